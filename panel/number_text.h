@@ -1,0 +1,49 @@
+#pragma once
+// Numbers as text by the user's regional settings: what the panel reads from and writes to
+// its boxes. Failures raise CalcError with the runtime numbers (13 type mismatch, 6 overflow)
+// and a description in the display language.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ovra {
+
+// The two separators of the user's regional number format, UTF-8.
+struct NumberLocale {
+  std::string decimalSeparator = ".";
+  std::string groupSeparator = ",";
+
+  static NumberLocale enUS() { return {".", ","}; }
+  static NumberLocale deDE() { return {",", "."}; }
+  static NumberLocale frFR() { return {",", "\u202F"}; }  // narrow no-break space
+  static NumberLocale csCZ() { return {",", "\u00A0"}; }  // no-break space
+};
+
+// Text to double: blanks around, optional sign, digits grouped by three with the group
+// separator (a no-break space separator also accepts a plain space), one decimal separator,
+// optional exponent. Anything else (empty text, "inf", "nan", hex, misplaced separators)
+// raises type mismatch (13).
+double textToDouble(std::string_view text, const NumberLocale& locale);
+
+// Text to 16-bit integer: the same syntax, rounded half to even; outside -32768..32767
+// raises overflow (6).
+std::int16_t textToInt16(std::string_view text, const NumberLocale& locale);
+
+// General number text like %.15G: 15 significant digits, trailing zeros dropped, exponent
+// form (1.3E-06) for decimal exponents below -4 and from 15 up, the locale's decimal
+// separator, no grouping.
+std::string generalText(double value, const NumberLocale& locale);
+
+// Integer to text ("0", "1", "-3").
+std::string integerText(std::int32_t value);
+
+// Fixed patterns "#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "0.0", "0.00": the value
+// written with 15 significant digits, rounded half away from zero at the last shown digit,
+// grouped by three in the "#,##" patterns, no "-" on a value that rounds to zero.
+std::string formatPattern(double value, std::string_view pattern, const NumberLocale& locale);
+
+// Description of a runtime error number (5, 6, 11, 13) in the display language.
+std::string runtimeErrorText(std::int32_t number);
+
+}  // namespace ovra
