@@ -1,0 +1,1 @@
+#include "panel/number_text.h"
