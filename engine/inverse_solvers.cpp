@@ -38,7 +38,9 @@ constexpr int kErrRoughnessTooHigh = 121;
 // target, or double while it falls short, at least once; the start stays the fixed end.
 // Then bisection to 0.05 mm, a trial carrying at least the target becoming the upper end.
 // A target of 0 or less, or not finite, has no diameter and raises 102 before any search.
-// The expansion ends when it brackets the target or an evaluation fails arithmetically.
+// The expansion ends when it brackets the target, when an evaluation fails arithmetically,
+// or when the step no longer moves the trial (a start of 0, which would double forever);
+// the final check then rejects that diameter with 102.
 double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
   const Real target = pFlowRate;
@@ -50,15 +52,20 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   Real lo = start;
   Real hi = start;
   Real trial = start;
+  bool stuck = false;
   if (flowRate(start) >= target) {
     do {
-      trial = trial / 2.0;
-    } while (!(flowRate(trial) <= target));
+      const Real halved = trial / 2.0;
+      stuck = halved == trial;
+      trial = halved;
+    } while (!(flowRate(trial) <= target) && !stuck);
     lo = trial;
   } else {
     do {
-      trial = trial * 2.0;
-    } while (!(flowRate(trial) >= target));
+      const Real doubled = trial * 2.0;
+      stuck = doubled == trial;
+      trial = doubled;
+    } while (!(flowRate(trial) >= target) && !stuck);
     hi = trial;
   }
   const Real found = bisect(lo, hi, kDiameterTolerance,

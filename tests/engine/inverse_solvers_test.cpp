@@ -183,6 +183,15 @@ TEST(InverseSolvers, DiameterTargetOfZeroOrLessOrNotFiniteIsRejectedAtOnce) {
     EXPECT_RAISES(engine.findDiameter(target), engineError(102)) << target;
 }
 
+TEST(InverseSolvers, DiameterSearchFromAZeroStartEndsWithTheDiameterError) {
+  // Manning-Strickler gives 0 for an empty zero pipe on a new object, and doubling 0 gives 0.
+  OvraCalculatorCls engine;
+  engine.Formula(1);
+  engine.Diameter(0);
+  engine.Filling(0);
+  EXPECT_RAISES(engine.findDiameter(0.05), engineError(102));
+}
+
 TEST(InverseSolvers, NaNTargetGivesNoNumber) {
   const OvraCalculatorCls engine = halfFullPipe();
   EXPECT_RAISES(engine.findFilling(kNaN), kInvalidCall);
