@@ -1,6 +1,7 @@
 // Inverse solvers: the diameter, filling ratio, slope or roughness at which the pipe carries
 // a target flow rate, all other properties held fixed. Trials use the unchecked flow rate;
-// the found value is checked once with the checked flow velocity. No property changes.
+// the found value is checked once with the checked flow velocity, whose range errors (101 to
+// 110) end the solver, as do arithmetic errors of any evaluation. No property changes.
 
 #include <cmath>
 
@@ -15,12 +16,12 @@ constexpr double kFillingTolerance = 0.0001;     // h/D
 constexpr double kSlopeTolerance = 0.00005;      // m/m
 constexpr double kRoughnessTolerance = 0.00001;  // m
 
-constexpr double kLowestFilling = 0.005;        // h/D of the lowest filling allowed
-constexpr double kMaxFlowFilling = 0.9409;      // h/D of the maximum flow rate
-constexpr double kLowestSlope = 0.0001;         // m/m
-constexpr double kHighestSlope = 0.48;          // m/m
-constexpr double kLowestRoughness = 0.00001;    // m
-constexpr double kHighestRoughness = 0.3;       // m
+constexpr double kLowestFilling = 0.005;          // h/D of the lowest filling allowed
+constexpr double kMaxFlowFilling = 0.9409;        // h/D of the maximum flow rate
+constexpr double kLowestSlope = 0.0001;           // m/m
+constexpr double kHighestSlope = 0.48;            // m/m
+constexpr double kLowestRoughness = 0.00001;      // m
+constexpr double kHighestRoughness = 0.3;         // m
 constexpr double kSmoothestRelRoughness = 80000;  // D / k of the smoothest pipe
 constexpr double kRoughestRelRoughness = 10;      // D / k of the roughest pipe
 

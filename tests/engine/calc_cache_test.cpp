@@ -23,11 +23,14 @@ TEST(CalcCache, NewObjectStartsWithEveryRecordZero) {
 TEST(CalcCache, RepeatedReadsGiveTheIdenticalValue) {
   OvraCalculatorCls engine;
   engine.Filling(0.8);
-  double (OvraCalculatorCls::*const reads[])() const = {
-      &OvraCalculatorCls::FlowRate,         &OvraCalculatorCls::FlowVelocity,
-      &OvraCalculatorCls::ReynoldsNumber,   &OvraCalculatorCls::WettetSection,
-      &OvraCalculatorCls::WettetArc,        &OvraCalculatorCls::HydraulicDepth,
-      &OvraCalculatorCls::WaterSulphideConcOut, &OvraCalculatorCls::WaterSulphideConcLimit};
+  double (OvraCalculatorCls::*const reads[])() const = {&OvraCalculatorCls::FlowRate,
+                                                        &OvraCalculatorCls::FlowVelocity,
+                                                        &OvraCalculatorCls::ReynoldsNumber,
+                                                        &OvraCalculatorCls::WettetSection,
+                                                        &OvraCalculatorCls::WettetArc,
+                                                        &OvraCalculatorCls::HydraulicDepth,
+                                                        &OvraCalculatorCls::WaterSulphideConcOut,
+                                                        &OvraCalculatorCls::WaterSulphideConcLimit};
   for (const auto read : reads) {
     const double first = (engine.*read)();
     EXPECT_EQ((engine.*read)(), first);
@@ -46,8 +49,7 @@ TEST(CalcCache, ChangeInTheLastBitRecomputes) {
       {"diameter", &OvraCalculatorCls::Diameter, &OvraCalculatorCls::Diameter},
       {"roughness", &OvraCalculatorCls::Roughness, &OvraCalculatorCls::Roughness},
       {"slope", &OvraCalculatorCls::Slope, &OvraCalculatorCls::Slope},
-      {"viscosity", &OvraCalculatorCls::KinematicViscosity,
-       &OvraCalculatorCls::KinematicViscosity},
+      {"viscosity", &OvraCalculatorCls::KinematicViscosity, &OvraCalculatorCls::KinematicViscosity},
       {"filling", &OvraCalculatorCls::Filling, &OvraCalculatorCls::Filling},
   };
   for (const auto& c : cases) {

@@ -76,8 +76,7 @@ TEST(Comments, EntriesTheirOrderAndSeparators) {
          return e;
        },
        wrn(201)},
-      {"pressure line with the default inflow",
-       [] { return pressureLine(); }, wrn(206)},
+      {"pressure line with the default inflow", [] { return pressureLine(); }, wrn(206)},
       {"too smooth pressure line: only the inflow",
        [] {
          auto e = pressureLine();
@@ -92,8 +91,7 @@ TEST(Comments, EntriesTheirOrderAndSeparators) {
          return e;
        },
        wrn(201) + kBlankLine + wrn(206)},
-      {"small pipe at 0.65 m/s on a flat slope", [] { return pipeFlowingAt(0.2, 0.65); },
-       wrn(202)},
+      {"small pipe at 0.65 m/s on a flat slope", [] { return pipeFlowingAt(0.2, 0.65); }, wrn(202)},
       {"small pipe at exactly 0.7 m/s", [] { return pipeFlowingAt(0.2, 0.7); }, wrn(202)},
       {"small pipe at exactly 0.6 m/s", [] { return pipeFlowingAt(0.2, 0.6); },
        wrn(202) + kBlankLine + wrn(203)},

@@ -10,8 +10,7 @@
 namespace ovra {
 namespace {
 
-OvraCalculatorCls pipe(double diameter, double filling, double roughness,
-                       std::int16_t sewage = 0) {
+OvraCalculatorCls pipe(double diameter, double filling, double roughness, std::int16_t sewage = 0) {
   OvraCalculatorCls engine;
   engine.Diameter(diameter);
   engine.Filling(filling);
@@ -50,9 +49,9 @@ TEST(CriticalSlope, RoughnessFactorInterpolatesTheTable) {
     double roughness;  // m
     const char* factor;
   };
-  const Case cases[] = {{0.0001, "1.103"},   {0.0003, "1.0683"}, {0.0015, "1.000"},
-                        {0.0005, "1.048"},   {0.00005, "0"},     {0.003, "0"},
-                        {0.0031, "0"},       {0.00009999, "0"}};
+  const Case cases[] = {{0.0001, "1.103"}, {0.0003, "1.0683"}, {0.0015, "1.000"},
+                        {0.0005, "1.048"}, {0.00005, "0"},     {0.003, "0"},
+                        {0.0031, "0"},     {0.00009999, "0"}};
   const OvraCalculatorCls engine;
   for (const auto& c : cases)
     EXPECT_FIGURE(Probe::roughnessFactor(engine, c.roughness), c.factor) << c.roughness;
@@ -108,8 +107,7 @@ TEST(CriticalSlope, SewageWithoutCriticalVelocitySearchesUpToTheTop) {
 
 TEST(CriticalSlope, NaNInputsGiveNoNumber) {
   const auto engine = pipe(0.3, 0.5, 0.0015);
-  EXPECT_RAISES(engine.findCriticalSlope(std::numeric_limits<double>::quiet_NaN()),
-                kInvalidCall);
+  EXPECT_RAISES(engine.findCriticalSlope(std::numeric_limits<double>::quiet_NaN()), kInvalidCall);
   const auto nanRoughness = pipe(0.3, 0.5, std::numeric_limits<double>::quiet_NaN());
   EXPECT_RAISES(nanRoughness.findCriticalSlope(2.0), kInvalidCall);
 }

@@ -31,9 +31,9 @@ inline ::testing::AssertionResult matchesFigure(const char* actualExpression, co
   const Figure expected = figure(text);
   if (std::fabs(actual - expected.value) <= expected.tolerance)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << actualExpression << " is " << std::setprecision(17)
-                                       << actual << ", expected " << text << " (within "
-                                       << expected.tolerance << ")";
+  return ::testing::AssertionFailure()
+         << actualExpression << " is " << std::setprecision(17) << actual << ", expected " << text
+         << " (within " << expected.tolerance << ")";
 }
 
 }  // namespace ovra

@@ -83,8 +83,8 @@ TEST(InverseSolvers, TargetsOutsideTheBracketRaiseTheEndPointErrors) {
   struct Case {
     const char* name;
     Unknown unknown;
-    double end;       // the end of the bracket the target is moved past
-    double towards;   // the direction of the move
+    double end;      // the end of the bracket the target is moved past
+    double towards;  // the direction of the move
     int error;
   };
   const Case cases[] = {
@@ -99,8 +99,7 @@ TEST(InverseSolvers, TargetsOutsideTheBracketRaiseTheEndPointErrors) {
     SCOPED_TRACE(c.name);
     const OvraCalculatorCls engine = halfFullPipe();
     const double atEnd = flowRateWith(engine, c.unknown, c.end);
-    EXPECT_RAISES(solve(engine, c.unknown, std::nextafter(atEnd, c.towards)),
-                  engineError(c.error));
+    EXPECT_RAISES(solve(engine, c.unknown, std::nextafter(atEnd, c.towards)), engineError(c.error));
     const double found = solve(engine, c.unknown, atEnd);  // the end itself is a solution
     EXPECT_NEAR(found, c.end, c.unknown == Unknown::kFilling ? 0.0001 : 0.00005);
   }
@@ -212,10 +211,18 @@ TEST(InverseSolvers, FinalCheckRejectsTheFoundValueWithTheFlowLawErrors) {
 struct Snapshot {
   double values[12];
   explicit Snapshot(const OvraCalculatorCls& e)
-      : values{e.Formula(),   e.Diameter(),           e.Roughness(),
-               e.CoeffManning(), e.Slope(),           e.Length(),
-               e.Filling(),   e.KinematicViscosity(), e.WaterTemp(),
-               e.WaterBOD(),  e.WaterSulphideConcIn(), double(e.SewageType())} {}
+      : values{e.Formula(),
+               e.Diameter(),
+               e.Roughness(),
+               e.CoeffManning(),
+               e.Slope(),
+               e.Length(),
+               e.Filling(),
+               e.KinematicViscosity(),
+               e.WaterTemp(),
+               e.WaterBOD(),
+               e.WaterSulphideConcIn(),
+               double(e.SewageType())} {}
   bool operator==(const Snapshot& other) const {
     for (int i = 0; i < 12; ++i)
       if (values[i] != other.values[i]) return false;
@@ -225,16 +232,11 @@ struct Snapshot {
 
 TEST(InverseSolvers, NoPropertyChangesWhetherTheSolverReturnsOrFails) {
   const std::function<void(const OvraCalculatorCls&)> calls[] = {
-      [](const auto& e) { e.findDiameter(0.05); },
-      [](const auto& e) { e.findDiameter(2000); },
-      [](const auto& e) { e.findFilling(0.03); },
-      [](const auto& e) { e.findFilling(5); },
-      [](const auto& e) { e.findSlope(0.05); },
-      [](const auto& e) { e.findSlope(1e-9); },
-      [](const auto& e) { e.findRoughness(0.035); },
-      [](const auto& e) { e.findRoughness(5); },
-      [](const auto& e) { e.findCriticalSlope(2); },
-      [](const auto& e) { e.findCriticalSlope(7); },
+      [](const auto& e) { e.findDiameter(0.05); },   [](const auto& e) { e.findDiameter(2000); },
+      [](const auto& e) { e.findFilling(0.03); },    [](const auto& e) { e.findFilling(5); },
+      [](const auto& e) { e.findSlope(0.05); },      [](const auto& e) { e.findSlope(1e-9); },
+      [](const auto& e) { e.findRoughness(0.035); }, [](const auto& e) { e.findRoughness(5); },
+      [](const auto& e) { e.findCriticalSlope(2); }, [](const auto& e) { e.findCriticalSlope(7); },
   };
   for (const auto& call : calls) {
     const OvraCalculatorCls engine = halfFullPipe();

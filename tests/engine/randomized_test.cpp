@@ -24,7 +24,7 @@ constexpr std::uint64_t kSeed = 20240611;
 // The sets are drawn in fixed shards, each from its own seed, and the shards run side by
 // side: most calls end in an error, and 4.8 million raised errors take a while in one thread.
 constexpr int kShards = 8;
-constexpr int kSetsPerShard = 12500;  // 100,000 sets in all
+constexpr int kSetsPerShard = 12500;      // 100,000 sets in all
 constexpr int kMaxReportedFailures = 10;  // per shard
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -79,25 +79,63 @@ class SetGenerator {
   void redraw(PropertySet& p, int field) {
     const double codes[] = {0, 0, 0, 0, 1, 1, 2, -1};
     switch (field) {
-      case 0: p.diameter = value(0.3, 0.02, 10); break;
-      case 1: p.roughness = value(0.0005, 1e-6, 0.4); break;
-      case 2: p.coeffManning = value(90, 60, 100); break;
-      case 3: p.slope = value(0.005, 1e-5, 0.6); break;
-      case 4: p.length = value(100, 0, 5000); break;
-      case 5: p.filling = value(chance(0.5) ? 1.0 : 0.5, 0, 1.05); break;
-      case 6: p.viscosity = value(0.0000013, 1e-7, 1e-4); break;
-      case 7: p.waterTemp = value(16, -10, 40); break;
-      case 8: p.waterBOD = value(180, 0, 1000); break;
-      case 9: p.concIn = value(0, 0, 10); break;
-      case 10: p.residenceTime = value(900, 0, 1e5); break;
-      case 11: p.density = value(2400, 500, 4000); break;
-      case 12: p.cement = value(400, 0, 800); break;
-      case 13: p.cementCaO = value(0.64, 0, 1); break;
-      case 14: p.sewerType = std::int16_t(pick(codes)); break;
-      case 15: p.sewageType = std::int16_t(pick(codes)); break;
-      case 16: p.targetFlowRate = value(0.05, 1e-4, 5); break;
-      case 17: p.minimumTension = value(2, 0.5, 3.5); break;
-      case 18: p.rateFormula = std::int16_t(pick(codes)); break;
+      case 0:
+        p.diameter = value(0.3, 0.02, 10);
+        break;
+      case 1:
+        p.roughness = value(0.0005, 1e-6, 0.4);
+        break;
+      case 2:
+        p.coeffManning = value(90, 60, 100);
+        break;
+      case 3:
+        p.slope = value(0.005, 1e-5, 0.6);
+        break;
+      case 4:
+        p.length = value(100, 0, 5000);
+        break;
+      case 5:
+        p.filling = value(chance(0.5) ? 1.0 : 0.5, 0, 1.05);
+        break;
+      case 6:
+        p.viscosity = value(0.0000013, 1e-7, 1e-4);
+        break;
+      case 7:
+        p.waterTemp = value(16, -10, 40);
+        break;
+      case 8:
+        p.waterBOD = value(180, 0, 1000);
+        break;
+      case 9:
+        p.concIn = value(0, 0, 10);
+        break;
+      case 10:
+        p.residenceTime = value(900, 0, 1e5);
+        break;
+      case 11:
+        p.density = value(2400, 500, 4000);
+        break;
+      case 12:
+        p.cement = value(400, 0, 800);
+        break;
+      case 13:
+        p.cementCaO = value(0.64, 0, 1);
+        break;
+      case 14:
+        p.sewerType = std::int16_t(pick(codes));
+        break;
+      case 15:
+        p.sewageType = std::int16_t(pick(codes));
+        break;
+      case 16:
+        p.targetFlowRate = value(0.05, 1e-4, 5);
+        break;
+      case 17:
+        p.minimumTension = value(2, 0.5, 3.5);
+        break;
+      case 18:
+        p.rateFormula = std::int16_t(pick(codes));
+        break;
       case 19:
         p.rateArgs[0] = value(0.3, 0.02, 10);
         p.rateArgs[1] = value(0.0005, 1e-6, 0.4);
@@ -208,8 +246,8 @@ const std::vector<Call>& allCalls() {
          o.value = e.ResidenceTime();
          // A pressure line reads back its stored residence time, whatever it holds.
          if (p.sewerType == 1) {
-           const bool stored = o.value == p.residenceTime ||
-                               (std::isnan(o.value) && std::isnan(p.residenceTime));
+           const bool stored =
+               o.value == p.residenceTime || (std::isnan(o.value) && std::isnan(p.residenceTime));
            o.value = stored ? 0 : kNaN;
          }
        }},
@@ -309,8 +347,8 @@ ShardResult runShard(int shard) {
         if (meetsZeroedRecord(set, call.name))
           ++result.zeroedRecordAnswers;
         else
-          fail(std::string(call.name) + ": " + describe(a) + " after earlier sets, " +
-               describe(b) + " on a new object");
+          fail(std::string(call.name) + ": " + describe(a) + " after earlier sets, " + describe(b) +
+               " on a new object");
       }
     }
   }

@@ -14,11 +14,13 @@ namespace {
 TEST(SulphideBuildUp, GravityModelWorkedValues) {
   const OvraCalculatorCls engine;
   // D 0.3 m half full, J 0.005, v 1 m/s, 100 s, BOD 180 mg/l, no inflow.
-  const auto [out20, limit20] = Probe::sulphideGravity(engine, 0.3, 0.005, 1.0, 0.5, 180, 20, 100, 0);
+  const auto [out20, limit20] =
+      Probe::sulphideGravity(engine, 0.3, 0.005, 1.0, 0.5, 180, 20, 100, 0);
   EXPECT_FIGURE(limit20, "1.0310");
   EXPECT_FIGURE(out20, "0.0211");
   EXPECT_FIGURE(limit20 / (limit20 - out20), "1.02091");  // E = exp(rate · time)
-  const auto [out16, limit16] = Probe::sulphideGravity(engine, 0.3, 0.005, 1.0, 0.5, 180, 16, 100, 0);
+  const auto [out16, limit16] =
+      Probe::sulphideGravity(engine, 0.3, 0.005, 1.0, 0.5, 180, 16, 100, 0);
   EXPECT_FIGURE(limit16, "0.7865");
 }
 
