@@ -22,6 +22,9 @@ std::int16_t chooseLanguageCode(std::uint16_t userLangId);
 // The stored display language code; 0 until the first getText.
 std::int16_t displayLanguageCode();
 
+// The display language code, choosing it as the first getText would when none is chosen yet.
+std::int16_t ensureDisplayLanguage();
+
 // Catalogue text of a full key (language code × 1000 + id); raises like getText.
 std::string catalogueText(std::int32_t key);
 
