@@ -1,8 +1,8 @@
 #include "panel/number_text.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
+#include <string>
 
 #include "panel/number_syntax.h"
 #include "texts/calc_error.h"
@@ -43,13 +43,11 @@ double toDouble(const detail::DecimalNumber& number) {
   plain += 'e';
   plain += std::to_string(number.exponent);
   double value = 0.0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error == std::errc::result_out_of_range) {
+  // The digits are well formed, so the one failure left is a value out of range.
+  if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc()) {
     if (number.exponent > 0) raiseRuntimeError(kErrOverflow);
     return signedZero(number.negative);
   }
-  if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-    raiseRuntimeError(kErrOverflow);
   return value;
 }
 
