@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <set>
 #include <string>
@@ -56,17 +57,26 @@ std::set<std::string> knownDescriptions() {
   std::set<std::string> known;
   for (std::int32_t number : {kErrInvalidCall, kErrOverflow, kErrDivisionByZero, kErrTypeMismatch})
     known.insert(runtimeErrorText(number));
-  for (int id = 101; id <= 127; ++id) known.insert(getText(id));
+  for (int id :
+       {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 116, 117, 118, 119, 120, 121, 124, 127})
+    known.insert(getText(id));
   return known;
 }
 
+bool isTheComments(const OvraCalculatorCtl& panel, const std::string& text) {
+  try {
+    return text == panel.engine().getComments();
+  } catch (const CalcError&) {
+    return false;  // a state the run failed on has no comments
+  }
+}
+
 // After a run the messages box holds either the comments on the engine's state or one
-// error description, never a mix, never empty of both when the run failed.
+// error description: a known one, or else one line of the engine's arithmetic errors.
 void expectOneMessage(const OvraCalculatorCtl& panel, const std::set<std::string>& known,
                       std::set<std::string>& otherErrors) {
   const std::string& text = panel.tMessages().text();
-  if (text == panel.engine().getComments()) return;
-  if (known.count(text)) return;
+  if (isTheComments(panel, text) || known.count(text)) return;
   ASSERT_FALSE(text.empty());
   ASSERT_EQ(text.find('\n'), std::string::npos) << text;
   otherErrors.insert(text);
