@@ -1,1 +1,86 @@
 #include "panel/number_text.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "panel/number_syntax.h"
+#include "texts/calc_error.h"
+
+namespace ovra {
+namespace {
+
+// Decimal exponents (value = 0.d… × 10^e) outside which no digit string needs converting:
+// from 10^309 up every value exceeds the largest double (1.8E+308); below 10^-324 every value
+// is under half the smallest subnormal (4.9E-324) and rounds to zero.
+constexpr std::int64_t kOverflowExponent = 310;
+constexpr std::int64_t kUnderflowExponent = -324;
+
+constexpr std::int32_t kInt16Min = std::numeric_limits<std::int16_t>::min();
+constexpr std::int32_t kInt16Max = std::numeric_limits<std::int16_t>::max();
+// 10^5 exceeds every 16-bit magnitude.
+constexpr std::int64_t kInt16MaxDigits = 5;
+
+[[noreturn]] void raiseRuntimeError(std::int32_t number) {
+  throw CalcError(number, runtimeErrorText(number));
+}
+
+detail::DecimalNumber readOrRaise(std::string_view text, const NumberLocale& locale) {
+  auto number = detail::readNumberText(text, locale);
+  if (!number) raiseRuntimeError(kErrTypeMismatch);
+  return std::move(*number);
+}
+
+double signedZero(bool negative) { return negative ? -0.0 : 0.0; }
+
+// Correctly rounded through the C-locale digits of from_chars, never the process locale.
+double toDouble(const detail::DecimalNumber& number) {
+  if (number.digits.empty() || number.exponent < kUnderflowExponent)
+    return signedZero(number.negative);
+  if (number.exponent >= kOverflowExponent) raiseRuntimeError(kErrOverflow);
+  std::string plain = number.negative ? "-0." : "0.";
+  plain += number.digits;
+  plain += 'e';
+  plain += std::to_string(number.exponent);
+  double value = 0.0;
+  // The digits are well formed, so the one failure left is a value out of range.
+  if (std::from_chars(plain.data(), plain.data() + plain.size(), value).ec != std::errc()) {
+    if (number.exponent > 0) raiseRuntimeError(kErrOverflow);
+    return signedZero(number.negative);
+  }
+  return value;
+}
+
+// Rounds the decimal value itself, half to even, so no detour through a double can turn
+// 0.50000000000000001 into a tie.
+std::int32_t roundHalfEven(const detail::DecimalNumber& number) {
+  if (number.exponent < 0) return 0;  // below 0.1
+  if (number.exponent > kInt16MaxDigits) raiseRuntimeError(kErrOverflow);
+  const auto& digits = number.digits;
+  const auto integerDigits = static_cast<std::size_t>(number.exponent);
+  std::int32_t magnitude = 0;
+  for (std::size_t i = 0; i < integerDigits; ++i)
+    magnitude = magnitude * 10 + (i < digits.size() ? digits[i] - '0' : 0);
+  if (integerDigits < digits.size()) {
+    const int firstDropped = digits[integerDigits] - '0';
+    const bool moreDropped = integerDigits + 1 < digits.size();  // digits end non-zero
+    if (firstDropped > 5 || (firstDropped == 5 && (moreDropped || magnitude % 2 != 0))) ++magnitude;
+  }
+  return number.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double textToDouble(std::string_view text, const NumberLocale& locale) {
+  return toDouble(readOrRaise(text, locale));
+}
+
+std::int16_t textToInt16(std::string_view text, const NumberLocale& locale) {
+  const auto value = roundHalfEven(readOrRaise(text, locale));
+  if (value < kInt16Min || value > kInt16Max) raiseRuntimeError(kErrOverflow);
+  return static_cast<std::int16_t>(value);
+}
+
+std::string integerText(std::int32_t value) { return std::to_string(value); }
+
+}  // namespace ovra

@@ -1,7 +1,10 @@
 #pragma once
 // Numbers as text by the user's regional settings: what the panel reads from and writes to
 // its boxes. Failures raise CalcError with the runtime numbers (13 type mismatch, 6 overflow)
-// and a description in the display language.
+// and a description in the display language. The process locale plays no part.
+//
+// Infinities and NaN never come from the engine; should one reach a formatter it is written
+// "INF", "-INF" or "NAN", which the readers reject, so it cannot pass back as a number.
 
 #include <cstdint>
 #include <string>
@@ -22,17 +25,19 @@ struct NumberLocale {
 
 // Text to double: blanks around, optional sign, digits grouped by three with the group
 // separator (a no-break space separator also accepts a plain space), one decimal separator,
-// optional exponent. Anything else (empty text, "inf", "nan", hex, misplaced separators)
-// raises type mismatch (13).
+// optional exponent (E or e). Anything else (empty text, "inf", "nan", hex, misplaced
+// separators, a grouped number starting with 0) raises type mismatch (13). The result is
+// correctly rounded; a value beyond the double range raises overflow (6), one below the
+// smallest subnormal becomes zero of its sign.
 double textToDouble(std::string_view text, const NumberLocale& locale);
 
-// Text to 16-bit integer: the same syntax, rounded half to even; outside -32768..32767
-// raises overflow (6).
+// Text to 16-bit integer: the same syntax, the decimal value rounded half to even; outside
+// -32768..32767 raises overflow (6).
 std::int16_t textToInt16(std::string_view text, const NumberLocale& locale);
 
 // General number text like %.15G: 15 significant digits, trailing zeros dropped, exponent
 // form (1.3E-06) for decimal exponents below -4 and from 15 up, the locale's decimal
-// separator, no grouping.
+// separator, no grouping. Negative zero gives "0".
 std::string generalText(double value, const NumberLocale& locale);
 
 // Integer to text ("0", "1", "-3").
@@ -41,9 +46,16 @@ std::string integerText(std::int32_t value);
 // Fixed patterns "#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "0.0", "0.00": the value
 // written with 15 significant digits, rounded half away from zero at the last shown digit,
 // grouped by three in the "#,##" patterns, no "-" on a value that rounds to zero.
+// Another pattern raises invalid procedure call (5).
 std::string formatPattern(double value, std::string_view pattern, const NumberLocale& locale);
 
-// Description of a runtime error number (5, 6, 11, 13) in the display language.
+// Description of a runtime error number (5, 6, 11, 13) in the display language, which this
+// chooses when no text has chosen it yet.
 std::string runtimeErrorText(std::int32_t number);
+
+// Description of a runtime error number in the language of `languageCode` (5 Czech, 7 German,
+// 9 English, 10 Spanish, 12 French, 19 Dutch, 21 Polish; any other code gives English).
+// Another number gives "Runtime error <number>".
+std::string runtimeErrorText(std::int32_t number, std::int16_t languageCode);
 
 }  // namespace ovra

@@ -4,6 +4,7 @@ namespace ovra::detail {
 
 // Dutch texts, language code 19.
 std::span<const CatalogueEntry> dutchBlock() {
+  // clang-format off
   static constexpr CatalogueEntry kBlock[] = {
       {1, "Functie"},
       {2, "Debiet"},
@@ -43,7 +44,55 @@ std::span<const CatalogueEntry> dutchBlock() {
       {48, "Reynolds getal (-):"},
       {50, "Marlith Hydraulische Calculator"},
       {51, "Marlith BZA Calculator"},
+      {60, "BZV (mg/l):"},
+      {61, "Temperatuur (°C):"},
+      {62, "Lengte (m):"},
+      {63, "Dichtheid materiaal (kg/m³):"},
+      {64, "Cementgehalte (kg/m³):"},
+      {65, "CaO-gehalte cement (-):"},
+      {66, "Verblijftijd (s):"},
+      {67, "Sulfidenconc. in (mg/l):"},
+      {68, "Sulfidenconc. uit (mg/l):"},
+      {69, "Sulfidenflux (g/m²/h):"},
+      {70, "Corrosiesnelheid (mm/jaar):"},
+      {101, "foutieve invoer in de formule"},
+      {102, "ongeldige waarde: diameter < 50 mm of > 8000 mm"},
+      {103, "ongeldige waarde: bedrijfsruwheid < 0,001 mm of > 300 mm"},
+      {104, "ongeldige waarde: Manning-Strickler coëfficiënt < 70 m^(1/3)/s of > 90 m^(1/3)/s"},
+      {105, "ongeldige waarde: ruwheid/diameter < 1/80000 of ruwheid/diameter > 1/10"},
+      {106, "ongeldige waarde: helling < 0,1 mm/m of > 480 mm/m"},
+      {107, "ongeldige waarde: gedeeltelijke vullingsgraad < 0 % of > 100 %"},
+      {108, "ongeldige waarde: gedeeltelijke vullingsgraad < 0,5 %"},
+      {109, "ongeldige toestand: Reynoldsgetal < 2.320 of > 5.000.000"},
+      {110, "ongeldige toestand: stroomsnelheid < 0,03 m/s of > 40 m/s"},
+      {111, "ongeldige waarde: bedrijfsruwheid < 0,01 mm of > 300 mm"},
+      {112, "De gevonden diameter voldoet niet aan de voorwaarde: 50 mm <= diameter <= 8000 mm"},
+      {113, "De gevonden diameter voldoet niet aan de voorwaarde: 1/80000 <= ruwheid/diameter <= 1/10"},
+      {114, "De gevonden diameter voldoet niet aan de voorwaarde: 2.320 <= Reynoldsgetal <= 5.000.000"},
+      {115, "De gevonden diameter voldoet niet aan de voorwaarde: 0,03 m/s <= stroomsnelheid <= 40 m/s"},
+      {116, "Geen oplossing mogelijk! Bij de kleinste toegelaten vullingsgraad (0,5 %) is het mogelijke debiet nog groter dan het gezochte debiet"},
+      {117, "Geen oplossing mogelijk! Bij de vullingsgraad waarbij het mogelijke debiet maximaal is (94,09 %), kan het gezochte debiet nog steeds niet worden afgevoerd"},
+      {118, "Geen oplossing mogelijk! Bij de kleinste toegelaten helling (0,1 mm/m) overschrijdt het mogelijke debiet nog het gezochte debiet"},
+      {119, "Geen oplossing mogelijk! Bij de grootste toegelaten helling (480 mm/m) kan het gezochte debiet niet worden afgevoerd"},
+      {120, "Geen oplossing mogelijk! Bij de kleinste toegelaten bedrijfsruwheid (diameter/8000) kan het gezochte debiet niet worden afgevoerd"},
+      {121, "Geen oplossing mogelijk! Bij de grootste toegelaten bedrijfsruwheid (diameter/10) is het mogelijke debiet nog groter dan het gezochte debiet"},
+      {122, "ongeldige waarde: Manning-Strickler coëfficiënt < 0 m^(1/3)/s"},
+      {123, "ongeldige waarde: hydraulische straal < 0"},
+      {124, "ongeldige waarde: minimale bodemschuifspanning < 1,0 of > 3,0 (de berekening van de kritische helling is enkel mogelijk met een minimale bodemschuifspanning tussen 1,0 en 3,0 N/m²)"},
+      {125, "ongeldige waarde: diameter < 0"},
+      {126, "ongeldige waarde: bedrijfsruwheid < 0"},
+      {127, "ongeldige waarde: diameter < 100 mm of > 1000 mm (de bepaling van de kritische helling is enkel mogelijk voor diameters tussen 100 en 1000 mm)"},
+      {128, "ongeldige waarde: ruwheid < 0,1 of ruwheid > 3,0 (de bepaling van de kritische helling is enkel mogelijk voor een bedrijfsruwheid tussen 0,1 en 3,0 mm)"},
+      {201, "WAARSCHUWING: volgens de Europese norm EN 752-4 dient de bedrijfsruwheid tussen 0,03 en 3,0 mm te liggen"},
+      {202, "WAARSCHUWING: volgens de Europese norm EN 752-4 treedt in het bereik van de kleine diameters (< 300 mm) zelfreiniging op wanneer minstens eenmaal per dag een snelheid van > 0,7 m/s of een helling van minimaal 1/DN wordt bereikt"},
+      {203, "WAARSCHUWING: de richtlijn voor een integraal rioleringsbeheer in Vlaanderen gaat uit van een minimale snelheid van 0,6 m/s"},
+      {204, "WAARSCHUWING: de vullingsgraad is groter dan die waarbij een maximaal debiet kan worden afgevoerd (94,09 %)"},
+      {205, "WAARSCHUWING: de sulfideconcentratie aan het einde van de leiding overschrijdt de grens van 1 mg/l. Dit houdt een risico op cementcorrosie in"},
+      {206, "WAARSCHUWING: de sulfideconcentratie in het instromende water overschrijdt de grenswaarde"},
+      {301, "AANBEVELING: dankzij de grote gladheid van de gresbuiswand kunnen de berekeningen voor gresbuizen worden uitgevoerd met een bedrijfsruwheid van 0,5 mm"},
+      {302, "AANBEVELING: dankzij de grote hardheid van de gresbuiswand zijn gresbuizen zeer geschikt voor riolen met hoge stroomsnelheden"},
   };
+  // clang-format on
   return kBlock;
 }
 

@@ -25,15 +25,17 @@ std::int16_t chooseLanguageCode(std::uint16_t userLangId) {
 
 std::int16_t displayLanguageCode() { return gLanguageCode; }
 
+std::int16_t ensureDisplayLanguage() {
+  if (gLanguageCode == 0) gLanguageCode = chooseLanguageCode(userDefaultLangId());
+  return gLanguageCode;
+}
+
 std::string catalogueText(std::int32_t key) {
   if (const auto text = findCatalogueText(key)) return std::string(*text);
   throw CalcError(kErrInvalidCall, "No catalogue text for key " + std::to_string(key));
 }
 
-std::string getText(std::int32_t id) {
-  if (gLanguageCode == 0) gLanguageCode = chooseLanguageCode(userDefaultLangId());
-  return catalogueText(gLanguageCode * 1000 + id);
-}
+std::string getText(std::int32_t id) { return catalogueText(ensureDisplayLanguage() * 1000 + id); }
 
 std::int16_t getCharset() {
   const auto primary = userDefaultLangId() & kPrimaryLanguageMask;

@@ -19,8 +19,11 @@ std::int16_t getCharset();
 // 5, 7, 9, 10, 12, 19, 21, else 9 (English).
 std::int16_t chooseLanguageCode(std::uint16_t userLangId);
 
-// The stored display language code; 0 until the first getText.
+// The stored display language code; 0 until the first getText or ensureDisplayLanguage.
 std::int16_t displayLanguageCode();
+
+// The display language code, choosing it as the first getText would when none is chosen yet.
+std::int16_t ensureDisplayLanguage();
 
 // Catalogue text of a full key (language code × 1000 + id); raises like getText.
 std::string catalogueText(std::int32_t key);

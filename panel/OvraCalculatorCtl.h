@@ -1,0 +1,160 @@
+#pragma once
+// The calculator panel: option groups for function, formula and mode, seven input rows,
+// eight output rows and a messages box, with its layouts and calculation runs. No toolkit:
+// a view mirrors these controls into widgets and forwards the user's events to the event
+// methods below.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/OvraCalculatorCls.h"
+#include "panel/controls.h"
+#include "panel/number_text.h"
+
+namespace ovra {
+
+class OvraCalculatorCtl {
+ public:
+  static constexpr int kFunctionCount = 6;  // 0 flow rate ... 5 critical slope
+  static constexpr int kFormulaCount = 2;   // 0 Prandtl-Colebrook, 1 Manning-Strickler
+  static constexpr int kModeCount = 2;      // 0 simple, 1 detailed
+  static constexpr int kInputRows = 7;
+  static constexpr int kOutputRows = 8;
+  static constexpr int kEnterKey = 13;
+
+  // Panel size in twips, background colour and font.
+  static constexpr Geometry kGeometry{0, 0, 8325, 6585};
+  static constexpr ColourRole kBackground = ColourRole::Highlight;
+  static constexpr const char* kFontName = "Microsoft Sans Serif";
+  static constexpr double kFontSizePt = 8.25;
+
+  // Builds the controls in their design-time state: function 0, Prandtl-Colebrook, simple
+  // mode chosen, no captions. Numbers are read and written by `locale`. The owner calls
+  // Initialize once afterwards, as the toolkit raises it for a new control.
+  explicit OvraCalculatorCtl(NumberLocale locale = NumberLocale::enUS());
+  ~OvraCalculatorCtl();
+  OvraCalculatorCtl(const OvraCalculatorCtl&) = delete;
+  OvraCalculatorCtl& operator=(const OvraCalculatorCtl&) = delete;
+
+  // Events. A click chooses that option in its group first, as the toolkit does; the
+  // toolkit delivers no click to a disabled or hidden option, and neither does this.
+  void Initialize();
+  void optFunct_Click(int index);
+  void optFormula_Click(int index);
+  void optMode_Click(int index);
+  void txtInput_Change(int index);
+  void txtInput_Validate(int index);  // the focus is about to leave the box; it always may
+  void txtInput_KeyPress(int index, int keyAscii);
+
+  // The user edits an input box: its text becomes `text`, which raises its Change event.
+  void typeInput(int index, std::string text);
+
+  // Text of the first input box (index order) holding field id pFld; empty when none does.
+  std::string GetInputFieldValue(std::int16_t pFld) const;
+  // Writes the first input box holding field id pFld; does nothing when none does.
+  void SetInputFieldValue(std::int16_t pFld, const std::string& pValue);
+
+  // The controls, indexed as the panel indexes them.
+  const Frame& fraFunction() const { return fraFunction_; }
+  const Frame& fraFormula() const { return fraFormula_; }
+  const Frame& fraMode() const { return fraMode_; }
+  const Label& lblFunction() const { return lblFunction_; }
+  const Label& lblFormula() const { return lblFormula_; }
+  const Label& lblMode() const { return lblMode_; }
+  const OptionButton& optFunct(int i) const { return optFunct_.at(i); }
+  const Label& lblOptFunct(int i) const { return lblOptFunct_.at(i); }
+  const OptionButton& optFormula(int i) const { return optFormula_.at(i); }
+  const Label& lblOptFormula(int i) const { return lblOptFormula_.at(i); }
+  const OptionButton& optMode(int i) const { return optMode_.at(i); }
+  const Label& lblOptMode(int i) const { return lblOptMode_.at(i); }
+  const Label& lInputs() const { return lInputs_; }
+  const Label& lOutputs() const { return lOutputs_; }
+  const Label& lblInput(int i) const { return lblInput_.at(i); }
+  const TextBox& txtInput(int i) const { return txtInput_.at(i); }
+  const Label& lblOutput(int i) const { return lblOutput_.at(i); }
+  const TextBox& txtOutput(int i) const { return txtOutput_.at(i); }
+  const TextBox& tMessages() const { return tMessages_; }
+  const Shape& Shape1() const { return shape1_; }
+  const Shape& Shape2() const { return shape2_; }
+  const Shape& Shape3() const { return shape3_; }
+
+  // Every child control once, in a fixed order: each frame followed by its contents, then
+  // the rectangles, column headings, input rows, output rows and the messages box.
+  void forEachControl(const std::function<void(const Control&)>& visit) const;
+
+  // The panel's one engine object, created on first use and kept for the panel's life.
+  const OvraCalculatorCls& engine() const;
+  const NumberLocale& locale() const { return locale_; }
+
+ private:
+  friend class OvraCalculatorCtlProbe;  // white-box access for the tests
+
+  // Calculation runs; formula and mode are only read.
+  void doCalculation();
+  void calcForFlowRate(const std::int16_t& formula, const std::int16_t& mode);
+  void calcForDiameter(const std::int16_t& formula, const std::int16_t& mode);
+  void calcForFilling(const std::int16_t& formula, const std::int16_t& mode);
+  void calcForSlope(const std::int16_t& formula, const std::int16_t& mode);
+  void calcForRoughness(const std::int16_t& formula, const std::int16_t& mode);
+  void calcForCriticalSlope(const std::int16_t& formula, const std::int16_t& mode);
+
+  // Layout by function, formula and mode.
+  void setupLayout();
+  void applyLayout(std::int16_t function, std::int16_t formula, std::int16_t mode);
+  std::string initialInputText(std::int16_t fieldId);
+
+  // Rows and fields.
+  void setInputRow(std::int16_t row, std::int16_t fieldId, bool visible, const std::string& caption,
+                   const std::string& text, bool bold);
+  void setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
+                    const std::string& caption, const std::string& text, bool bold);
+  void setOutputFieldValue(std::int16_t fieldId, const std::string& text);
+  void clearOutputs();
+
+  // Start-up.
+  void setCaptions();
+  void setCharset();
+
+  // Building blocks of the runs.
+  double inputValue(std::int16_t fieldId, double divisor) const;
+  void writeInput(std::int16_t fieldId, double engineValue, double factor);
+  void writeOutput(std::int16_t fieldId, double engineValue, double factor, const char* pattern);
+  void guardedRun(const std::function<void()>& steps);
+  void readFlowLawCoefficient(std::int16_t formula);
+  void writeFlowLawCoefficient(std::int16_t formula);
+  void waterStep(std::int16_t formula, std::int16_t mode);
+  void writeFlowOutputs();
+  void showComments();
+
+  void buildControls();
+  void forEachChild(const std::function<void(Control&)>& visit);
+  OvraCalculatorCls& calculator() const;
+  std::int16_t chosenIndex(const OptionButton* group, int count) const;
+
+  NumberLocale locale_;
+  mutable std::unique_ptr<OvraCalculatorCls> engine_;
+  int runsStarted_ = 0;  // calculation runs begun so far
+  int runDepth_ = 0;     // runs in progress right now
+  int deepestRunDepth_ = 0;
+
+  Frame fraFunction_, fraFormula_, fraMode_;
+  Label lblFunction_, lblFormula_, lblMode_;
+  std::array<OptionButton, kFunctionCount> optFunct_;
+  std::array<Label, kFunctionCount> lblOptFunct_;
+  std::array<OptionButton, kFormulaCount> optFormula_;
+  std::array<Label, kFormulaCount> lblOptFormula_;
+  std::array<OptionButton, kModeCount> optMode_;
+  std::array<Label, kModeCount> lblOptMode_;
+  Shape shape1_, shape2_, shape3_;
+  Label lInputs_, lOutputs_;
+  std::array<Label, kInputRows> lblInput_;
+  std::array<TextBox, kInputRows> txtInput_;
+  std::array<Label, kOutputRows> lblOutput_;
+  std::array<TextBox, kOutputRows> txtOutput_;
+  TextBox tMessages_;
+};
+
+}  // namespace ovra

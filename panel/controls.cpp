@@ -1,0 +1,32 @@
+#include "panel/controls.h"
+
+#include <utility>
+
+namespace ovra {
+
+std::string_view kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return "Label";
+    case ControlKind::OptionButton:
+      return "OptionButton";
+    case ControlKind::TextBox:
+      return "TextBox";
+    case ControlKind::Frame:
+      return "Frame";
+    case ControlKind::Shape:
+      return "Shape";
+  }
+  return "";
+}
+
+std::string Control::objectName() const {
+  return index < 0 ? name : name + "_" + std::to_string(index);
+}
+
+void TextBox::setText(std::string text) {
+  text_ = std::move(text);
+  if (changeHandler_) changeHandler_();
+}
+
+}  // namespace ovra

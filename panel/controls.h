@@ -1,0 +1,78 @@
+#pragma once
+// The panel's controls as plain objects: what a window toolkit would hold for each label,
+// option button, text box, frame and rectangle, so that a view can build one widget per
+// control from the model alone.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ovra {
+
+// Kind of a control, as the walk over the panel's children reports it.
+enum class ControlKind { Label, OptionButton, TextBox, Frame, Shape };
+
+// The toolkit's kind name: "Label", "OptionButton", "TextBox", "Frame", "Shape".
+std::string_view kindName(ControlKind kind);
+
+// System colours by role; Default leaves the toolkit's own colour, Transparent draws no
+// background at all.
+enum class ColourRole { Default, Transparent, Highlight, ButtonShadow, Highlight3D, ButtonFace };
+
+// Position and size in twips (1/1440 inch, 15 twips to a pixel at 96 dpi), relative to the
+// control's container.
+struct Geometry {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// What every control has.
+struct Control {
+  ControlKind kind = ControlKind::Label;
+  std::string name;       // control name, e.g. "txtInput"
+  int index = -1;         // index in its control array, -1 outside an array
+  std::string container;  // name of the frame it sits in, empty for the panel itself
+  Geometry geometry;
+  ColourRole background = ColourRole::Default;
+  ColourRole foreground = ColourRole::Default;
+  bool visible = true;
+  std::int16_t charset = 0;  // font character set: 0 Western, 238 East European
+
+  // Unique object name for a view: "txtInput_3" for an array member, else the name.
+  std::string objectName() const;
+};
+
+struct Label : Control {
+  std::string caption;
+  bool bold = false;
+};
+
+struct OptionButton : Control {
+  bool value = false;  // chosen in its group
+  bool enabled = true;
+};
+
+// A text box. Every write of its text runs its Change handler at once, as the toolkit does.
+class TextBox : public Control {
+ public:
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  void onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
+
+  std::int16_t fieldId = 0;  // quantity the box holds in the current layout, 0 for none
+  bool readOnly = false;
+  bool rightAligned = false;
+  bool multiLine = false;  // multi-line with a vertical scroll bar
+
+ private:
+  std::string text_;
+  std::function<void()> changeHandler_;
+};
+
+struct Frame : Control {};  // a borderless container
+struct Shape : Control {};  // a filled rectangle without border
+
+}  // namespace ovra

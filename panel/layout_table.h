@@ -1,0 +1,36 @@
+#pragma once
+// Which rows and options the panel shows for each function, formula and mode.
+
+#include <array>
+#include <cstdint>
+
+namespace ovra {
+
+// Caption text id and field id of one row; a hidden row has both 0.
+struct RowEntry {
+  std::int16_t captionId = 0;
+  std::int16_t fieldId = 0;
+
+  bool shown() const { return fieldId != 0; }
+  bool operator==(const RowEntry&) const = default;
+};
+
+struct LayoutRows {
+  std::array<RowEntry, 7> inputs;
+  std::array<RowEntry, 8> outputs;  // row 0, the unknown, is the bold one
+};
+
+// Enabled and visible states of the options the layout governs.
+struct OptionStates {
+  bool simpleModeEnabled = true;      // optMode(0)
+  bool manningEnabled = true;         // optFormula(1)
+  bool functions4And5Enabled = true;  // optFunct(4), optFunct(5)
+  bool functions3To5Visible = true;   // optFunct(3..5) and their captions
+};
+
+// Rows for function 0 to 5, formula 0 to 1, mode 0 to 1; other codes give hidden rows.
+LayoutRows layoutRows(std::int16_t function, std::int16_t formula, std::int16_t mode);
+
+OptionStates optionStates(std::int16_t function, std::int16_t formula, std::int16_t mode);
+
+}  // namespace ovra
