@@ -33,6 +33,18 @@ constexpr int kErrSlopeTooHigh = 119;
 constexpr int kErrRoughnessTooLow = 120;
 constexpr int kErrRoughnessTooHigh = 121;
 
+// The answer in a fixed bracket [lo, hi] of a flow rate that rises with the unknown: raises
+// `tooMuchAtLo` when the lower end already carries more than the target, then
+// `tooLittleAtHi` when the upper end carries less, and bisects down to `tolerance`, a trial
+// carrying at least the target becoming the upper end.
+template <class FlowRate>
+Real searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi, Real tolerance,
+                         int tooMuchAtLo, int tooLittleAtHi) {
+  if (flowRate(lo) > target) raiseEngineError(tooMuchAtLo);
+  if (flowRate(hi) < target) raiseEngineError(tooLittleAtHi);
+  return bisect(lo, hi, tolerance, [&](Real trial) { return flowRate(trial) >= target; });
+}
+
 }  // namespace
 
 // Bracket by expansion from the current Diameter: halve while the flow rate exceeds the
@@ -85,10 +97,8 @@ double OvraCalculatorCls::findFilling(double pFlowRate) const {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
                          mKinematicViscosity, filling.value());
   };
-  if (flowRate(kLowestFilling) > target) raiseEngineError(kErrFillingTooLow);
-  if (flowRate(kMaxFlowFilling) < target) raiseEngineError(kErrFillingTooHigh);
-  const Real found = bisect(kLowestFilling, kMaxFlowFilling, kFillingTolerance,
-                            [&](Real filling) { return flowRate(filling) >= target; });
+  const Real found = searchRisingBracket(flowRate, target, kLowestFilling, kMaxFlowFilling,
+                                         kFillingTolerance, kErrFillingTooLow, kErrFillingTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
                    found);
   return found.value();
@@ -103,10 +113,8 @@ double OvraCalculatorCls::findSlope(double pFlowRate) const {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, slope.value(),
                          mKinematicViscosity, mFilling);
   };
-  if (flowRate(kLowestSlope) > target) raiseEngineError(kErrSlopeTooLow);
-  if (flowRate(kHighestSlope) < target) raiseEngineError(kErrSlopeTooHigh);
-  const Real found = bisect(kLowestSlope, kHighestSlope, kSlopeTolerance,
-                            [&](Real slope) { return flowRate(slope) >= target; });
+  const Real found = searchRisingBracket(flowRate, target, kLowestSlope, kHighestSlope,
+                                         kSlopeTolerance, kErrSlopeTooLow, kErrSlopeTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, found, mKinematicViscosity,
                    mFilling);
   return found.value();
