@@ -139,6 +139,7 @@ QWidget* PanelView::createTextBox(const TextBox& box, QWidget* container) {
     messages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     messages->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    messages->setTabChangesFocus(true);  // Tab moves on, as in every other box
     // A text area paints with the base colour; give it the box's colour instead.
     if (const auto background = paletteRole(box.background)) {
       QPalette palette = messages->palette();
