@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/calc_cache.h"
+#include "engine/checked_real.h"
 #include "texts/calc_error.h"
 
 namespace ovra {
@@ -135,7 +137,82 @@ class OvraCalculatorCls {
                        double pFilling) const;
 
  private:
-  // Private routines and CalcCache follow here.
+  friend class OvraCalculatorClsProbe;  // white-box access for the engine's own tests
+
+  // Velocity and Reynolds number of one Prandtl-Colebrook evaluation.
+  struct VelocityPC {
+    Real velocity;  // m/s
+    Real reynolds;  // dimensionless
+  };
+
+  // Fills every property with its default (run once, at creation).
+  void initialize();
+
+  // Section geometry of the partly filled circle; arguments D (m) and h/D.
+  Real calcWettedSection(Real diameter, Real filling) const;
+  Real calcWettedArc(Real diameter, Real filling) const;
+  Real calcSurfaceWidth(Real diameter, Real filling) const;
+  Real calcHydraulicRadius(Real diameter, Real filling) const;
+  Real calcHydraulicDepth(Real diameter, Real filling) const;
+
+  // Flow laws; a trailing underscore marks the variant without range checks.
+  Real calcFlowVelocity(std::int16_t formula, Real diameter, Real roughness, Real coeffManning,
+                        Real slope, Real kinematicViscosity, Real filling) const;
+  Real calcFlowVelocity_(std::int16_t formula, Real diameter, Real roughness, Real coeffManning,
+                         Real slope, Real kinematicViscosity, Real filling) const;
+  Real calcVelocityPC(Real diameter, Real roughness, Real slope, Real kinematicViscosity,
+                      Real filling) const;
+  VelocityPC calcVelocityPC_(Real diameter, Real roughness, Real slope, Real kinematicViscosity,
+                             Real filling) const;
+  Real calcVelocityMS(Real diameter, Real coeffManning, Real slope, Real filling) const;
+  Real calcVelocityMS_(Real diameter, Real coeffManning, Real slope, Real filling) const;
+  Real calcFlowRate(std::int16_t formula, Real diameter, Real roughness, Real coeffManning,
+                    Real slope, Real kinematicViscosity, Real filling) const;
+
+  // Bottom shear stress (N/m²) and critical velocity (m/s).
+  Real calcCriticalVelocity(Real diameter, Real filling, Real slope,
+                            std::int16_t sewageType) const;
+  Real calcSlidingTension(Real diameter, Real filling, Real slope) const;
+
+  // Roughness correction of the critical slope; roughness in m.
+  Real calcRoughnessFactor(Real roughness) const;
+  Real calcInterpolation(Real x, Real x1, Real y1, Real x2, Real y2) const;
+
+  // Sulphide build-up, mg/l; residence time in s. The gravity model passes the limiting
+  // concentration back through `concLimit`.
+  Real calcSulphideGravity(Real diameter, Real slope, Real velocity, Real filling, Real bod,
+                           Real temperature, Real residenceTime, Real concIn,
+                           Real& concLimit) const;
+  Real calcSulphidePressure(Real diameter, Real bod, Real temperature, Real residenceTime,
+                            Real concIn) const;
+
+  // Sulphide fluxes (g/m²/h), wall alkalinity (share) and corrosion rate (mm/yr).
+  Real calcFluxToAtmosphere(Real concOut, Real slope, Real velocity, Real releaseFactor) const;
+  Real calcFluxToPipeWall(Real diameter, Real filling, Real fluxToAtmosphere) const;
+  Real calcAlkalinity(Real materialDensity, Real cementContent, Real cementCaOContent) const;
+  Real calcCorrosionRate(Real concOut, Real fluxToPipeWall, Real alkalinity) const;
+
+  std::int16_t mFormula = 0;
+  double mDiameter = 0;
+  double mRoughness = 0;
+  double mCoeffManning = 0;
+  double mSlope = 0;
+  double mLength = 0;
+  double mFilling = 0;
+  double mKinematicViscosity = 0;
+  double mWaterTemp = 0;
+  double mWaterBOD = 0;
+  double sulphideReleaseFactor = 0;  // share of the outlet sulphide released to the air
+  double mWaterSulphideConcIn = 0;
+  double mResidenceTime = 0;
+  std::int16_t mSewageType = 0;
+  std::int16_t mSewerType = 0;
+  double mPipeWallMaterialDensity = 0;
+  double mPipeWallCementContent = 0;
+  double mPipeWallCementCaOContent = 0;
+
+  // Last inputs and results of the remembering routines; zero at creation, never reset.
+  mutable CalcCacheType CalcCache{};
 };
 
 }  // namespace ovra

@@ -32,7 +32,8 @@ class OvraCalculatorCtl {
   static constexpr double kFontSizePt = 8.25;
 
   // Builds the controls in their design-time state: function 0, Prandtl-Colebrook, simple
-  // mode chosen. Numbers are read and written by `locale`.
+  // mode chosen, no captions. Numbers are read and written by `locale`. The owner calls
+  // Initialize once afterwards, as the toolkit raises it for a new control.
   explicit OvraCalculatorCtl(NumberLocale locale = NumberLocale::enUS());
   ~OvraCalculatorCtl();
   OvraCalculatorCtl(const OvraCalculatorCtl&) = delete;
@@ -117,7 +118,7 @@ class OvraCalculatorCtl {
   void setCaptions();
   void setCharset();
 
-  // Building blocks of the runs (calculation_runs.cpp).
+  // Building blocks of the runs.
   double inputValue(std::int16_t fieldId, double divisor) const;
   void writeInput(std::int16_t fieldId, double engineValue, double factor);
   void writeOutput(std::int16_t fieldId, double engineValue, double factor, const char* pattern);

@@ -73,7 +73,7 @@ std::span<const CatalogueEntry> czechBlock() {
       {114, "Nalezený průměr nesplňuje podmínku: 2\u00A0320 <= Reynoldsovo číslo <= 5\u00A0000\u00A0000"},
       {115, "Nalezený průměr nesplňuje podmínku: 0,03 m/s <= rychlost proudění <= 40 m/s"},
       {116, "Řešení není možné! Při nejmenším přípustném stupni plnění (0,5 %) je možný průtok stále větší než hledaný průtok"},
-      {117, "Řešení není možné! Ani při stupni plnění, při němž je možný průtok největší (94,09 %), nelze hledaný průtok převést"},
+      {117, "Řešení není možné! Ani při stupni plnění, při němž je možný průtok největší (94,09 %), nelze hledaný průtok odvést"},
       {118, "Řešení není možné! Při nejmenším přípustném sklonu (0,1 mm/m) možný průtok stále převyšuje hledaný průtok"},
       {119, "Řešení není možné! Při největším přípustném sklonu (480 mm/m) nelze hledaný průtok odvést"},
       {120, "Řešení není možné! Při nejmenší přípustné provozní drsnosti (průměr/8000) nelze hledaný průtok odvést"},

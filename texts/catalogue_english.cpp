@@ -4,6 +4,7 @@ namespace ovra::detail {
 
 // English texts, language code 9.
 std::span<const CatalogueEntry> englishBlock() {
+  // clang-format off
   static constexpr CatalogueEntry kBlock[] = {
       {1, "Function"},
       {2, "Flow rate"},
@@ -91,6 +92,7 @@ std::span<const CatalogueEntry> englishBlock() {
       {301, "RECOMMENDATION: thanks to the high level of smoothness of the vc wall the calculations for vc pipes can be made with an operating roughness of 0.5 mm"},
       {302, "RECOMMENDATION: thanks to the high level of hardness of the vc wall, vc pipes are very well suited for sewers with high flow velocities"},
   };
+  // clang-format on
   return kBlock;
 }
 

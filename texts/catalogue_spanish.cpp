@@ -90,8 +90,8 @@ std::span<const CatalogueEntry> spanishBlock() {
       {204, "ADVERTENCIA: el grado de llenado es mayor que aquel con el que puede evacuarse el caudal máximo (94,09 %)"},
       {205, "ADVERTENCIA: la concentración de sulfuros al final de la conducción supera el límite de 1 mg/l. Esto implica riesgo de corrosión del cemento"},
       {206, "ADVERTENCIA: la concentración de sulfuros en el agua afluente supera el valor límite"},
-      {301, "RECOMENDACIÓN: gracias a la gran lisura de la pared de gres, los cálculos para tubos de gres pueden hacerse con una rugosidad de servicio de 0,5 mm"},
-      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres, los tubos de gres son muy adecuados para colectores con velocidades de flujo elevadas"},
+      {301, "RECOMENDACIÓN: gracias a la superficie muy lisa de la pared de gres vitrificado, los cálculos para tubos de gres pueden hacerse con una rugosidad de servicio de 0,5 mm"},
+      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con velocidades de flujo elevadas"},
   };
   // clang-format on
   return kBlock;

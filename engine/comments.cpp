@@ -1,0 +1,92 @@
+// The comment builder: numbered warnings and recommendations for the current state.
+
+#include <string>
+
+#include "engine/OvraCalculatorCls.h"
+#include "texts/texts.h"
+
+namespace ovra {
+namespace {
+
+constexpr double kMaxFlowFilling = 0.9409;       // h/D of the maximum flow rate
+constexpr double kVitrifiedClayRoughness = 0.0005;  // m, enough for vitrified clay pipes
+constexpr double kMinDirectiveRoughness = 0.00003;  // m, EN 752-4
+constexpr double kMaxDirectiveRoughness = 0.003;    // m, EN 752-4
+constexpr double kHighVelocity = 5.0;               // m/s
+constexpr double kSelfCleaningVelocity = 0.7;       // m/s, EN 752-4 in small pipes
+constexpr double kSmallDiameter = 0.3;              // m
+constexpr double kFlandersMinVelocity = 0.6;        // m/s
+constexpr double kCorrosionConc = 1.0;              // mg/l at the outlet
+constexpr double kMillimetresPerMetre = 1000;
+
+constexpr int kWrnRoughnessRange = 201;
+constexpr int kWrnSelfCleaning = 202;
+constexpr int kWrnLowVelocity = 203;
+constexpr int kWrnOverfilled = 204;
+constexpr int kWrnCorrosion = 205;
+constexpr int kWrnSulphideInflow = 206;
+constexpr int kAdvSmoothWall = 301;
+constexpr int kAdvHighVelocity = 302;
+
+constexpr const char* kEntrySeparator = "\r\n\r\n";  // a blank line between entries
+constexpr const char* kLineBreak = "\r\n";           // entry 202 follows on the next line
+
+void append(std::string& comments, const char* prefix, int id,
+            const char* separator = kEntrySeparator) {
+  if (!comments.empty()) comments += separator;
+  comments += prefix;
+  comments += std::to_string(id);
+  comments += "] ";
+  comments += getText(id);
+}
+
+void warn(std::string& comments, int id, const char* separator = kEntrySeparator) {
+  append(comments, "[WRN", id, separator);
+}
+
+void advise(std::string& comments, int id) { append(comments, "[ADV", id); }
+
+}  // namespace
+
+// Every part of a condition is evaluated, as the comparisons themselves must reject a NaN
+// property even where an earlier part already decides the outcome.
+std::string OvraCalculatorCls::getComments() const {
+  std::string comments;
+  const bool gravity = mSewerType == 0;
+  const Real filling = mFilling;
+  const Real roughness = mRoughness;
+  const Real diameter = mDiameter;
+  const Real slope = mSlope;
+
+  const bool overfilled = filling > kMaxFlowFilling;
+  if (gravity && overfilled) warn(comments, kWrnOverfilled);
+
+  const bool rougherThanClay = roughness > kVitrifiedClayRoughness;
+  if (gravity && rougherThanClay) advise(comments, kAdvSmoothWall);
+
+  const bool belowDirective = roughness < kMinDirectiveRoughness;
+  const bool aboveDirective = roughness > kMaxDirectiveRoughness;
+  if ((gravity && belowDirective) || aboveDirective) warn(comments, kWrnRoughnessRange);
+
+  const bool fast = Real(FlowVelocity()) > kHighVelocity;
+  if (fast && gravity) advise(comments, kAdvHighVelocity);
+
+  // 1/DN as a slope, DN being the diameter in mm.
+  const bool selfCleaningSpeed = Real(FlowVelocity()) <= kSelfCleaningVelocity;
+  const bool small = diameter < kSmallDiameter;
+  const Real minimumSlope = 1.0 / diameter / kMillimetresPerMetre;
+  const bool flat = slope < minimumSlope;
+  if (selfCleaningSpeed && gravity && small && flat)
+    warn(comments, kWrnSelfCleaning, kLineBreak);
+
+  const bool slow = Real(FlowVelocity()) <= kFlandersMinVelocity;
+  if (slow && gravity) warn(comments, kWrnLowVelocity);
+
+  if (Real(WaterSulphideConcOut()) >= kCorrosionConc) warn(comments, kWrnCorrosion);
+
+  const Real concIn = mWaterSulphideConcIn;
+  if (concIn >= Real(WaterSulphideConcLimit())) warn(comments, kWrnSulphideInflow);
+  return comments;
+}
+
+}  // namespace ovra

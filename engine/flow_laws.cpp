@@ -1,0 +1,178 @@
+// The two flow laws of the partly filled pipe, Prandtl-Colebrook and Manning-Strickler, each
+// as an unchecked remembering routine and a checked one, and the dispatchers over them.
+
+#include "engine/OvraCalculatorCls.h"
+
+namespace ovra {
+namespace {
+
+constexpr double kTwoG = 19.6133;               // 2 g, m/s²
+constexpr double kColebrookLaminar = 2.51;      // Prandtl-Colebrook, viscous term
+constexpr double kColebrookRough = 3.71;        // Prandtl-Colebrook, roughness term
+constexpr double kFillingExponent = 0.625;      // partial filling, (R / Rfull)^(5/8)
+constexpr double kManningExponent = 2.0 / 3.0;  // Manning-Strickler, R^(2/3)
+
+constexpr std::int16_t kPrandtlColebrook = 0;
+constexpr std::int16_t kManningStrickler = 1;
+
+// Ranges of the checked laws; every bound itself is valid.
+constexpr double kMinDiameter = 0.05;       // m
+constexpr double kMaxDiameter = 8;          // m
+constexpr double kMinRoughness = 0.00001;   // m
+constexpr double kMaxRoughness = 0.3;       // m
+constexpr double kMaxRelRoughness = 10;     // D / k at least 10
+constexpr double kMinRelRoughness = 80000;  // D / k at most 80000
+constexpr double kMinCoeffManning = 70;     // m^(1/3)/s
+constexpr double kMaxCoeffManning = 90;     // m^(1/3)/s
+constexpr double kMinSlope = 0.0001;        // m/m
+constexpr double kMaxSlope = 0.48;          // m/m
+constexpr double kMinFilling = 0.005;       // h/D, unless 0
+constexpr double kMinReynolds = 2320;
+constexpr double kMaxReynolds = 5000000;
+constexpr double kMinVelocity = 0.03;  // m/s
+constexpr double kMaxVelocity = 40;    // m/s
+
+constexpr int kErrFormula = 101;
+constexpr int kErrDiameter = 102;
+constexpr int kErrRoughness = 103;
+constexpr int kErrCoeffManning = 104;
+constexpr int kErrRelRoughness = 105;
+constexpr int kErrSlope = 106;
+constexpr int kErrLowFilling = 108;
+constexpr int kErrReynolds = 109;
+constexpr int kErrVelocity = 110;
+
+void checkDiameter(Real diameter) {
+  if (diameter < kMinDiameter || diameter > kMaxDiameter) raiseEngineError(kErrDiameter);
+}
+
+void checkSlopeAndFilling(Real slope, Real filling) {
+  if (slope < kMinSlope || slope > kMaxSlope) raiseEngineError(kErrSlope);
+  if (filling > 0.0 && filling < kMinFilling) raiseEngineError(kErrLowFilling);
+}
+
+void checkVelocity(Real velocity) {
+  if (velocity > kMaxVelocity || velocity < kMinVelocity) raiseEngineError(kErrVelocity);
+}
+
+}  // namespace
+
+OvraCalculatorCls::VelocityPC OvraCalculatorCls::calcVelocityPC_(Real diameter, Real roughness,
+                                                                 Real slope,
+                                                                 Real kinematicViscosity,
+                                                                 Real filling) const {
+  auto& kept = CalcCache.prandtlColebrook;
+  if (kept.holds(diameter.value(), roughness.value(), slope.value(), kinematicViscosity.value(),
+                 filling.value()))
+    return {kept.velocity, kept.reynolds};
+  // Prandtl-Colebrook, full pipe: v = -2 log10(2.51 ν / (D s) + k / (3.71 D)) s, s = sqrt(2gJD)
+  const Real s = sqrt(slope * kTwoG * diameter);
+  const Real x = kinematicViscosity * kColebrookLaminar / diameter / s +
+                 roughness / kColebrookRough / diameter;
+  const Real fullVelocity = (log(x) * -2.0) / log(Real(10.0)) * s;
+  const Real fullRadius = calcHydraulicRadius(diameter, 1.0);
+  const Real radius = calcHydraulicRadius(diameter, filling);
+  // Partial filling scales the full-pipe velocity by (R / Rfull)^(5/8).
+  const Real fillingFactor = pow(radius / fullRadius, kFillingExponent);
+  const Real velocity = fillingFactor * fullVelocity;
+  const Real reynolds = velocity * diameter / kinematicViscosity;
+  kept = {diameter.value(),     roughness.value(), slope.value(),
+          kinematicViscosity.value(), filling.value(),   velocity.value(),
+          reynolds.value(),     fullVelocity.value(), fillingFactor.value()};
+  return {velocity, reynolds};
+}
+
+Real OvraCalculatorCls::calcVelocityPC(Real diameter, Real roughness, Real slope,
+                                       Real kinematicViscosity, Real filling) const {
+  checkDiameter(diameter);
+  if (roughness < kMinRoughness || roughness > kMaxRoughness) raiseEngineError(kErrRoughness);
+  if (kMaxRelRoughness * roughness > diameter || kMinRelRoughness * roughness < diameter)
+    raiseEngineError(kErrRelRoughness);
+  checkSlopeAndFilling(slope, filling);
+  const VelocityPC result =
+      calcVelocityPC_(diameter, roughness, slope, kinematicViscosity, filling);
+  if (result.reynolds < kMinReynolds || result.reynolds > kMaxReynolds)
+    raiseEngineError(kErrReynolds);
+  checkVelocity(result.velocity);
+  return result.velocity;
+}
+
+Real OvraCalculatorCls::calcVelocityMS_(Real diameter, Real coeffManning, Real slope,
+                                        Real filling) const {
+  auto& kept = CalcCache.manningStrickler;
+  if (kept.holds(diameter.value(), coeffManning.value(), slope.value(), filling.value()))
+    return kept.velocity;
+  // Manning-Strickler on the hydraulic radius of the partly filled section itself.
+  const Real radius = calcHydraulicRadius(diameter, filling);
+  const Real velocity = pow(radius, kManningExponent) * coeffManning * sqrt(slope);
+  kept = {diameter.value(), coeffManning.value(), slope.value(), filling.value(),
+          velocity.value()};
+  return velocity;
+}
+
+Real OvraCalculatorCls::calcVelocityMS(Real diameter, Real coeffManning, Real slope,
+                                       Real filling) const {
+  checkDiameter(diameter);
+  if (coeffManning < kMinCoeffManning || coeffManning > kMaxCoeffManning)
+    raiseEngineError(kErrCoeffManning);
+  checkSlopeAndFilling(slope, filling);
+  const Real velocity = calcVelocityMS_(diameter, coeffManning, slope, filling);
+  checkVelocity(velocity);
+  return velocity;
+}
+
+Real OvraCalculatorCls::calcFlowVelocity(std::int16_t formula, Real diameter, Real roughness,
+                                         Real coeffManning, Real slope, Real kinematicViscosity,
+                                         Real filling) const {
+  if (formula == kPrandtlColebrook)
+    return calcVelocityPC(diameter, roughness, slope, kinematicViscosity, filling);
+  if (formula == kManningStrickler) return calcVelocityMS(diameter, coeffManning, slope, filling);
+  raiseEngineError(kErrFormula);
+}
+
+Real OvraCalculatorCls::calcFlowVelocity_(std::int16_t formula, Real diameter, Real roughness,
+                                          Real coeffManning, Real slope,
+                                          Real kinematicViscosity, Real filling) const {
+  if (formula == kPrandtlColebrook)
+    return calcVelocityPC_(diameter, roughness, slope, kinematicViscosity, filling).velocity;
+  if (formula == kManningStrickler) return calcVelocityMS_(diameter, coeffManning, slope, filling);
+  raiseEngineError(kErrFormula);
+}
+
+Real OvraCalculatorCls::calcFlowRate(std::int16_t formula, Real diameter, Real roughness,
+                                     Real coeffManning, Real slope, Real kinematicViscosity,
+                                     Real filling) const {
+  const Real velocity = calcFlowVelocity(formula, diameter, roughness, coeffManning, slope,
+                                         kinematicViscosity, filling);
+  return velocity * calcWettedSection(diameter, filling);
+}
+
+double OvraCalculatorCls::calcFlowRate_(std::int16_t pFormula, double pDiameter,
+                                        double pRoughness, double pCoeffManning, double pSlope,
+                                        double pKinematicViscosity, double pFilling) const {
+  const Real velocity = calcFlowVelocity_(pFormula, pDiameter, pRoughness, pCoeffManning, pSlope,
+                                          pKinematicViscosity, pFilling);
+  return (velocity * calcWettedSection(pDiameter, pFilling)).value();
+}
+
+double OvraCalculatorCls::FlowVelocity() const {
+  if (mSewerType != 0) return 0;
+  return calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
+                          mKinematicViscosity, mFilling)
+      .value();
+}
+
+double OvraCalculatorCls::FlowRate() const {
+  if (mSewerType != 0) return 0;
+  return calcFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
+                      mKinematicViscosity, mFilling)
+      .value();
+}
+
+double OvraCalculatorCls::ReynoldsNumber() const {
+  if (mSewerType != 0) return 0;
+  return calcVelocityPC_(mDiameter, mRoughness, mSlope, mKinematicViscosity, mFilling)
+      .reynolds.value();
+}
+
+}  // namespace ovra

@@ -1,0 +1,131 @@
+// Inverse solvers: the diameter, filling ratio, slope or roughness at which the pipe carries
+// a target flow rate, all other properties held fixed. Trials use the unchecked flow rate;
+// the found value is checked once with the checked flow velocity. No property changes.
+
+#include <cmath>
+
+#include "engine/OvraCalculatorCls.h"
+#include "engine/bisection.h"
+
+namespace ovra {
+namespace {
+
+constexpr double kDiameterTolerance = 0.00005;   // m
+constexpr double kFillingTolerance = 0.0001;     // h/D
+constexpr double kSlopeTolerance = 0.00005;      // m/m
+constexpr double kRoughnessTolerance = 0.00001;  // m
+
+constexpr double kLowestFilling = 0.005;        // h/D of the lowest filling allowed
+constexpr double kMaxFlowFilling = 0.9409;      // h/D of the maximum flow rate
+constexpr double kLowestSlope = 0.0001;         // m/m
+constexpr double kHighestSlope = 0.48;          // m/m
+constexpr double kLowestRoughness = 0.00001;    // m
+constexpr double kHighestRoughness = 0.3;       // m
+constexpr double kSmoothestRelRoughness = 80000;  // D / k of the smoothest pipe
+constexpr double kRoughestRelRoughness = 10;      // D / k of the roughest pipe
+
+constexpr int kErrDiameter = 102;
+constexpr int kErrFillingTooLow = 116;
+constexpr int kErrFillingTooHigh = 117;
+constexpr int kErrSlopeTooLow = 118;
+constexpr int kErrSlopeTooHigh = 119;
+constexpr int kErrRoughnessTooLow = 120;
+constexpr int kErrRoughnessTooHigh = 121;
+
+}  // namespace
+
+// Bracket by expansion from the current Diameter: halve while the flow rate exceeds the
+// target, or double while it falls short, at least once; the start stays the fixed end.
+// Then bisection to 0.05 mm, a trial carrying at least the target becoming the upper end.
+// A target of 0 or less, or not finite, has no diameter and raises 102 before any search.
+// The expansion ends when it brackets the target or an evaluation fails arithmetically.
+double OvraCalculatorCls::findDiameter(double pFlowRate) const {
+  if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
+  const Real target = pFlowRate;
+  const auto flowRate = [&](Real diameter) -> Real {
+    return calcFlowRate_(mFormula, diameter.value(), mRoughness, mCoeffManning, mSlope,
+                         mKinematicViscosity, mFilling);
+  };
+  const Real start = mDiameter;
+  Real lo = start;
+  Real hi = start;
+  Real trial = start;
+  if (flowRate(start) >= target) {
+    do {
+      trial = trial / 2.0;
+    } while (!(flowRate(trial) <= target));
+    lo = trial;
+  } else {
+    do {
+      trial = trial * 2.0;
+    } while (!(flowRate(trial) >= target));
+    hi = trial;
+  }
+  const Real found = bisect(lo, hi, kDiameterTolerance,
+                            [&](Real diameter) { return flowRate(diameter) >= target; });
+  calcFlowVelocity(mFormula, found, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
+                   mFilling);
+  return found.value();
+}
+
+// Bracket [0.5 %, 94.09 %]: 116 when the lowest filling already carries more than the
+// target, 117 when the filling of maximum flow carries less. Bisection to 0.0001, a trial
+// carrying at least the target becoming the upper end.
+double OvraCalculatorCls::findFilling(double pFlowRate) const {
+  const Real target = pFlowRate;
+  const auto flowRate = [&](Real filling) -> Real {
+    return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
+                         mKinematicViscosity, filling.value());
+  };
+  if (flowRate(kLowestFilling) > target) raiseEngineError(kErrFillingTooLow);
+  if (flowRate(kMaxFlowFilling) < target) raiseEngineError(kErrFillingTooHigh);
+  const Real found = bisect(kLowestFilling, kMaxFlowFilling, kFillingTolerance,
+                            [&](Real filling) { return flowRate(filling) >= target; });
+  calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
+                   found);
+  return found.value();
+}
+
+// Bracket [0.1 mm/m, 480 mm/m]: 118 when the lowest slope already carries more than the
+// target, 119 when the highest carries less. Bisection to 0.00005, a trial carrying at least
+// the target becoming the upper end.
+double OvraCalculatorCls::findSlope(double pFlowRate) const {
+  const Real target = pFlowRate;
+  const auto flowRate = [&](Real slope) -> Real {
+    return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, slope.value(),
+                         mKinematicViscosity, mFilling);
+  };
+  if (flowRate(kLowestSlope) > target) raiseEngineError(kErrSlopeTooLow);
+  if (flowRate(kHighestSlope) < target) raiseEngineError(kErrSlopeTooHigh);
+  const Real found = bisect(kLowestSlope, kHighestSlope, kSlopeTolerance,
+                            [&](Real slope) { return flowRate(slope) >= target; });
+  calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, found, mKinematicViscosity,
+                   mFilling);
+  return found.value();
+}
+
+// Bracket from D / 80000 (at least 0.01 mm) to D / 10 (at most 300 mm): 120 when the
+// smoothest pipe carries less than the target, 121 when the roughest carries more.
+// Bisection to 0.01 mm; the flow rate falls with roughness, so a trial carrying more than
+// the target becomes the lower end and a tie goes to the upper (rougher) end.
+double OvraCalculatorCls::findRoughness(double pFlowRate) const {
+  const Real target = pFlowRate;
+  const auto flowRate = [&](Real roughness) -> Real {
+    return calcFlowRate_(mFormula, mDiameter, roughness.value(), mCoeffManning, mSlope,
+                         mKinematicViscosity, mFilling);
+  };
+  const Real diameter = mDiameter;
+  const Real smoothest = diameter / kSmoothestRelRoughness;
+  const Real roughest = diameter / kRoughestRelRoughness;
+  const Real lo = smoothest > kLowestRoughness ? smoothest : Real(kLowestRoughness);
+  const Real hi = roughest < kHighestRoughness ? roughest : Real(kHighestRoughness);
+  if (flowRate(lo) < target) raiseEngineError(kErrRoughnessTooLow);
+  if (flowRate(hi) > target) raiseEngineError(kErrRoughnessTooHigh);
+  const Real found = bisect(lo, hi, kRoughnessTolerance,
+                            [&](Real roughness) { return flowRate(roughness) <= target; });
+  calcFlowVelocity(mFormula, mDiameter, found, mCoeffManning, mSlope, mKinematicViscosity,
+                   mFilling);
+  return found.value();
+}
+
+}  // namespace ovra

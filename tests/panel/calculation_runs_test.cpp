@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "panel/OvraCalculatorCtl.h"
+#include "panel_probe.h"
+#include "panel_test_support.h"
+
+namespace ovra {
+namespace {
+
+class FlowRateRun : public testing::Test {
+ protected:
+  void SetUp() override { panel.Initialize(); }
+  void select(int formula, int mode) {
+    panel.optFormula_Click(formula);
+    panel.optMode_Click(mode);
+  }
+
+  OvraCalculatorCtl panel;
+  OvraCalculatorCtlProbe probe{panel};
+};
+
+TEST_F(FlowRateRun, StartUpUsesTheDefaultsAndShowsFlowRateAndVelocity) {
+  OvraCalculatorCls defaults;
+  EXPECT_EQ(outputOf(panel, 9),
+            formatPattern(defaults.FlowRate() * 1000, "#,##0.0", NumberLocale::enUS()));
+  expectFlowOutputs(panel, false);
+  expectEveryShownOutputFilled(panel);
+  EXPECT_EQ(panel.tMessages().text(), defaults.getComments());
+}
+
+TEST_F(FlowRateRun, DetailedModeShowsEveryQuantity) {
+  select(0, 1);
+  expectFlowOutputs(panel, true);
+  expectEveryShownOutputFilled(panel);
+}
+
+TEST_F(FlowRateRun, GivenValuesReachTheEngineInEngineUnitsAndAreWrittenBack) {
+  select(0, 1);
+  typeField(panel, 2, "1,200.0");  // grouped as the locale groups
+  typeField(panel, 3, "1.50");
+  typeField(panel, 5, "2.5");
+  typeField(panel, 6, "50.0");
+  typeField(panel, 7, "1.0E-06");
+  pressEnter(panel);
+  const OvraCalculatorCls& e = panel.engine();
+  EXPECT_EQ(e.Diameter(), 1200.0 / 1000);
+  EXPECT_EQ(e.Roughness(), 1.5 / 1000);
+  EXPECT_EQ(e.Slope(), 2.5 / 1000);
+  EXPECT_EQ(e.Filling(), 50.0 / 100);
+  EXPECT_EQ(e.KinematicViscosity(), 1.0E-06);
+  EXPECT_EQ(panel.GetInputFieldValue(2), "1200");
+  EXPECT_EQ(panel.GetInputFieldValue(3), "1.5");
+  EXPECT_EQ(panel.GetInputFieldValue(6), "50");
+  EXPECT_EQ(panel.GetInputFieldValue(7), "1E-06");
+  expectFlowOutputs(panel, true);
+  EXPECT_EQ(panel.tMessages().text(), e.getComments());
+}
+
+TEST_F(FlowRateRun, ManningStricklerReadsTheCoefficientAndNotTheRoughness) {
+  select(1, 0);
+  typeField(panel, 4, "75.0");
+  probe.engine().Roughness(0.25);  // no box holds it now
+  pressEnter(panel);
+  EXPECT_EQ(panel.engine().CoeffManning(), 75.0);
+  EXPECT_EQ(panel.engine().Roughness(), 0.25);
+  EXPECT_EQ(panel.engine().Formula(), 1.0);
+  EXPECT_EQ(panel.GetInputFieldValue(4), "75");
+  expectFlowOutputs(panel, false);
+}
+
+TEST_F(FlowRateRun, SimpleModeRestoresTheDefaultWaterParameters) {
+  probe.engine().KinematicViscosity(2e-6);
+  probe.engine().SewageType(1);
+  pressEnter(panel);
+  EXPECT_EQ(panel.engine().KinematicViscosity(), 0.0000013);
+  EXPECT_EQ(panel.engine().SewageType(), 0);
+}
+
+TEST_F(FlowRateRun, GermanNumbersAreReadAndWrittenTheGermanWay) {
+  OvraCalculatorCtl german(NumberLocale::deDE());
+  german.Initialize();
+  german.optMode_Click(1);
+  typeField(german, 2, "1.200,5");
+  pressEnter(german);
+  EXPECT_EQ(german.engine().Diameter(), 1200.5 / 1000);
+  EXPECT_EQ(german.GetInputFieldValue(2), "1200,5");
+  expectFlowOutputs(german, true);
+}
+
+// A failed conversion stops the run at once: Formula is set, earlier fields are set, and
+// nothing after the failing field is touched.
+TEST_F(FlowRateRun, UnreadableInputShowsTypeMismatchOnly) {
+  const std::string mismatch = runtimeErrorText(kErrTypeMismatch);
+  for (const char* text : {"", "abc", "1.5.5", "12 mm"}) {
+    SCOPED_TRACE(text);
+    probe.engine().Formula(7);
+    probe.engine().Slope(0.009);
+    typeField(panel, 2, "400");
+    typeField(panel, 3, text);
+    pressEnter(panel);
+    EXPECT_EQ(panel.tMessages().text(), mismatch);
+    EXPECT_EQ(panel.engine().Formula(), 0.0);
+    EXPECT_EQ(panel.engine().Diameter(), 0.4);
+    EXPECT_EQ(panel.engine().Slope(), 0.009);
+    EXPECT_EQ(panel.GetInputFieldValue(3), text);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
+  }
+}
+
+TEST_F(FlowRateRun, EngineErrorComesAfterTheWriteBackAndBeforeAnyOutput) {
+  typeField(panel, 5, "-1.0");
+  pressEnter(panel);
+  OvraCalculatorCls reference;
+  reference.Slope(-0.001);
+  const std::string expected = errorOf([&] { reference.FlowRate(); });
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(panel.tMessages().text(), expected);
+  EXPECT_EQ(panel.GetInputFieldValue(5), "-1");
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
+}
+
+TEST_F(FlowRateRun, WithoutAChosenFunctionNothingHappens) {
+  probe.choose(-1, 0, 0);
+  const int runs = probe.runsStarted();
+  const std::string flow = panel.txtOutput(0).text();
+  probe.doCalculation();
+  EXPECT_EQ(probe.runsStarted(), runs);
+  EXPECT_EQ(panel.txtOutput(0).text(), flow);
+}
+
+}  // namespace
+}  // namespace ovra

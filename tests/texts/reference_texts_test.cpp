@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "texts/texts.h"
+
+namespace ovra {
+namespace {
+
+struct ReferenceText {
+  std::int32_t key;
+  std::string_view text;
+};
+
+// The English block and the Dutch panel texts, character for character: the typos
+// ("fillling", "Cynematic", "Wettted", "Lenght", "nd") and the double spaces of 9118 and 9202
+// are part of the texts and stay.
+// clang-format off
+constexpr ReferenceText kReferenceTexts[] = {
+      {9001, "Function"},
+      {9002, "Flow rate"},
+      {9003, "Diameter"},
+      {9004, "Filling ratio"},
+      {9005, "Slope"},
+      {9006, "Operating roughness"},
+      {9007, "Critical slope"},
+      {9010, "Formula"},
+      {9011, "Prandtl-Colebrook"},
+      {9012, "Manning-Strickler"},
+      {9013, "Conduit type"},
+      {9014, "Sulphide ratio in water"},
+      {9015, "Sulphide ratio in the sewer atmosphere / corrosion velocity"},
+      {9016, "Pressure line"},
+      {9017, "Gravity line"},
+      {9020, "Mode"},
+      {9021, "Simple"},
+      {9022, "Detailed"},
+      {9031, "Inputs"},
+      {9032, "Results"},
+      {9033, "Inside diameter (mm):"},
+      {9034, "Flow rate (l/s):"},
+      {9035, "Operating roughness (mm):"},
+      {9036, "Manning-Strickler coeff. :"},
+      {9037, "Slope J (mm/m):"},
+      {9038, "Filling ratio h/D (%):"},
+      {9039, "Cynematic viscosity (m²/s):"},
+      {9040, "Sewer type (0: mixed/1: foul):"},
+      {9041, "Min. bottom shearing stress (N/m²):"},
+      {9042, "Critical slope Jc (mm/m):"},
+      {9043, "Bottom shearing stress (N/m²):"},
+      {9044, "Flow velocity (m/s):"},
+      {9045, "Wettted perimeter (m):"},
+      {9046, "Wetted surface (m²):"},
+      {9047, "Hydraulic radius (m):"},
+      {9048, "Reynolds number (-):"},
+      {9050, "Hydraulic calculator Marlith"},
+      {9051, "Biogenic acid attack calculator Marlith"},
+      {9060, "BOD (mg/l):"},
+      {9061, "Temperature (°C):"},
+      {9062, "Lenght (m):"},
+      {9063, "Material density (kg/m³):"},
+      {9064, "Cement ratio (kg/m³):"},
+      {9065, "CaO-ratio. cement (-):"},
+      {9066, "Detention time (s):"},
+      {9067, "Sulph. conc. in (mg/l):"},
+      {9068, "Sulph. conc. out (mg/l):"},
+      {9069, "Sulph. flux (g/m²/hour):"},
+      {9070, "Corrosion vel. (mm/yr):"},
+      {9101, "wrong input in formula"},
+      {9102, "invalid value : diameter < 50 mm or > 8000 mm"},
+      {9103, "invalid value : operating roughness < 0.001 mm or > 300 mm"},
+      {9104, "invalid value : Manning Strickler coefficient < 70 m^(1/3)/s or > 90 m^(1/3)/s"},
+      {9105, "invalid value: roughness/diameter < 1/80000 or roughness/diameter > 1/10"},
+      {9106, "invalid value ; slope < 0.1 mm/m or > 480 mm/m"},
+      {9107, "invalid value : partial fillling ratio < 0% or > 100 %"},
+      {9108, "invalid value : partial filling ratio < 0.5 %"},
+      {9109, "invalid condition : Reynolds value < 2,320 or > 5,000,000"},
+      {9110, "invalid condition : flow velocity < 0.03 m/s or > 40 m/s"},
+      {9111, "invalid value : operating roughness < 0.01 mm or > 300 mm"},
+      {9112, "The diameter found doesn't meet the condition : 50 mm < = diameter <= 8000 mm"},
+      {9113, "The diameter found doesn't meet the condition : 1/80000 < = roughness/diameter <= 1/10"},
+      {9114, "The diameter found doesn't meet the condition : 2,320 <= Reynolds value <= 5,000,000"},
+      {9115, "The diameter found doesn't meet the condition : 0.03 m/s <= flow velocity <= 40 m/s"},
+      {9116, "solution isn't possible! With the lowest filling ratio allowed (0.5 %), the possible flowrate is still larger than the flowrate searched for"},
+      {9117, "solution isn't possible! With the filling ratio at which the possible flowrate is at his maximum (94.09%), the flowrate searched for still can't be transported"},
+      {9118, "solution isn't possible! At the lowest slope allowed (0.1 mm/m), the possible flowrate still exceeds the  flowrate searched for"},
+      {9119, "solution isn't possible! At the highest slope allowed 480 mm/m), the flowrate searched for can't be evacuated"},
+      {9120, "solution isn't possible! At the lowest operating roughness allowed (Diameter/8000), the flowrate searched for can't be evacuated"},
+      {9121, "solution isn't possible! At the highest operating roughness allowed (Diameter/10), the possible flowrate is still larger than the flowrate searched for"},
+      {9122, "invalid value: Manning Strickler coefficient < 0 m^(1/3)/s"},
+      {9123, "invalid value : hydraulic radius < 0"},
+      {9124, "invalid value: minimum bottom shearing stress < 1.0 or > 3.0 (calculation of the critical slope only is possible with a minimum bottom shearing stress between 1.0 nd 3.0 N/m2"},
+      {9125, "invalid value: diameter < 0"},
+      {9126, "invalid value: operating roughness < 0"},
+      {9127, "invalid value : diameter < 100 mm or > 1000 mm (determination of the critical slope is only possible for the diameters between 100 and 1000 mm"},
+      {9128, "invalid value : roughness < 0.1 or roughness > 3.0 ; (determination of the critical slope is only possible for the operating roughness between 0,1 and 3,0 mm"},
+      {9201, "WARNING: according to the European directive EN 752-4 the operating roughness should be between 0.03 and 3.0 mm"},
+      {9202, "WARNING: according to the European directive EN 752-4  self-cleaning occurs in the small diameter range (< 300 mm) when a velocity of > 0.7 m/s at least once a day or a slope of minimum 1/DN is obtained"},
+      {9203, "WARNING: the directive for an integrated sewer management in Flanders assumes a minimum velocity of 0.6 m/s"},
+      {9204, "WARNING: the filling ratio is larger than those at which a maximum flowrate can be evacuated (94.09 %)"},
+      {9205, "WARNING: the sulphide concentration at the end of the conduit exceeds the limit of 1 mg/l. this implies risk of cement corrosion"},
+      {9206, "WARNING: the sulphide concentration in the inflowing water exceed the limiting value"},
+      {9301, "RECOMMENDATION: thanks to the high level of smoothness of the vc wall the calculations for vc pipes can be made with an operating roughness of 0.5 mm"},
+      {9302, "RECOMMENDATION: thanks to the high level of hardness of the vc wall, vc pipes are very well suited for sewers with high flow velocities"},
+      {19001, "Functie"},
+      {19002, "Debiet"},
+      {19003, "Diameter"},
+      {19004, "Vullingsgraad"},
+      {19005, "Helling"},
+      {19006, "Bedrijfsruwheid"},
+      {19007, "Kritische helling"},
+      {19010, "Formule"},
+      {19011, "Prandtl-Colebrook"},
+      {19012, "Manning-Strickler"},
+      {19013, "Leidingtype"},
+      {19014, "Sulfidengehalte in water"},
+      {19015, "Sulfidengehalte in de rioolatmosfeer / Corrosiesnelheid"},
+      {19016, "Persleiding"},
+      {19017, "Vrijvervalleiding"},
+      {19020, "Modus"},
+      {19021, "Eenvoudig"},
+      {19022, "Uitgebreid"},
+      {19031, "Gegeven"},
+      {19032, "Berekend"},
+      {19033, "Binnendiameter (mm):"},
+      {19034, "Debiet Q (l/s):"},
+      {19035, "Bedrijfsruwheid kb (mm):"},
+      {19036, "Manning-Strickler coëff. k:"},
+      {19037, "Helling J (mm/m):"},
+      {19038, "Vullingsgraad h/D (%):"},
+      {19039, "Kinematische viscositeit (m²/s):"},
+      {19040, "Riooltype (0:Gem./1:DWA):"},
+      {19041, "Min. bodemschuifsp. (N/m²):"},
+      {19042, "Krit. helling Jc (mm/m):"},
+      {19043, "Bodemschuifspanning (N/m²):"},
+      {19044, "Stroomsnelheid (m/s):"},
+      {19045, "Bevochtigde omtrek (m):"},
+      {19046, "Bevochtigde oppervlakte (m²):"},
+      {19047, "Hydraulische straal (m):"},
+      {19048, "Reynolds getal (-):"},
+      {19050, "Marlith Hydraulische Calculator"},
+      {19051, "Marlith BZA Calculator"},
+};
+// clang-format on
+
+TEST(ReferenceTexts, EnglishAndDutchKeysGiveTheirExactTexts) {
+  for (const auto& reference : kReferenceTexts)
+    EXPECT_EQ(catalogueText(reference.key), reference.text) << reference.key;
+}
+
+}  // namespace
+}  // namespace ovra
