@@ -1,0 +1,51 @@
+#include "cli/command_line.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "cli/subcommand.h"
+#include "cli/usage_error.h"
+
+namespace ovra::cli {
+namespace {
+
+// The display language is chosen from the user's language at the first text lookup; naming
+// it in LANGUAGE before that lookup overrides the user's.
+void setDisplayLanguage(const std::string& isoCode) {
+  if (!isoCode.empty()) setenv("LANGUAGE", isoCode.c_str(), 1);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app("Hydraulic calculator for partly filled circular gravity sewer pipes", "ovra-calc");
+  app.set_version_flag("--version", OVRA_VERSION);
+  app.require_subcommand(1);
+  app.fallthrough();  // --lang also after the subcommand
+  std::string language;
+  app.add_option("--lang", language, "display language (default: the user's language)")
+      ->check(CLI::IsMember({"cs", "de", "en", "es", "fr", "nl", "pl"}));
+
+  std::vector<Subcommand> commands;
+  for (const FunctionName& function : kFunctions) commands.push_back(addCalcCommand(app, function));
+  commands.push_back(addBatchCommand(app));
+  commands.push_back(addSulphideCommand(app));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error, out, err);
+    return status == 0 ? kExitSuccess : kExitUsage;
+  }
+  setDisplayLanguage(language);
+  try {
+    for (const Subcommand& command : commands)
+      if (command.app->parsed()) return command.run(out, err);
+  } catch (const UsageError& error) {
+    err << "ovra-calc: " << error.what() << '\n';
+    return kExitUsage;
+  }
+  return kExitUsage;
+}
+
+}  // namespace ovra::cli
