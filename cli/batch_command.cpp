@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -38,7 +39,7 @@ char delimiterOf(const std::string& text) {
 
 struct FileCloser {
   void operator()(std::FILE* file) const {
-    if (file != stdin && file != stdout) std::fclose(file);
+    if (file != stdin) std::fclose(file);
   }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
@@ -54,13 +55,14 @@ File openInput(const std::string& path) {
 }
 
 // Writing over the file being read would destroy it before it is read.
-File openOutput(const BatchOptions& o) {
-  if (isStandardStream(o.output)) return File(stdout);
+std::unique_ptr<std::ofstream> openOutput(const BatchOptions& o, std::vector<char>& buffer) {
   std::error_code ec;
   if (o.input != "-" && std::filesystem::equivalent(o.input, o.output, ec))
     throw UsageError("the output file is the input file: " + o.output);
-  File file(std::fopen(o.output.c_str(), "wb"));
-  if (!file) throw UsageError("cannot write " + o.output + ": " + std::strerror(errno));
+  auto file = std::make_unique<std::ofstream>();
+  file->rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+  file->open(o.output, std::ios::binary);
+  if (!*file) throw UsageError("cannot write " + o.output + ": " + std::strerror(errno));
   return file;
 }
 
@@ -84,14 +86,15 @@ BatchColumns readColumns(CsvReader& reader, const std::string& input) {
   }
 }
 
-int runBatch(const BatchOptions& o, std::ostream& err) {
+int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err) {
   const char delimiter = delimiterOf(o.delimiter);
   const File in = openInput(o.input);
   CsvReader reader(in.get(), delimiter);
   const BatchColumns columns = readColumns(reader, o.input);
-  const File out = openOutput(o);
-  std::setvbuf(out.get(), nullptr, _IOFBF, kOutputBufferBytes);
-  BatchOutput output(out.get(), delimiter, o.json, columns);
+  std::vector<char> buffer(kOutputBufferBytes);
+  const auto file = isStandardStream(o.output) ? nullptr : openOutput(o, buffer);
+  std::ostream& out = file ? *file : standardOut;
+  BatchOutput output(out, delimiter, o.json, columns);
 
   std::optional<ProgressBar> progress;
   if (isatty(STDERR_FILENO)) progress.emplace(stderr, in.get() == stdin ? 0 : sizeOf(in.get()));
@@ -107,9 +110,8 @@ int runBatch(const BatchOptions& o, std::ostream& err) {
     status = kExitUsage;
   }
   if (progress) progress->finish(output.rows());
-  if (std::fflush(out.get()) != 0 || std::ferror(out.get())) {
-    err << "ovra-calc: cannot write " << (isStandardStream(o.output) ? "the output" : o.output)
-        << '\n';
+  if (!out.flush()) {
+    err << "ovra-calc: cannot write " << (file ? o.output : "the output") << '\n';
     return kExitUsage;
   }
   return status;
@@ -130,7 +132,8 @@ Subcommand addBatchCommand(CLI::App& parent) {
       "Columns: function, formula, mode and the inputs of the calculation commands "
       "(diameter, roughness, manning, slope, filling, viscosity, flow, sewer-type, "
       "min-shear). An empty cell is a value not given.");
-  return {app, [options](std::ostream&, std::ostream& err) { return runBatch(*options, err); }};
+  return {app,
+          [options](std::ostream& out, std::ostream& err) { return runBatch(*options, out, err); }};
 }
 
 }  // namespace ovra::cli

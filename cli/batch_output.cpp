@@ -46,7 +46,7 @@ std::string_view resultText(const CalcOutcome& outcome, const ResultField& field
 
 }  // namespace
 
-BatchOutput::BatchOutput(std::FILE* out, char delimiter, bool json, const BatchColumns& columns)
+BatchOutput::BatchOutput(std::ostream& out, char delimiter, bool json, const BatchColumns& columns)
     : out_(out), json_(json), columns_(columns), csv_(out, delimiter) {
   if (json_) return;
   std::vector<std::string> names = columns.names();
@@ -67,9 +67,7 @@ bool BatchOutput::writeRow(const std::vector<std::string>& cells, std::size_t ce
     if (row.calc) line.update(toJson(*row.calc));
     line["error"] =
         row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
-    const std::string text = line.dump();
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
+    out_ << line.dump() << '\n';
     return row.error.empty();
   }
   std::vector<std::string_view> fields;

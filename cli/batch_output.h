@@ -3,7 +3,7 @@
 // comments and the error; as CSV or as one JSON object per line.
 
 #include <cstdint>
-#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,14 +15,14 @@ namespace ovra::cli {
 class BatchOutput {
  public:
   // Writes the CSV header at once; JSON lines have none.
-  BatchOutput(std::FILE* out, char delimiter, bool json, const BatchColumns& columns);
+  BatchOutput(std::ostream& out, char delimiter, bool json, const BatchColumns& columns);
 
   // Runs the row and writes its output row; false when the row has an error.
   bool writeRow(const std::vector<std::string>& cells, std::size_t cellCount);
   std::uint64_t rows() const { return rows_; }
 
  private:
-  std::FILE* out_;
+  std::ostream& out_;
   bool json_;
   const BatchColumns& columns_;
   CsvWriter csv_;

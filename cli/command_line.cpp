@@ -15,6 +15,24 @@ void setDisplayLanguage(const std::string& isoCode) {
   if (!isoCode.empty()) setenv("LANGUAGE", isoCode.c_str(), 1);
 }
 
+// CLI11 reports an unknown command word only as a missing subcommand; name it instead.
+void checkCommandName(int argc, const char* const* argv, const std::vector<Subcommand>& commands) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--lang") {
+      ++i;  // its value
+      continue;
+    }
+    if (arg.starts_with("-")) continue;
+    for (const Subcommand& command : commands)
+      if (command.app->get_name() == arg) return;
+    std::string names;
+    for (const Subcommand& command : commands)
+      names += (names.empty() ? "" : ", ") + command.app->get_name();
+    throw UsageError("unknown command '" + std::string(arg) + "' (expected one of: " + names + ")");
+  }
+}
+
 }  // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
@@ -32,10 +50,14 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   commands.push_back(addSulphideCommand(app));
 
   try {
+    checkCommandName(argc, argv, commands);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
     const int status = app.exit(error, out, err);
     return status == 0 ? kExitSuccess : kExitUsage;
+  } catch (const UsageError& error) {
+    err << "ovra-calc: " << error.what() << '\n';
+    return kExitUsage;
   }
   setDisplayLanguage(language);
   try {

@@ -41,32 +41,40 @@ void CsvReader::onRecordEnd(int /*terminator*/, void* self) {
   reader->current_ = Record{};
 }
 
-void CsvReader::fail() const {
+std::string CsvReader::parseError() const {
   const int code = csv_error(const_cast<csv_parser*>(&parser_));
   const std::string where = "record " + std::to_string(records_ + 1);
   if (code == CSV_ENOMEM)
-    throw CsvError(where + ": a field longer than " + std::to_string(kMaxFieldBytes) + " bytes");
-  throw CsvError(where + ": " + csv_strerror(code));
+    return where + ": a field longer than " + std::to_string(kMaxFieldBytes) + " bytes";
+  return where + ": " + csv_strerror(code);
 }
 
-// Parses blocks until a record is complete or the input ends.
+// Parses blocks until a record is complete or the input ends. A malformed record ends the
+// input; the records completed before it are still delivered.
 void CsvReader::fill() {
   std::array<char, kBlockBytes> block;
   while (ready_.empty() && !finished_) {
     const std::size_t got = std::fread(block.data(), 1, block.size(), in_);
-    if (got < block.size() && std::ferror(in_)) throw CsvError(std::strerror(errno));
-    bytesRead_ += got;
-    if (csv_parse(&parser_, block.data(), got, onField, onRecordEnd, this) != got) fail();
-    if (got == 0 || std::feof(in_)) {
-      if (csv_fini(&parser_, onField, onRecordEnd, this) != 0) fail();
+    if (got < block.size() && std::ferror(in_)) {
+      error_ = std::strerror(errno);
       finished_ = true;
+      return;
     }
+    bytesRead_ += got;
+    const bool atEnd = got == 0 || std::feof(in_);
+    if (csv_parse(&parser_, block.data(), got, onField, onRecordEnd, this) != got ||
+        (atEnd && csv_fini(&parser_, onField, onRecordEnd, this) != 0))
+      error_ = parseError();
+    finished_ = atEnd || !error_.empty();
   }
 }
 
 bool CsvReader::next(std::vector<std::string>& fields) {
   fill();
-  if (ready_.empty()) return false;
+  if (ready_.empty()) {
+    if (!error_.empty()) throw CsvError(error_);
+    return false;
+  }
   fields = std::move(ready_.front().fields);
   lastFieldCount_ = ready_.front().count;
   ready_.pop_front();

@@ -47,13 +47,14 @@ class CsvReader {
   static void onField(void* text, std::size_t length, void* self);
   static void onRecordEnd(int terminator, void* self);
   void fill();
-  [[noreturn]] void fail() const;
+  std::string parseError() const;
 
   std::FILE* in_;
   csv_parser parser_{};
   Record current_;
   std::deque<Record> ready_;
   bool finished_ = false;
+  std::string error_;  // raised once the records before it are read
   std::uint64_t bytesRead_ = 0;
   std::uint64_t records_ = 0;
   std::size_t lastFieldCount_ = 0;

@@ -18,18 +18,18 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
 void CsvWriter::write(const std::vector<std::string_view>& fields) {
   bool first = true;
   for (const std::string_view field : fields) {
-    if (!first) std::fputc(delimiter_, out_);
+    if (!first) out_.put(delimiter_);
     first = false;
     if (!needsQuotes(field)) {
-      std::fwrite(field.data(), 1, field.size(), out_);
+      out_ << field;
       continue;
     }
     quoted_.resize(2 * field.size() + 2);  // every character a quote, plus the two around
     const std::size_t length =
         csv_write(quoted_.data(), quoted_.size(), field.data(), field.size());
-    std::fwrite(quoted_.data(), 1, length, out_);
+    out_.write(quoted_.data(), static_cast<std::streamsize>(length));
   }
-  std::fputc('\n', out_);
+  out_.put('\n');
 }
 
 }  // namespace ovra::cli

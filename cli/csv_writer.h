@@ -1,7 +1,7 @@
 #pragma once
 // Writes CSV records, quoting (with libcsv) only the fields that need it.
 
-#include <cstdio>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +10,15 @@ namespace ovra::cli {
 
 class CsvWriter {
  public:
-  // Writes to `out` (not owned), fields separated by `delimiter`, records ended by "\n".
-  CsvWriter(std::FILE* out, char delimiter) : out_(out), delimiter_(delimiter) {}
+  // Writes to `out`, fields separated by `delimiter`, records ended by "\n".
+  CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {}
 
   void write(const std::vector<std::string_view>& fields);
 
  private:
   bool needsQuotes(std::string_view field) const;
 
-  std::FILE* out_;
+  std::ostream& out_;
   char delimiter_;
   std::string quoted_;  // reused buffer for a quoted field
 };
