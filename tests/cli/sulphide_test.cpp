@@ -83,8 +83,9 @@ TEST(Sulphide, CommandPrintsLabelsAndJsonCarriesFullDoubles) {
   OvraCalculatorCls pipe;
   pipe.Filling(0.5);
   for (const auto& result : out["results"]) {
-    if (result["name"] == "corrosion-rate")
+    if (result["name"] == "corrosion-rate") {
       EXPECT_EQ(result["value"].get<double>(), pipe.PipeWallCorrosionRate());
+    }
   }
   EXPECT_TRUE(out["error"].is_null());
 }
