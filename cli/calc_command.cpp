@@ -1,0 +1,76 @@
+// ovra-calc FUNCTION [options]: one calculation on the panel model.
+
+#include <array>
+#include <memory>
+
+#include "cli/calc_output.h"
+#include "cli/panel_driver.h"
+#include "cli/subcommand.h"
+#include "cli/usage_error.h"
+
+namespace ovra::cli {
+namespace {
+
+constexpr std::size_t kInputCount = std::size(kInputFields);
+
+struct CalcOptions {
+  std::int16_t function = 0;
+  std::string formula = "pc";
+  bool detailed = false;
+  bool json = false;
+  std::array<std::string, kInputCount> values;
+  std::array<CLI::Option*, kInputCount> options{};
+};
+
+CalcRequest requestOf(const CalcOptions& o) {
+  CalcRequest request;
+  request.function = o.function;
+  request.formula = formulaCode(o.formula);
+  if (o.detailed) request.mode = 1;
+  for (std::size_t i = 0; i < kInputCount; ++i)
+    if (o.options[i]->count() > 0) request.given.push_back({&kInputFields[i], o.values[i]});
+  return request;
+}
+
+int runCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
+  const CalcOutcome outcome = runCalculation(requestOf(options));
+  if (options.json)
+    out << toJson(outcome).dump(2) << '\n';
+  else
+    writeText(out, outcome);
+  if (!outcome.failed) return kExitSuccess;
+  if (!options.json) err << "ovra-calc: " << outcome.messages << '\n';
+  return kExitCalcError;
+}
+
+}  // namespace
+
+Subcommand addCalcCommand(CLI::App& parent, const FunctionName& function) {
+  auto options = std::make_shared<CalcOptions>();
+  options->function = function.code;
+  CLI::App* app =
+      parent.add_subcommand(std::string(function.name),
+                            "Calculate the " + std::string(function.name) + " as the window does");
+  app->add_option("--formula", options->formula,
+                  "flow formula: pc Prandtl-Colebrook, "
+                  "ms Manning-Strickler")
+      ->check(CLI::IsMember({"pc", "ms"}))
+      ->capture_default_str();
+  app->add_flag("--detailed", options->detailed,
+                "detailed mode (slope and roughness are always detailed)");
+  for (std::size_t i = 0; i < kInputCount; ++i) {
+    const InputField& field = kInputFields[i];
+    options->options[i] =
+        app->add_option("--" + std::string(field.name), options->values[i],
+                        std::string(field.description) + ", " + std::string(field.unit))
+            ->type_name(field.integer ? "INT" : "NUMBER");
+  }
+  app->add_flag("--json", options->json, "print the outcome as JSON");
+  app->footer(
+      "Values not given are those the window shows after start-up and choosing "
+      "the selection.");
+  return {app,
+          [options](std::ostream& out, std::ostream& err) { return runCalc(*options, out, err); }};
+}
+
+}  // namespace ovra::cli

@@ -1,0 +1,26 @@
+#pragma once
+// Writes CSV records, quoting (with libcsv) only the fields that need it.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovra::cli {
+
+class CsvWriter {
+ public:
+  // Writes to `out`, fields separated by `delimiter`, records ended by "\n".
+  CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {}
+
+  void write(const std::vector<std::string_view>& fields);
+
+ private:
+  bool needsQuotes(std::string_view field) const;
+
+  std::ostream& out_;
+  char delimiter_;
+  std::string quoted_;  // reused buffer for a quoted field
+};
+
+}  // namespace ovra::cli

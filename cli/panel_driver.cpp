@@ -1,0 +1,195 @@
+#include "cli/panel_driver.h"
+
+#include "cli/usage_error.h"
+#include "panel/OvraCalculatorCtl.h"
+
+namespace ovra::cli {
+namespace {
+
+constexpr std::int16_t kSimple = 0;
+constexpr std::int16_t kDetailed = 1;
+constexpr std::int16_t kCriticalSlope = 5;
+constexpr std::int16_t kViscosityField = 7;
+
+std::string describe(const CalcRequest& request, std::int16_t mode) {
+  return std::string(functionName(request.function)) + " with formula " +
+         std::string(formulaName(request.formula)) + " in " + std::string(modeName(mode)) + " mode";
+}
+
+// Clicks option `index` of a group unless it is chosen already; false when the window
+// offers no such click (the option is disabled or hidden).
+template <typename Option, typename Click>
+bool choose(const Option& option, Click click) {
+  if (option.value) return true;
+  if (!option.enabled || !option.visible) return false;
+  click();
+  return option.value;
+}
+
+class PanelSession {
+ public:
+  PanelSession() : panel_(cliNumbers()) { panel_.Initialize(); }
+
+  void select(const CalcRequest& request);
+  void checkGiven(const CalcRequest& request) const;
+  void typeAndRun(const CalcRequest& request);
+  CalcOutcome outcome() const;
+
+ private:
+  int inputRowOf(std::int16_t fieldId) const;
+  std::optional<double> resultValue(std::int16_t fieldId) const;
+  bool runFailed() const;
+
+  OvraCalculatorCtl panel_;
+};
+
+void PanelSession::select(const CalcRequest& r) {
+  OvraCalculatorCtl& p = panel_;
+  // Functions 3 to 5 are shown in detailed mode only.
+  if (!p.optFunct(r.function).visible) choose(p.optMode(kDetailed), [&] { p.optMode_Click(1); });
+  if (!choose(p.optFormula(r.formula), [&] { p.optFormula_Click(r.formula); }) ||
+      !choose(p.optFunct(r.function), [&] { p.optFunct_Click(r.function); }))
+    throw UsageError("the window does not offer " + std::string(functionName(r.function)) +
+                     " with formula " + std::string(formulaName(r.formula)));
+  // Without a mode: simple where the function offers it.
+  const std::int16_t mode = r.mode.value_or(p.optMode(kSimple).enabled ? kSimple : kDetailed);
+  if (!choose(p.optMode(mode), [&] { p.optMode_Click(mode); }))
+    throw UsageError("the window does not offer " + std::string(functionName(r.function)) + " in " +
+                     std::string(modeName(mode)) + " mode");
+}
+
+int PanelSession::inputRowOf(std::int16_t fieldId) const {
+  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
+    if (panel_.txtInput(i).visible && panel_.txtInput(i).fieldId == fieldId) return i;
+  return -1;
+}
+
+void PanelSession::checkGiven(const CalcRequest& r) const {
+  const std::int16_t mode = panel_.optMode(kDetailed).value ? kDetailed : kSimple;
+  for (const GivenValue& given : r.given) {
+    const std::string name(given.field->name);
+    if (inputRowOf(given.field->fieldId) < 0)
+      throw UsageError("the window shows no " + name + " input for " + describe(r, mode));
+    // The simple critical-slope run shows the viscosity box but takes the default viscosity.
+    if (r.function == kCriticalSlope && mode == kSimple && given.field->fieldId == kViscosityField)
+      throw UsageError("critical-slope uses a given " + name +
+                       " in detailed mode only; simple mode takes the default");
+  }
+}
+
+void PanelSession::typeAndRun(const CalcRequest& r) {
+  int lastRow = -1;
+  for (const GivenValue& given : r.given) {
+    lastRow = inputRowOf(given.field->fieldId);
+    panel_.typeInput(lastRow, given.text);
+  }
+  // The selection's own run already shows the values the window starts with.
+  if (lastRow >= 0) panel_.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
+}
+
+std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
+  const OvraCalculatorCls& e = panel_.engine();
+  try {
+    switch (fieldId) {
+      case 2:
+        return e.Diameter() * 1000;
+      case 3:
+        return e.Roughness() * 1000;
+      case 5:
+        return e.Slope() * 1000;
+      case 6:
+        return e.Filling() * 100;
+      case 9:
+        return e.FlowRate() * 1000;
+      case 10:
+        return e.FlowVelocity();
+      case 11:
+        return e.WettetArc();
+      case 12:
+        return e.WettetSection();
+      case 13:
+        return e.HydraulicRadius();
+      case 14:
+        return e.ReynoldsNumber();
+      case 16:
+        return e.SlidingTension();
+      default:
+        return std::nullopt;
+    }
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+// A run that ends without error fills every shown output and then shows the comments; one
+// that fails shows its error's description instead, or stops before an output. The
+// comments of an unchanged engine are the same text again, and raise again where they did.
+bool PanelSession::runFailed() const {
+  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
+    if (panel_.txtOutput(i).visible && panel_.txtOutput(i).text().empty()) return true;
+  try {
+    return panel_.engine().getComments() != panel_.tMessages().text();
+  } catch (const CalcError&) {
+    return true;
+  }
+}
+
+std::optional<double> inputValue(const TextBox& box) {
+  try {
+    return textToDouble(box.text(), cliNumbers());
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+CalcOutcome PanelSession::outcome() const {
+  const OvraCalculatorCtl& p = panel_;
+  CalcOutcome out;
+  for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
+    if (p.optFunct(i).value) out.function = i;
+  out.formula = p.optFormula(1).value ? 1 : 0;
+  out.mode = p.optMode(kDetailed).value ? kDetailed : kSimple;
+  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
+    const TextBox& box = p.txtInput(i);
+    if (box.visible)
+      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), inputValue(box)});
+  }
+  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
+    const TextBox& box = p.txtOutput(i);
+    if (!box.visible) continue;
+    std::optional<double> value;
+    if (!box.text().empty()) value = resultValue(box.fieldId);
+    out.results.push_back({box.fieldId, p.lblOutput(i).caption, box.text(), value});
+  }
+  out.messages = p.tMessages().text();
+  out.failed = runFailed();
+  return out;
+}
+
+}  // namespace
+
+CalcOutcome runCalculation(const CalcRequest& request) {
+  for (const GivenValue& given : request.given)
+    checkNumber(*given.field, given.text, given.field->name);
+  PanelSession session;
+  session.select(request);
+  session.checkGiven(request);
+  session.typeAndRun(request);
+  return session.outcome();
+}
+
+std::vector<std::string> messageLines(const std::string& messages) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start <= messages.size()) {
+    std::size_t end = messages.find('\n', start);
+    if (end == std::string::npos) end = messages.size();
+    std::string line = messages.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace ovra::cli

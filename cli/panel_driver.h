@@ -1,0 +1,42 @@
+#pragma once
+// One calculation by one run of the panel model, driven as a user drives the window: a fresh
+// panel starts up, the selection is clicked, the given values are typed into their boxes and
+// Enter runs the calculation. What the panel then shows is the result.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/selection.h"
+
+namespace ovra::cli {
+
+// One shown row of the panel.
+struct ShownRow {
+  std::int16_t fieldId = 0;
+  std::string label;  // caption in the display language
+  std::string text;   // the box's text
+  // Inputs: the number the text reads as. Results: the double the text was formatted from,
+  // as the engine holds it after the run. None for an empty box.
+  std::optional<double> value;
+};
+
+struct CalcOutcome {
+  std::int16_t function = 0;
+  std::int16_t formula = 0;
+  std::int16_t mode = 0;
+  std::vector<ShownRow> inputs;   // after the run: the values it used
+  std::vector<ShownRow> results;  // the output rows; a failed run may leave some empty
+  std::string messages;           // the messages box: comments, or the error's description
+  bool failed = false;            // the run ended with an error, shown in `messages`
+};
+
+// Runs `request` on a fresh panel. Raises UsageError for a value that is not a number, a
+// selection the window does not offer, or a value for a box the selection does not show.
+CalcOutcome runCalculation(const CalcRequest& request);
+
+// The lines of the messages box, without the blank lines between its entries.
+std::vector<std::string> messageLines(const std::string& messages);
+
+}  // namespace ovra::cli

@@ -1,0 +1,104 @@
+#include "cli/selection.h"
+
+#include <stdexcept>
+
+#include "cli/usage_error.h"
+#include "texts/calc_error.h"
+
+namespace ovra::cli {
+namespace {
+
+struct CodeName {
+  std::string_view name;
+  std::int16_t code;
+};
+constexpr CodeName kFormulas[] = {{"pc", 0}, {"ms", 1}};
+constexpr CodeName kModes[] = {{"simple", 0}, {"detailed", 1}};
+
+template <typename Table>
+std::string choices(const Table& table) {
+  std::string text;
+  for (const auto& entry : table) text += (text.empty() ? "" : ", ") + std::string(entry.name);
+  return text;
+}
+
+template <typename Table>
+std::int16_t codeOf(const Table& table, std::string_view name, std::string_view what) {
+  for (const auto& entry : table)
+    if (entry.name == name) return entry.code;
+  throw UsageError("unknown " + std::string(what) + " '" + std::string(name) +
+                   "' (expected one of: " + choices(table) + ")");
+}
+
+template <typename Table>
+std::string_view nameOf(const Table& table, std::int16_t code) {
+  for (const auto& entry : table)
+    if (entry.code == code) return entry.name;
+  return "?";
+}
+
+// Conversion failures come as type mismatch (not a number) or overflow (out of range).
+[[noreturn]] void refuseNumber(const CalcError& error, bool integer, std::string_view text,
+                               std::string_view source) {
+  const char* problem = integer ? "is not a whole number from -32768 to 32767"
+                        : error.number() == kErrOverflow
+                            ? "is too large a number"
+                            : "is not a number (a dot for decimals, no grouping)";
+  throw UsageError(std::string(source) + ": '" + std::string(text) + "' " + problem);
+}
+
+}  // namespace
+
+std::int16_t functionCode(std::string_view name) { return codeOf(kFunctions, name, "function"); }
+std::int16_t formulaCode(std::string_view name) { return codeOf(kFormulas, name, "formula"); }
+std::int16_t modeCode(std::string_view name) { return codeOf(kModes, name, "mode"); }
+
+std::string_view functionName(std::int16_t code) { return nameOf(kFunctions, code); }
+std::string_view formulaName(std::int16_t code) { return nameOf(kFormulas, code); }
+std::string_view modeName(std::int16_t code) { return nameOf(kModes, code); }
+
+const InputField* findInputField(std::string_view name) {
+  for (const InputField& field : kInputFields)
+    if (field.name == name) return &field;
+  return nullptr;
+}
+
+const InputField* inputFieldById(std::int16_t fieldId) {
+  for (const InputField& field : kInputFields)
+    if (field.fieldId == fieldId) return &field;
+  return nullptr;
+}
+
+const ResultField& resultField(std::int16_t function, std::int16_t fieldId) {
+  constexpr std::int16_t kCriticalSlopeFunction = 5;
+  constexpr std::int16_t kSlopeField = 5;
+  for (const ResultField& field : kResultFields) {
+    if (field.fieldId != fieldId) continue;
+    const bool critical = field.name == "critical-slope";
+    if (fieldId == kSlopeField && critical != (function == kCriticalSlopeFunction)) continue;
+    return field;
+  }
+  throw std::logic_error("no result field " + std::to_string(fieldId));
+}
+
+double readNumber(std::string_view text, std::string_view source) {
+  try {
+    return textToDouble(text, cliNumbers());
+  } catch (const CalcError& error) {
+    refuseNumber(error, false, text, source);
+  }
+}
+
+void checkNumber(const InputField& field, std::string_view text, std::string_view source) {
+  if (!field.integer) {
+    readNumber(text, source);
+    return;
+  }
+  try {
+    textToInt16(text, cliNumbers());
+  } catch (const CalcError& error) {
+    refuseNumber(error, true, text, source);
+  }
+}
+
+}  // namespace ovra::cli

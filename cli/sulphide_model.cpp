@@ -1,0 +1,179 @@
+#include "cli/sulphide_model.h"
+
+#include "cli/panel_driver.h"
+#include "cli/selection.h"
+#include "cli/usage_error.h"
+#include "engine/OvraCalculatorCls.h"
+#include "texts/texts.h"
+
+namespace ovra::cli {
+namespace {
+
+using Engine = OvraCalculatorCls;
+
+enum class Applies { Both, Gravity, GravityPc, GravityMs, Pressure };
+
+// An input: display value = engine value × scale, as the panel converts.
+struct InputSpec {
+  std::string_view name;
+  std::string_view unit;
+  double scale;
+  int labelId;
+  Applies applies;
+  std::string_view description;
+  void (*set)(Engine&, double);
+  double (*get)(const Engine&);
+};
+
+constexpr InputSpec kInputs[] = {
+    {"diameter", "mm", 1000, 33, Applies::Both, "inside diameter",
+     [](Engine& e, double v) { e.Diameter(v); }, [](const Engine& e) { return e.Diameter(); }},
+    {"roughness", "mm", 1000, 35, Applies::GravityPc, "operating roughness (formula pc)",
+     [](Engine& e, double v) { e.Roughness(v); }, [](const Engine& e) { return e.Roughness(); }},
+    {"manning", "m^(1/3)/s", 1, 36, Applies::GravityMs, "Manning-Strickler coefficient (ms)",
+     [](Engine& e, double v) { e.CoeffManning(v); },
+     [](const Engine& e) { return e.CoeffManning(); }},
+    {"slope", "mm/m", 1000, 37, Applies::Gravity, "slope J",
+     [](Engine& e, double v) { e.Slope(v); }, [](const Engine& e) { return e.Slope(); }},
+    {"filling", "%", 100, 38, Applies::Gravity, "filling ratio h/D",
+     [](Engine& e, double v) { e.Filling(v); }, [](const Engine& e) { return e.Filling(); }},
+    {"viscosity", "m²/s", 1, 39, Applies::GravityPc, "kinematic viscosity (formula pc)",
+     [](Engine& e, double v) { e.KinematicViscosity(v); },
+     [](const Engine& e) { return e.KinematicViscosity(); }},
+    {"length", "m", 1, 62, Applies::Gravity, "length of the pipe run (gravity line)",
+     [](Engine& e, double v) { e.Length(v); }, [](const Engine& e) { return e.Length(); }},
+    {"residence-time", "s", 1, 66, Applies::Pressure, "residence time (pressure line)",
+     [](Engine& e, double v) { e.ResidenceTime(v); },
+     [](const Engine& e) { return e.ResidenceTime(); }},
+    {"bod", "mg/l", 1, 60, Applies::Both, "biochemical oxygen demand",
+     [](Engine& e, double v) { e.WaterBOD(v); }, [](const Engine& e) { return e.WaterBOD(); }},
+    {"temperature", "°C", 1, 61, Applies::Both, "water temperature",
+     [](Engine& e, double v) { e.WaterTemp(v); }, [](const Engine& e) { return e.WaterTemp(); }},
+    {"sulphide-in", "mg/l", 1, 67, Applies::Both, "sulphide concentration flowing in",
+     [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
+     [](const Engine& e) { return e.WaterSulphideConcIn(); }},
+    {"density", "kg/m³", 1, 63, Applies::Both, "density of the pipe wall material",
+     [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
+     [](const Engine& e) { return e.PipeWallMaterialDensity(); }},
+    {"cement", "kg/m³", 1, 64, Applies::Both, "cement content of the wall material",
+     [](Engine& e, double v) { e.PipeWallCementContent(v); },
+     [](const Engine& e) { return e.PipeWallCementContent(); }},
+    {"cao", "-", 1, 65, Applies::Both, "CaO share of the cement",
+     [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
+     [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
+};
+
+// A result; the catalogue has labels for some, the others carry their own.
+struct ResultSpec {
+  std::string_view name;
+  std::string_view unit;
+  int labelId;  // 0: use `ownLabel`
+  std::string_view ownLabel;
+  bool gravityOnly;  // a pressure line has no such value (the engine reads 0)
+  double (*get)(const Engine&);
+};
+
+constexpr ResultSpec kResults[] = {
+    {"residence-time", "s", 66, "", false, [](const Engine& e) { return e.ResidenceTime(); }},
+    {"sulphide-limit", "mg/l", 0, "Sulph. conc. limit (mg/l):", true,
+     [](const Engine& e) { return e.WaterSulphideConcLimit(); }},
+    {"sulphide-out", "mg/l", 68, "", false,
+     [](const Engine& e) { return e.WaterSulphideConcOut(); }},
+    {"flux-atmosphere", "g/m²/h", 69, "", true,
+     [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
+    {"flux-pipe-wall", "g/m²/h", 0, "Sulph. flux to pipe wall (g/m²/hour):", true,
+     [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
+    {"alkalinity", "-", 0, "Alkalinity of the wall (-):", false,
+     [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
+    {"corrosion-rate", "mm/yr", 70, "", true,
+     [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
+};
+
+constexpr std::int16_t kGravity = 0;
+
+bool applies(Applies rule, const SulphideRequest& r) {
+  const bool gravity = r.conduit == kGravity;
+  switch (rule) {
+    case Applies::Both:
+      return true;
+    case Applies::Gravity:
+      return gravity;
+    case Applies::GravityPc:
+      return gravity && r.formula == 0;
+    case Applies::GravityMs:
+      return gravity && r.formula == 1;
+    case Applies::Pressure:
+      return !gravity;
+  }
+  return false;
+}
+
+const InputSpec& inputSpec(std::string_view name) {
+  for (const InputSpec& spec : kInputs)
+    if (spec.name == name) return spec;
+  throw UsageError("unknown sulphide input '" + std::string(name) + "'");
+}
+
+std::string conduitName(const SulphideRequest& r) {
+  return r.conduit == kGravity ? "a gravity line" : "a pressure line";
+}
+
+void setGiven(Engine& engine, const SulphideRequest& r) {
+  if (r.formulaGiven && r.conduit != kGravity)
+    throw UsageError("--formula does not apply to " + conduitName(r));
+  engine.SewerType(r.conduit);
+  engine.Formula(r.formula);
+  for (const auto& [name, text] : r.given) {
+    const InputSpec& spec = inputSpec(name);
+    if (!applies(spec.applies, r))
+      throw UsageError(
+          "--" + std::string(name) + " does not apply to " + conduitName(r) +
+          (r.conduit == kGravity ? " with formula " + std::string(formulaName(r.formula)) : ""));
+    spec.set(engine, readNumber(text, "--" + std::string(name)) / spec.scale);
+  }
+}
+
+}  // namespace
+
+std::vector<SulphideInputInfo> sulphideInputs() {
+  std::vector<SulphideInputInfo> infos;
+  for (const InputSpec& spec : kInputs) infos.push_back({spec.name, spec.unit, spec.description});
+  return infos;
+}
+
+bool SulphideOutcome::failed() const {
+  if (!commentsError.empty()) return true;
+  for (const SulphideValue& result : results)
+    if (!result.value) return true;
+  return false;
+}
+
+SulphideOutcome runSulphideModel(const SulphideRequest& r) {
+  Engine engine;
+  setGiven(engine, r);
+  SulphideOutcome out{r.conduit, r.formula, {}, {}, {}, {}};
+  for (const InputSpec& spec : kInputs)
+    if (applies(spec.applies, r))
+      out.inputs.push_back(
+          {spec.name, getText(spec.labelId), spec.unit, spec.get(engine) * spec.scale, ""});
+  for (const ResultSpec& spec : kResults) {
+    if (spec.gravityOnly && r.conduit != kGravity) continue;
+    SulphideValue result{spec.name,
+                         spec.labelId ? getText(spec.labelId) : std::string(spec.ownLabel),
+                         spec.unit, std::nullopt, ""};
+    try {
+      result.value = spec.get(engine);
+    } catch (const CalcError& error) {
+      result.error = error.what();
+    }
+    out.results.push_back(std::move(result));
+  }
+  try {
+    out.comments = messageLines(engine.getComments());
+  } catch (const CalcError& error) {
+    out.commentsError = error.what();
+  }
+  return out;
+}
+
+}  // namespace ovra::cli

@@ -1,0 +1,121 @@
+// Exit statuses and messages of the command line: usage errors exit 2 before anything is
+// calculated, calculation errors exit 1 with the window's message, success exits 0.
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace ovra::cli {
+namespace {
+
+struct UsageCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;  // part of what standard error says
+};
+
+// Test names carry the case name; no byte dump of the case.
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+const UsageCase kUsageCases[] = {
+    {"NoCommand", {}, "A subcommand is required"},
+    {"UnknownCommand", {"volume"}, "unknown command 'volume'"},
+    {"UnknownFormula", {"flow-rate", "--formula", "hw"}, "hw"},
+    {"UnknownLanguage", {"--lang", "it", "flow-rate"}, "it"},
+    {"RoughnessWithManning",
+     {"roughness", "--formula", "ms"},
+     "does not offer roughness with formula ms"},
+    {"CriticalSlopeWithManning",
+     {"critical-slope", "--formula", "ms"},
+     "does not offer critical-slope with formula ms"},
+    {"ViscosityInSimpleMode", {"flow-rate", "--viscosity", "1e-6"}, "no viscosity input"},
+    {"ViscosityWithManning",
+     {"diameter", "--formula", "ms", "--detailed", "--viscosity", "1e-6"},
+     "no viscosity input"},
+    {"RoughnessWithManningFormula",
+     {"flow-rate", "--formula", "ms", "--roughness", "1"},
+     "no roughness input"},
+    {"ManningWithPrandtlColebrook", {"filling", "--manning", "80"}, "no manning input"},
+    {"FlowIsTheResultOfFlowRate", {"flow-rate", "--flow", "10"}, "no flow input"},
+    {"DiameterIsTheResultOfDiameter", {"diameter", "--diameter", "300"}, "no diameter input"},
+    {"SewerTypeOutsideCriticalSlope", {"slope", "--sewer-type", "1"}, "no sewer-type input"},
+    {"CriticalSlopeIgnoresViscosityInSimpleMode",
+     {"critical-slope", "--viscosity", "1e-6"},
+     "detailed mode only"},
+    {"NotANumber", {"flow-rate", "--diameter", "abc"}, "'abc' is not a number"},
+    {"GroupedNumber", {"flow-rate", "--diameter", "1,000"}, "'1,000' is not a number"},
+    {"DecimalComma", {"flow-rate", "--slope", "3,5"}, "'3,5' is not a number"},
+    {"EmptyNumber", {"flow-rate", "--slope", ""}, "'' is not a number"},
+    {"HugeNumber", {"flow-rate", "--slope", "1e999"}, "too large"},
+    {"SewerTypeBeyond16Bits", {"critical-slope", "--sewer-type", "70000"}, "whole number"},
+    {"BatchWithoutFile", {"batch"}, "input is required"},
+    {"BatchTwoCharacterDelimiter", {"batch", "x.csv", "--delimiter", ";;"}, "one character"},
+    {"BatchUnreadableFile", {"batch", "/nonexistent/x.csv"}, "cannot read /nonexistent/x.csv"},
+    {"SulphideUnknownConduit", {"sulphide", "--conduit", "siphon"}, "siphon"},
+    {"SulphideLengthOfPressureLine",
+     {"sulphide", "--conduit", "pressure", "--length", "50"},
+     "--length does not apply to a pressure line"},
+    {"SulphideResidenceTimeOfGravityLine",
+     {"sulphide", "--residence-time", "50"},
+     "--residence-time does not apply to a gravity line"},
+    {"SulphideFormulaOfPressureLine",
+     {"sulphide", "--conduit", "pressure", "--formula", "ms"},
+     "--formula does not apply"},
+    {"SulphideNotANumber", {"sulphide", "--bod", "high"}, "'high' is not a number"},
+};
+
+class UsageErrors : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageErrors, ExitTwoWithAClearMessageAndNoOutput) {
+  const auto run = runInProcess(GetParam().args);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, UsageErrors, testing::ValuesIn(kUsageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, TextOutputShowsTheRowsAndComments) {
+  const auto run = runInProcess({"flow-rate", "--diameter", "300.0", "--filling", "100"});
+  EXPECT_EQ(run.status, 0);
+  const auto out = lines(run.out);
+  ASSERT_GE(out.size(), 9u);
+  EXPECT_EQ(out[0], "Inputs");
+  EXPECT_EQ(out[1], "  Inside diameter (mm):      300");  // rewritten as the run used it
+  EXPECT_EQ(out[5], "Results");
+  EXPECT_EQ(out[6].rfind("  Flow rate (l/s):  ", 0), 0u);
+  EXPECT_EQ(out[9].rfind("[WRN204] WARNING", 0), 0u);
+}
+
+TEST(CommandLine, CalculationErrorExitsOneWithTheWindowsMessage) {
+  const auto run = runInProcess({"flow-rate", "--slope", "0.05"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "ovra-calc: invalid value ; slope < 0.1 mm/m or > 480 mm/m\n");
+}
+
+TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
+  const auto run = runInProcess({"diameter", "--help"});
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--formula", "--detailed", "--flow", "--min-shear", "--json"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST(Binary, ExitStatusesOfSuccessCalculationErrorAndUsageError) {
+  EXPECT_EQ(runBinary("flow-rate").status, 0);
+  EXPECT_EQ(runBinary("filling --flow 5000").status, 1);
+  EXPECT_EQ(runBinary("roughness --formula ms").status, 2);
+  EXPECT_EQ(runBinary("--help").status, 0);
+}
+
+TEST(Binary, LangOverridesTheUsersLanguage) {
+  const auto german = runBinary("flow-rate --lang de", "LANGUAGE=fr");
+  EXPECT_EQ(german.status, 0);
+  EXPECT_NE(german.out.find("Innendurchmesser (mm):"), std::string::npos) << german.out;
+  const auto french = runBinary("--lang fr filling --flow 5000", "LANGUAGE=en");
+  EXPECT_EQ(french.status, 1);
+  EXPECT_NE(french.err.find("impossible"), std::string::npos) << french.err;
+}
+
+}  // namespace
+}  // namespace ovra::cli

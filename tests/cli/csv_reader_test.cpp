@@ -1,0 +1,104 @@
+// The CSV reader over libcsv: records as a spreadsheet writes them, in blocks of any size.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+
+namespace ovra::cli {
+namespace {
+
+using Records = std::vector<std::vector<std::string>>;
+
+Records read(const std::string& text, char delimiter = ',') {
+  std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  Records result;
+  try {
+    CsvReader reader(in, delimiter);
+    for (std::vector<std::string> fields; reader.next(fields);) result.push_back(fields);
+  } catch (...) {
+    std::fclose(in);
+    throw;
+  }
+  std::fclose(in);
+  return result;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string text;
+  Records expected;
+};
+
+// Test names carry the case name; no byte dump of the case.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+
+const ReadCase kReadCases[] = {
+    {"PlainRecords", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+    {"WindowsLineEnds", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+    {"NoFinalLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+    {"BlankLinesSkipped", "a\n\n\r\n1\n", {{"a"}, {"1"}}},
+    {"EmptyCells", "a,,b,\n", {{"a", "", "b", ""}}},
+    {"QuotedDelimiterQuoteAndLineBreak",
+     "\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n",
+     {{"x,y", "say \"hi\"", "two\nlines"}}},
+    {"BlanksAroundUnquotedCellsTrimmed", " 300 ,\t5\n", {{"300", "5"}}},
+};
+
+class CsvRead : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(CsvRead, GivesTheRecords) { EXPECT_EQ(read(GetParam().text), GetParam().expected); }
+
+INSTANTIATE_TEST_SUITE_P(CsvReader, CsvRead, testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvReader, RecordsAcrossBlockBoundariesStayWhole) {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += "flow-rate," + std::to_string(i) + "\n";
+  const Records records = read(text);
+  ASSERT_EQ(records.size(), 20000u);
+  for (int i = 0; i < 20000; ++i) ASSERT_EQ(records[i][1], std::to_string(i));
+}
+
+TEST(CsvReader, SemicolonDelimiter) { EXPECT_EQ(read("a;b,c\n", ';'), (Records{{"a", "b,c"}})); }
+
+TEST(CsvReader, QuoteInsideAnUnquotedCellIsMalformed) {
+  EXPECT_THROW(read("a,b\n1,2\"3\n"), CsvError);
+}
+
+TEST(CsvReader, UnclosedQuoteIsMalformed) { EXPECT_THROW(read("a,\"b\n"), CsvError); }
+
+TEST(CsvReader, RunawayFieldIsRefusedWithoutGrowingWithoutBound) {
+  const std::string text = "a,\"" + std::string(CsvReader::kMaxFieldBytes + 10, 'x') + "\"\n";
+  try {
+    read(text);
+    FAIL() << "no error";
+  } catch (const CsvError& error) {
+    EXPECT_NE(std::string(error.what()).find("longer than"), std::string::npos) << error.what();
+  }
+}
+
+TEST(CsvReader, FieldsBeyondTheLimitAreCountedNotKept) {
+  const std::string text = std::string(CsvReader::kMaxFields + 4, ',') + "\n";
+  std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  CsvReader reader(in, ',');
+  std::vector<std::string> fields;
+  ASSERT_TRUE(reader.next(fields));
+  EXPECT_EQ(fields.size(), CsvReader::kMaxFields);
+  EXPECT_EQ(reader.fieldCount(), CsvReader::kMaxFields + 5);
+  std::fclose(in);
+}
+
+TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBack) {
+  std::ostringstream out;
+  CsvWriter writer(out, ',');
+  writer.write({"plain", "a,b", "say \"hi\"", "two\nlines", " padded", ""});
+  const std::string text = out.str();
+  EXPECT_EQ(text, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\" padded\",\n");
+  EXPECT_EQ(read(text), (Records{{"plain", "a,b", "say \"hi\"", "two\nlines", " padded", ""}}));
+}
+
+}  // namespace
+}  // namespace ovra::cli

@@ -1,0 +1,139 @@
+// The command line's results are the panel's: the same selection and typed values give the
+// same shown rows, texts and messages as a user gets in the window.
+
+#include <gtest/gtest.h>
+
+#include "cli/panel_driver.h"
+#include "panel/OvraCalculatorCtl.h"
+
+namespace ovra::cli {
+namespace {
+
+struct Case {
+  const char* name;
+  std::int16_t function;
+  std::int16_t formula;
+  std::int16_t mode;  // the window's mode
+  bool modeGiven;     // false: the command line leaves the mode to its default
+  std::vector<std::pair<const char*, const char*>> given;  // input name, typed text
+  bool fails;
+};
+
+// Test names carry the case name; no byte dump of the case.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+const Case kCases[] = {
+    {"FlowRateAtStartUp", 0, 0, 0, false, {}, false},
+    {"FlowRateSimple",
+     0,
+     0,
+     0,
+     false,
+     {{"diameter", "400"}, {"slope", "3.5"}, {"filling", "60"}},
+     false},
+    {"FlowRateDetailedWithViscosity",
+     0,
+     0,
+     1,
+     true,
+     {{"diameter", "250"}, {"roughness", "1.5"}, {"viscosity", "1.1E-6"}},
+     false},
+    {"FlowRateManningDetailed", 0, 1, 1, true, {{"manning", "75"}, {"filling", "40"}}, false},
+    {"FlowRateSlopeOutOfRange", 0, 0, 0, false, {{"slope", "500"}}, true},
+    {"FlowRateOverfilledWarns", 0, 0, 0, false, {{"filling", "97.5"}}, false},
+    {"DiameterSimple", 1, 0, 0, false, {{"flow", "50"}}, false},
+    {"DiameterManningDetailed", 1, 1, 1, true, {{"flow", "120.5"}, {"slope", "2"}}, false},
+    {"DiameterBeyondTheRange", 1, 0, 0, false, {{"flow", "1"}, {"slope", "480"}}, true},
+    {"FillingDetailed", 2, 0, 1, true, {{"diameter", "500"}, {"flow", "80"}}, false},
+    {"FillingMoreThanThePipeCarries", 2, 0, 0, false, {{"flow", "5000"}}, true},
+    {"SlopeIsAlwaysDetailed", 3, 0, 1, false, {{"diameter", "300"}, {"flow", "40"}}, false},
+    {"SlopeManning", 3, 1, 1, true, {{"flow", "30"}, {"filling", "70"}}, false},
+    {"RoughnessFound",
+     4,
+     0,
+     1,
+     false,
+     {{"diameter", "400"}, {"flow", "150"}, {"slope", "4"}, {"filling", "80"}},
+     false},
+    {"RoughnessWithoutSolution", 4, 0, 1, false, {{"flow", "1000"}}, true},
+    {"CriticalSlopeSimple", 5, 0, 0, false, {{"diameter", "400"}, {"filling", "50"}}, false},
+    {"CriticalSlopeDetailedFoulSewage",
+     5,
+     0,
+     1,
+     true,
+     {{"viscosity", "1.0E-6"}, {"sewer-type", "1"}, {"min-shear", "2.5"}},
+     false},
+    {"CriticalSlopeShearOutOfRange", 5, 0, 0, false, {{"min-shear", "5"}}, true},
+};
+
+// The window as a user works it: choose the options, type the values, press Enter.
+void workPanel(OvraCalculatorCtl& panel, const Case& c) {
+  panel.Initialize();
+  if (c.function >= 3 || c.mode == 1) panel.optMode_Click(1);  // shows functions 3 to 5
+  panel.optFormula_Click(c.formula);
+  panel.optFunct_Click(c.function);
+  panel.optMode_Click(c.mode);
+  for (const auto& [name, text] : c.given) {
+    const std::int16_t fieldId = findInputField(name)->fieldId;
+    for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
+      if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId)
+        panel.typeInput(i, text);
+  }
+  if (!c.given.empty()) panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+}
+
+CalcRequest requestOf(const Case& c) {
+  CalcRequest request{c.function, c.formula, std::nullopt, {}};
+  if (c.modeGiven) request.mode = c.mode;
+  for (const auto& [name, text] : c.given) request.given.push_back({findInputField(name), text});
+  return request;
+}
+
+class PanelEquivalence : public testing::TestWithParam<Case> {};
+
+TEST_P(PanelEquivalence, ShowsWhatTheWindowShows) {
+  const Case& c = GetParam();
+  OvraCalculatorCtl panel(cliNumbers());
+  workPanel(panel, c);
+  const CalcOutcome outcome = runCalculation(requestOf(c));
+
+  EXPECT_EQ(outcome.function, c.function);
+  EXPECT_EQ(outcome.formula, c.formula);
+  EXPECT_EQ(outcome.mode, c.mode);
+  std::size_t shown = 0;
+  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
+    if (!panel.txtOutput(i).visible) continue;
+    ASSERT_LT(shown, outcome.results.size());
+    const ShownRow& row = outcome.results[shown++];
+    EXPECT_EQ(row.fieldId, panel.txtOutput(i).fieldId);
+    EXPECT_EQ(row.label, panel.lblOutput(i).caption);
+    EXPECT_EQ(row.text, panel.txtOutput(i).text()) << row.label;
+  }
+  EXPECT_EQ(shown, outcome.results.size());
+  shown = 0;
+  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
+    if (!panel.txtInput(i).visible) continue;
+    ASSERT_LT(shown, outcome.inputs.size());
+    EXPECT_EQ(outcome.inputs[shown++].text, panel.txtInput(i).text());
+  }
+  EXPECT_EQ(shown, outcome.inputs.size());
+  EXPECT_EQ(outcome.messages, panel.tMessages().text());
+  EXPECT_EQ(outcome.failed, c.fails) << outcome.messages;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFunction, PanelEquivalence, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PanelEquivalence, ResultsDoNotDependOnEarlierCalculations) {
+  const CalcRequest flow{0, 0, std::nullopt, {}};
+  const CalcOutcome first = runCalculation(flow);
+  runCalculation({1, 0, std::nullopt, {{findInputField("flow"), "200"}}});
+  const CalcOutcome again = runCalculation(flow);
+  ASSERT_EQ(first.results.size(), again.results.size());
+  for (std::size_t i = 0; i < first.results.size(); ++i)
+    EXPECT_EQ(first.results[i].text, again.results[i].text);
+}
+
+}  // namespace
+}  // namespace ovra::cli
