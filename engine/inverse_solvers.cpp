@@ -38,7 +38,8 @@ constexpr int kErrRoughnessTooHigh = 121;
 // target, or double while it falls short, at least once; the start stays the fixed end.
 // Then bisection to 0.05 mm, a trial carrying at least the target becoming the upper end.
 // A target of 0 or less, or not finite, has no diameter and raises 102 before any search.
-// The expansion ends when it brackets the target or an evaluation fails arithmetically.
+// The expansion ends when it brackets the target or an evaluation fails arithmetically; a
+// start of 0, which doubling never leaves, raises 102 instead of doubling forever.
 double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
   const Real target = pFlowRate;
@@ -57,7 +58,9 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
     lo = trial;
   } else {
     do {
-      trial = trial * 2.0;
+      const Real doubled = trial * 2.0;
+      if (doubled == trial) raiseEngineError(kErrDiameter);
+      trial = doubled;
     } while (!(flowRate(trial) >= target));
     hi = trial;
   }
