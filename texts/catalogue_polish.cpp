@@ -13,7 +13,7 @@ std::span<const CatalogueEntry> polishBlock() {
       {3, "Średnica"},
       {4, "Stopień napełnienia"},
       {5, "Spadek"},
-      {6, "Chropowatość eksploatacyjna"},
+      {6, "Chropowatość"},
       {7, "Spadek krytyczny"},
       {10, "Wzór"},
       {11, "Prandtl-Colebrook"},
