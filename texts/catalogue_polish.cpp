@@ -30,7 +30,7 @@ std::span<const CatalogueEntry> polishBlock() {
       {32, "Wyniki"},
       {33, "Średnica wewnętrzna (mm):"},
       {34, "Przepływ Q (l/s):"},
-      {35, "Chropowatość eksploatacyjna kb (mm):"},
+      {35, "Chropowatość ekspl. kb (mm):"},
       {36, "Współczynnik Manning-Strickler:"},
       {37, "Spadek J (mm/m):"},
       {38, "Stopień napełnienia h/D (%):"},
