@@ -134,14 +134,6 @@ bool PanelSession::runFailed() const {
   }
 }
 
-std::optional<double> inputValue(const TextBox& box) {
-  try {
-    return textToDouble(box.text(), cliNumbers());
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-}
-
 CalcOutcome PanelSession::outcome() const {
   const OvraCalculatorCtl& p = panel_;
   CalcOutcome out;
@@ -152,7 +144,7 @@ CalcOutcome PanelSession::outcome() const {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
     if (box.visible)
-      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), inputValue(box)});
+      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), std::nullopt});
   }
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
