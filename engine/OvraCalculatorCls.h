@@ -170,8 +170,7 @@ class OvraCalculatorCls {
                     Real slope, Real kinematicViscosity, Real filling) const;
 
   // Bottom shear stress (N/m²) and critical velocity (m/s).
-  Real calcCriticalVelocity(Real diameter, Real filling, Real slope,
-                            std::int16_t sewageType) const;
+  Real calcCriticalVelocity(Real diameter, Real filling, Real slope, std::int16_t sewageType) const;
   Real calcSlidingTension(Real diameter, Real filling, Real slope) const;
 
   // Roughness correction of the critical slope; roughness in m.

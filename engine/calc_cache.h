@@ -9,9 +9,9 @@ namespace ovra {
 struct CalcCacheType {
   // calcWettedSection: wetted cross-section of the partly filled circle.
   struct Section {
-    double diameter, filling;             // inputs: m, h/D
-    double area;                          // result, m²
-    double h, alpha, width, areaFactor;   // intermediates: h/D, half-angle (rad), B/D, A/D²
+    double diameter, filling;            // inputs: m, h/D
+    double area;                         // result, m²
+    double h, alpha, width, areaFactor;  // intermediates: h/D, half-angle (rad), B/D, A/D²
     bool holds(double d, double f) const { return diameter == d && filling == f; }
   };
   // calcWettedArc: wetted perimeter.
@@ -31,8 +31,8 @@ struct CalcCacheType {
   // calcVelocityPC_: Prandtl-Colebrook velocity of the partly filled pipe.
   struct PrandtlColebrook {
     double diameter, roughness, slope, viscosity, filling;  // inputs: m, m, m/m, m²/s, h/D
-    double velocity, reynolds;                               // results: m/s, -
-    double fullVelocity, fillingFactor;                      // full-pipe m/s, (R/Rfull)^0.625
+    double velocity, reynolds;                              // results: m/s, -
+    double fullVelocity, fillingFactor;                     // full-pipe m/s, (R/Rfull)^0.625
     bool holds(double d, double k, double j, double nu, double f) const {
       return diameter == d && roughness == k && slope == j && viscosity == nu && filling == f;
     }

@@ -34,11 +34,16 @@ class Real {
   }
   friend Real operator-(Real a) { return finite(-a.value_); }
 
-  // Comparisons with a NaN operand are invalid, so a NaN can never pass a range check.
-  friend bool operator<(Real a, Real b) { return ordered(a, b).value_ < b.value_; }
-  friend bool operator>(Real a, Real b) { return ordered(a, b).value_ > b.value_; }
-  friend bool operator<=(Real a, Real b) { return ordered(a, b).value_ <= b.value_; }
-  friend bool operator>=(Real a, Real b) { return ordered(a, b).value_ >= b.value_; }
+  // Comparisons with a NaN operand are invalid, so a NaN can never pass a range check. The
+  // quiet comparison functions let the compiler test order and NaN with one instruction.
+  friend bool operator<(Real a, Real b) { return std::isless(ordered(a, b).value_, b.value_); }
+  friend bool operator>(Real a, Real b) { return std::isgreater(ordered(a, b).value_, b.value_); }
+  friend bool operator<=(Real a, Real b) {
+    return std::islessequal(ordered(a, b).value_, b.value_);
+  }
+  friend bool operator>=(Real a, Real b) {
+    return std::isgreaterequal(ordered(a, b).value_, b.value_);
+  }
   friend bool operator==(Real a, Real b) { return ordered(a, b).value_ == b.value_; }
 
   friend Real sqrt(Real x) {

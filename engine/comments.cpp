@@ -8,7 +8,7 @@
 namespace ovra {
 namespace {
 
-constexpr double kMaxFlowFilling = 0.9409;       // h/D of the maximum flow rate
+constexpr double kMaxFlowFilling = 0.9409;          // h/D of the maximum flow rate
 constexpr double kVitrifiedClayRoughness = 0.0005;  // m, enough for vitrified clay pipes
 constexpr double kMinDirectiveRoughness = 0.00003;  // m, EN 752-4
 constexpr double kMaxDirectiveRoughness = 0.003;    // m, EN 752-4
@@ -76,8 +76,7 @@ std::string OvraCalculatorCls::getComments() const {
   const bool small = diameter < kSmallDiameter;
   const Real minimumSlope = 1.0 / diameter / kMillimetresPerMetre;
   const bool flat = slope < minimumSlope;
-  if (selfCleaningSpeed && gravity && small && flat)
-    warn(comments, kWrnSelfCleaning, kLineBreak);
+  if (selfCleaningSpeed && gravity && small && flat) warn(comments, kWrnSelfCleaning, kLineBreak);
 
   const bool slow = Real(FlowVelocity()) <= kFlandersMinVelocity;
   if (slow && gravity) warn(comments, kWrnLowVelocity);

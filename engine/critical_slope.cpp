@@ -9,14 +9,14 @@
 namespace ovra {
 namespace {
 
-constexpr double kMinDiameter = 0.1;           // m, lowest diameter of the method
-constexpr double kMaxDiameter = 1.0;           // m, highest diameter of the method
-constexpr double kMinShearStress = 1.0;        // N/m²
-constexpr double kMaxShearStress = 3.0;        // N/m²
-constexpr double kWaterDensity = 1000;         // kg/m³
-constexpr double kGravity = 9.80665;           // m/s²
-constexpr double kHighestSlope = 0.48;         // m/m, upper end of the search
-constexpr double kSlopeTolerance = 0.000005;   // m/m
+constexpr double kMinDiameter = 0.1;          // m, lowest diameter of the method
+constexpr double kMaxDiameter = 1.0;          // m, highest diameter of the method
+constexpr double kMinShearStress = 1.0;       // N/m²
+constexpr double kMaxShearStress = 3.0;       // N/m²
+constexpr double kWaterDensity = 1000;        // kg/m³
+constexpr double kGravity = 9.80665;          // m/s²
+constexpr double kHighestSlope = 0.48;        // m/m, upper end of the search
+constexpr double kSlopeTolerance = 0.000005;  // m/m
 constexpr double kMillimetresPerMetre = 1000;
 
 constexpr int kErrShearStress = 124;
@@ -87,8 +87,8 @@ double OvraCalculatorCls::findCriticalSlope(double minimumSlidingTension) const 
     });
   }
   const Real criticalSlope = calcRoughnessFactor(roughness) * slope;
-  calcFlowVelocity(mFormula, diameter, roughness, mCoeffManning, criticalSlope,
-                   mKinematicViscosity, filling);
+  calcFlowVelocity(mFormula, diameter, roughness, mCoeffManning, criticalSlope, mKinematicViscosity,
+                   filling);
   return criticalSlope.value();
 }
 

@@ -16,17 +16,17 @@ constexpr std::int16_t kPrandtlColebrook = 0;
 constexpr std::int16_t kManningStrickler = 1;
 
 // Ranges of the checked laws; every bound itself is valid.
-constexpr double kMinDiameter = 0.05;       // m
-constexpr double kMaxDiameter = 8;          // m
-constexpr double kMinRoughness = 0.00001;   // m
-constexpr double kMaxRoughness = 0.3;       // m
-constexpr double kMaxRelRoughness = 10;     // D / k at least 10
-constexpr double kMinRelRoughness = 80000;  // D / k at most 80000
-constexpr double kMinCoeffManning = 70;     // m^(1/3)/s
-constexpr double kMaxCoeffManning = 90;     // m^(1/3)/s
-constexpr double kMinSlope = 0.0001;        // m/m
-constexpr double kMaxSlope = 0.48;          // m/m
-constexpr double kMinFilling = 0.005;       // h/D, unless 0
+constexpr double kMinDiameter = 0.05;               // m
+constexpr double kMaxDiameter = 8;                  // m
+constexpr double kMinRoughness = 0.00001;           // m
+constexpr double kMaxRoughness = 0.3;               // m
+constexpr double kMinDiameterPerRoughness = 10;     // D / k, at least
+constexpr double kMaxDiameterPerRoughness = 80000;  // D / k, at most
+constexpr double kMinCoeffManning = 70;             // m^(1/3)/s
+constexpr double kMaxCoeffManning = 90;             // m^(1/3)/s
+constexpr double kMinSlope = 0.0001;                // m/m
+constexpr double kMaxSlope = 0.48;                  // m/m
+constexpr double kMinFilling = 0.005;               // h/D, unless 0
 constexpr double kMinReynolds = 2320;
 constexpr double kMaxReynolds = 5000000;
 constexpr double kMinVelocity = 0.03;  // m/s
@@ -76,9 +76,9 @@ OvraCalculatorCls::VelocityPC OvraCalculatorCls::calcVelocityPC_(Real diameter, 
   const Real fillingFactor = pow(radius / fullRadius, kFillingExponent);
   const Real velocity = fillingFactor * fullVelocity;
   const Real reynolds = velocity * diameter / kinematicViscosity;
-  kept = {diameter.value(),     roughness.value(), slope.value(),
-          kinematicViscosity.value(), filling.value(),   velocity.value(),
-          reynolds.value(),     fullVelocity.value(), fillingFactor.value()};
+  kept = {diameter.value(),           roughness.value(),    slope.value(),
+          kinematicViscosity.value(), filling.value(),      velocity.value(),
+          reynolds.value(),           fullVelocity.value(), fillingFactor.value()};
   return {velocity, reynolds};
 }
 
@@ -86,7 +86,8 @@ Real OvraCalculatorCls::calcVelocityPC(Real diameter, Real roughness, Real slope
                                        Real kinematicViscosity, Real filling) const {
   checkDiameter(diameter);
   if (roughness < kMinRoughness || roughness > kMaxRoughness) raiseEngineError(kErrRoughness);
-  if (kMaxRelRoughness * roughness > diameter || kMinRelRoughness * roughness < diameter)
+  if (kMinDiameterPerRoughness * roughness > diameter ||
+      kMaxDiameterPerRoughness * roughness < diameter)
     raiseEngineError(kErrRelRoughness);
   checkSlopeAndFilling(slope, filling);
   const VelocityPC result =
@@ -105,8 +106,7 @@ Real OvraCalculatorCls::calcVelocityMS_(Real diameter, Real coeffManning, Real s
   // Manning-Strickler on the hydraulic radius of the partly filled section itself.
   const Real radius = calcHydraulicRadius(diameter, filling);
   const Real velocity = pow(radius, kManningExponent) * coeffManning * sqrt(slope);
-  kept = {diameter.value(), coeffManning.value(), slope.value(), filling.value(),
-          velocity.value()};
+  kept = {diameter.value(), coeffManning.value(), slope.value(), filling.value(), velocity.value()};
   return velocity;
 }
 
@@ -131,8 +131,8 @@ Real OvraCalculatorCls::calcFlowVelocity(std::int16_t formula, Real diameter, Re
 }
 
 Real OvraCalculatorCls::calcFlowVelocity_(std::int16_t formula, Real diameter, Real roughness,
-                                          Real coeffManning, Real slope,
-                                          Real kinematicViscosity, Real filling) const {
+                                          Real coeffManning, Real slope, Real kinematicViscosity,
+                                          Real filling) const {
   if (formula == kPrandtlColebrook)
     return calcVelocityPC_(diameter, roughness, slope, kinematicViscosity, filling).velocity;
   if (formula == kManningStrickler) return calcVelocityMS_(diameter, coeffManning, slope, filling);
@@ -147,8 +147,8 @@ Real OvraCalculatorCls::calcFlowRate(std::int16_t formula, Real diameter, Real r
   return velocity * calcWettedSection(diameter, filling);
 }
 
-double OvraCalculatorCls::calcFlowRate_(std::int16_t pFormula, double pDiameter,
-                                        double pRoughness, double pCoeffManning, double pSlope,
+double OvraCalculatorCls::calcFlowRate_(std::int16_t pFormula, double pDiameter, double pRoughness,
+                                        double pCoeffManning, double pSlope,
                                         double pKinematicViscosity, double pFilling) const {
   const Real velocity = calcFlowVelocity_(pFormula, pDiameter, pRoughness, pCoeffManning, pSlope,
                                           pKinematicViscosity, pFilling);
@@ -164,8 +164,8 @@ double OvraCalculatorCls::FlowVelocity() const {
 
 double OvraCalculatorCls::FlowRate() const {
   if (mSewerType != 0) return 0;
-  return calcFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
-                      mKinematicViscosity, mFilling)
+  return calcFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
+                      mFilling)
       .value();
 }
 

@@ -1,6 +1,7 @@
 // Inverse solvers: the diameter, filling ratio, slope or roughness at which the pipe carries
 // a target flow rate, all other properties held fixed. Trials use the unchecked flow rate;
-// the found value is checked once with the checked flow velocity. No property changes.
+// the found value is checked once with the checked flow velocity, whose range errors (101 to
+// 110) end the solver, as do arithmetic errors of any evaluation. No property changes.
 
 #include <cmath>
 
@@ -15,12 +16,12 @@ constexpr double kFillingTolerance = 0.0001;     // h/D
 constexpr double kSlopeTolerance = 0.00005;      // m/m
 constexpr double kRoughnessTolerance = 0.00001;  // m
 
-constexpr double kLowestFilling = 0.005;        // h/D of the lowest filling allowed
-constexpr double kMaxFlowFilling = 0.9409;      // h/D of the maximum flow rate
-constexpr double kLowestSlope = 0.0001;         // m/m
-constexpr double kHighestSlope = 0.48;          // m/m
-constexpr double kLowestRoughness = 0.00001;    // m
-constexpr double kHighestRoughness = 0.3;       // m
+constexpr double kLowestFilling = 0.005;          // h/D of the lowest filling allowed
+constexpr double kMaxFlowFilling = 0.9409;        // h/D of the maximum flow rate
+constexpr double kLowestSlope = 0.0001;           // m/m
+constexpr double kHighestSlope = 0.48;            // m/m
+constexpr double kLowestRoughness = 0.00001;      // m
+constexpr double kHighestRoughness = 0.3;         // m
 constexpr double kSmoothestRelRoughness = 80000;  // D / k of the smoothest pipe
 constexpr double kRoughestRelRoughness = 10;      // D / k of the roughest pipe
 
@@ -32,13 +33,27 @@ constexpr int kErrSlopeTooHigh = 119;
 constexpr int kErrRoughnessTooLow = 120;
 constexpr int kErrRoughnessTooHigh = 121;
 
+// The answer in a fixed bracket [lo, hi] of a flow rate that rises with the unknown: raises
+// `tooMuchAtLo` when the lower end already carries more than the target, then
+// `tooLittleAtHi` when the upper end carries less, and bisects down to `tolerance`, a trial
+// carrying at least the target becoming the upper end.
+template <class FlowRate>
+Real searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi, Real tolerance,
+                         int tooMuchAtLo, int tooLittleAtHi) {
+  if (flowRate(lo) > target) raiseEngineError(tooMuchAtLo);
+  if (flowRate(hi) < target) raiseEngineError(tooLittleAtHi);
+  return bisect(lo, hi, tolerance, [&](Real trial) { return flowRate(trial) >= target; });
+}
+
 }  // namespace
 
 // Bracket by expansion from the current Diameter: halve while the flow rate exceeds the
 // target, or double while it falls short, at least once; the start stays the fixed end.
 // Then bisection to 0.05 mm, a trial carrying at least the target becoming the upper end.
 // A target of 0 or less, or not finite, has no diameter and raises 102 before any search.
-// The expansion ends when it brackets the target or an evaluation fails arithmetically.
+// The expansion ends when it brackets the target, when an evaluation fails arithmetically,
+// or when the step no longer moves the trial (a start of 0, which would double forever);
+// the final check then rejects that diameter with 102.
 double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
   const Real target = pFlowRate;
@@ -50,15 +65,20 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   Real lo = start;
   Real hi = start;
   Real trial = start;
+  bool stuck = false;
   if (flowRate(start) >= target) {
     do {
-      trial = trial / 2.0;
-    } while (!(flowRate(trial) <= target));
+      const Real halved = trial / 2.0;
+      stuck = halved == trial;
+      trial = halved;
+    } while (!(flowRate(trial) <= target) && !stuck);
     lo = trial;
   } else {
     do {
-      trial = trial * 2.0;
-    } while (!(flowRate(trial) >= target));
+      const Real doubled = trial * 2.0;
+      stuck = doubled == trial;
+      trial = doubled;
+    } while (!(flowRate(trial) >= target) && !stuck);
     hi = trial;
   }
   const Real found = bisect(lo, hi, kDiameterTolerance,
@@ -77,10 +97,8 @@ double OvraCalculatorCls::findFilling(double pFlowRate) const {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
                          mKinematicViscosity, filling.value());
   };
-  if (flowRate(kLowestFilling) > target) raiseEngineError(kErrFillingTooLow);
-  if (flowRate(kMaxFlowFilling) < target) raiseEngineError(kErrFillingTooHigh);
-  const Real found = bisect(kLowestFilling, kMaxFlowFilling, kFillingTolerance,
-                            [&](Real filling) { return flowRate(filling) >= target; });
+  const Real found = searchRisingBracket(flowRate, target, kLowestFilling, kMaxFlowFilling,
+                                         kFillingTolerance, kErrFillingTooLow, kErrFillingTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
                    found);
   return found.value();
@@ -95,10 +113,8 @@ double OvraCalculatorCls::findSlope(double pFlowRate) const {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, slope.value(),
                          mKinematicViscosity, mFilling);
   };
-  if (flowRate(kLowestSlope) > target) raiseEngineError(kErrSlopeTooLow);
-  if (flowRate(kHighestSlope) < target) raiseEngineError(kErrSlopeTooHigh);
-  const Real found = bisect(kLowestSlope, kHighestSlope, kSlopeTolerance,
-                            [&](Real slope) { return flowRate(slope) >= target; });
+  const Real found = searchRisingBracket(flowRate, target, kLowestSlope, kHighestSlope,
+                                         kSlopeTolerance, kErrSlopeTooLow, kErrSlopeTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, found, mKinematicViscosity,
                    mFilling);
   return found.value();

@@ -26,7 +26,7 @@ Real OvraCalculatorCls::calcWettedSection(Real diameter, Real filling) const {
   const Real width = 2.0 * sqrt((1.0 - filling) * filling);
   const Real areaFactor = ((filling - 0.5) * width) / 2.0 + (kPi - 2.0 * alpha) / 4.0;
   const Real area = areaFactor * diameter * diameter;
-  kept = {diameter.value(), filling.value(), area.value(),    filling.value(),
+  kept = {diameter.value(), filling.value(), area.value(),      filling.value(),
           alpha.value(),    width.value(),   areaFactor.value()};
   return area;
 }

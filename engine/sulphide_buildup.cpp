@@ -6,25 +6,24 @@
 namespace ovra {
 namespace {
 
-constexpr double kBodTempBase = 1.07;         // temperature correction base per °C
-constexpr double kBodReferenceTemp = 20;      // °C
-constexpr double kBodEffectFactor = 0.0005;   // gravity model, per mg/l BOD
+constexpr double kBodTempBase = 1.07;             // temperature correction base per °C
+constexpr double kBodReferenceTemp = 20;          // °C
+constexpr double kBodEffectFactor = 0.0005;       // gravity model, per mg/l BOD
 constexpr double kVelocitySlopeExponent = 0.375;  // (v J)^(3/8)
 constexpr double kSecondsPerHour = 3600;
-constexpr double kSulphideRate = 0.64;        // gravity model, build-up rate per hour
-constexpr double kPressureBodFactor = 4;      // pressure model, per mg/l BOD
+constexpr double kSulphideRate = 0.64;          // gravity model, build-up rate per hour
+constexpr double kPressureBodFactor = 4;        // pressure model, per mg/l BOD
 constexpr double kPressureDiameterTerm = 0.37;  // pressure model, wall effect per m
-constexpr double kPressureScale = 1000;       // pressure model, to mg/l
+constexpr double kPressureScale = 1000;         // pressure model, to mg/l
 
 }  // namespace
 
-Real OvraCalculatorCls::calcSulphideGravity(Real diameter, Real slope, Real velocity,
-                                            Real filling, Real bod, Real temperature,
-                                            Real residenceTime, Real concIn,
-                                            Real& concLimit) const {
+Real OvraCalculatorCls::calcSulphideGravity(Real diameter, Real slope, Real velocity, Real filling,
+                                            Real bod, Real temperature, Real residenceTime,
+                                            Real concIn, Real& concLimit) const {
   auto& kept = CalcCache.sulphideGravity;
-  if (kept.holds(diameter.value(), slope.value(), velocity.value(), filling.value(),
-                 bod.value(), temperature.value(), residenceTime.value(), concIn.value())) {
+  if (kept.holds(diameter.value(), slope.value(), velocity.value(), filling.value(), bod.value(),
+                 temperature.value(), residenceTime.value(), concIn.value())) {
     concLimit = kept.concLimit;
     return kept.concOut;
   }
@@ -36,10 +35,9 @@ Real OvraCalculatorCls::calcSulphideGravity(Real diameter, Real slope, Real velo
   const Real flowEffect = pow(velocity * slope, kVelocitySlopeExponent);
   // Steady state: the concentration tends to the limit exponentially with the time in hours.
   const Real limit = bodEffect / flowEffect * (arc / width);
-  const Real decay =
-      exp(flowEffect * ((residenceTime / kSecondsPerHour) * kSulphideRate) / depth);
+  const Real decay = exp(flowEffect * ((residenceTime / kSecondsPerHour) * kSulphideRate) / depth);
   const Real concOut = limit - (limit - concIn) / decay;
-  kept = {diameter.value(), slope.value(), velocity.value(), filling.value(),
+  kept = {diameter.value(), slope.value(),       velocity.value(),      filling.value(),
           bod.value(),      temperature.value(), residenceTime.value(), concIn.value(),
           limit.value(),    concOut.value(),     arc.value(),           width.value(),
           depth.value()};
@@ -80,8 +78,8 @@ double OvraCalculatorCls::WaterSulphideConcLimit() const {
   const Real velocity = FlowVelocity();
   const Real residenceTime = ResidenceTime();
   Real limit;
-  calcSulphideGravity(mDiameter, mSlope, velocity, mFilling, mWaterBOD, mWaterTemp,
-                      residenceTime, mWaterSulphideConcIn, limit);
+  calcSulphideGravity(mDiameter, mSlope, velocity, mFilling, mWaterBOD, mWaterTemp, residenceTime,
+                      mWaterSulphideConcIn, limit);
   return limit.value();
 }
 

@@ -10,13 +10,13 @@ namespace {
 constexpr double kVelocitySlopeExponent = 0.375;  // (J v)^(3/8)
 constexpr double kReleaseCoeff = 0.7;             // flux to the atmosphere, g/m²/h per mg/l
 constexpr double kPercent = 100;
-constexpr double kCaOMolarMass = 56;         // g/mol; CaCO3 is 100 g/mol
-constexpr double kCorrosionCoeff = 11.5;     // mm/yr per g/m²/h over the alkalinity
-constexpr double kLowConc = 1.0;             // mg/l
-constexpr double kMediumConc = 5.0;          // mg/l
-constexpr double kLowConcShare = 0.8;        // share of the flux that reacts, S <= 1 mg/l
-constexpr double kMediumConcShare = 0.7;     // 1 < S <= 5 mg/l
-constexpr double kHighConcShare = 0.6;       // S > 5 mg/l
+constexpr double kCaOMolarMass = 56;      // g/mol; CaCO3 is 100 g/mol
+constexpr double kCorrosionCoeff = 11.5;  // mm/yr per g/m²/h over the alkalinity
+constexpr double kLowConc = 1.0;          // mg/l
+constexpr double kMediumConc = 5.0;       // mg/l
+constexpr double kLowConcShare = 0.8;     // share of the flux that reacts, S <= 1 mg/l
+constexpr double kMediumConcShare = 0.7;  // 1 < S <= 5 mg/l
+constexpr double kHighConcShare = 0.6;    // S > 5 mg/l
 
 }  // namespace
 
@@ -71,8 +71,7 @@ double OvraCalculatorCls::PipeWallCorrosionRate() const {
 }
 
 double OvraCalculatorCls::PipeMaterialAlkalinity() const {
-  return calcAlkalinity(mPipeWallMaterialDensity, mPipeWallCementContent,
-                        mPipeWallCementCaOContent)
+  return calcAlkalinity(mPipeWallMaterialDensity, mPipeWallCementContent, mPipeWallCementCaOContent)
       .value();
 }
 

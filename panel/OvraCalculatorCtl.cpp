@@ -25,11 +25,12 @@ std::int16_t OvraCalculatorCtl::chosenIndex(const OptionButton* group, int count
 
 // Rows and fields. Hidden rows carry field id 0, so the lookups skip them.
 
-void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool visible,
-                                    const std::string& caption, const std::string& text,
-                                    bool bold) {
-  Label& label = lblInput_.at(row);
-  TextBox& box = txtInput_.at(row);
+namespace {
+
+// The label first, then the box; the text comes last, so that its Change event runs on a
+// complete row.
+void setRow(Label& label, TextBox& box, std::int16_t fieldId, bool visible,
+            const std::string& caption, const std::string& text, bool bold) {
   label.visible = visible;
   label.caption = caption;
   label.bold = bold;
@@ -38,17 +39,18 @@ void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool
   box.setText(text);
 }
 
+}  // namespace
+
+void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool visible,
+                                    const std::string& caption, const std::string& text,
+                                    bool bold) {
+  setRow(lblInput_.at(row), txtInput_.at(row), fieldId, visible, caption, text, bold);
+}
+
 void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                      const std::string& caption, const std::string& text,
                                      bool bold) {
-  Label& label = lblOutput_.at(row);
-  TextBox& box = txtOutput_.at(row);
-  label.visible = visible;
-  label.caption = caption;
-  label.bold = bold;
-  box.fieldId = fieldId;
-  box.visible = visible;
-  box.setText(text);
+  setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, text, bold);
 }
 
 std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {

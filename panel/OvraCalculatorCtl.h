@@ -118,7 +118,7 @@ class OvraCalculatorCtl {
   void setCaptions();
   void setCharset();
 
-  // Building blocks of the runs (calculation_runs.cpp).
+  // Building blocks of the runs.
   double inputValue(std::int16_t fieldId, double divisor) const;
   void writeInput(std::int16_t fieldId, double engineValue, double factor);
   void writeOutput(std::int16_t fieldId, double engineValue, double factor, const char* pattern);

@@ -55,8 +55,8 @@ TEST(CalculatorObject, FormulaRoundsHalfToEvenInto16Bits) {
     double set;
     double reads;
   };
-  const Case cases[] = {{0.5, 0},      {1.5, 2},          {2.5, 2},           {-0.5, 0},
-                        {-1.5, -2},    {0.49999, 0},      {1.2, 1},           {-2.7, -3},
+  const Case cases[] = {{0.5, 0},       {1.5, 2},         {2.5, 2},           {-0.5, 0},
+                        {-1.5, -2},     {0.49999, 0},     {1.2, 1},           {-2.7, -3},
                         {32767, 32767}, {32767.4, 32767}, {-32768.5, -32768}, {-32768, -32768}};
   for (const auto& c : cases) {
     OvraCalculatorCls engine;
@@ -79,8 +79,7 @@ TEST(CalculatorObject, FormulaCodeOtherThanTheTwoLawsFailsEveryVelocity) {
   engine.Formula(1.5);
   EXPECT_RAISES(engine.FlowVelocity(), engineError(101));
   EXPECT_RAISES(engine.FlowRate(), engineError(101));
-  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, 0.0000013, 1.0),
-                engineError(101));
+  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, 0.0000013, 1.0), engineError(101));
   EXPECT_NEAR(engine.ReynoldsNumber(), 2.60464e5, 0.5);
 }
 

@@ -42,8 +42,8 @@ class OvraCalculatorClsProbe {
   static double velocityMS(const Cls& e, double d, double kst, double j, double h) {
     return e.calcVelocityMS(d, kst, j, h).value();
   }
-  static double flowVelocity(const Cls& e, std::int16_t formula, double d, double k,
-                             double kst, double j, double nu, double h) {
+  static double flowVelocity(const Cls& e, std::int16_t formula, double d, double k, double kst,
+                             double j, double nu, double h) {
     return e.calcFlowVelocity(formula, d, k, kst, j, nu, h).value();
   }
   static double flowRate(const Cls& e, std::int16_t formula, double d, double k, double kst,
@@ -55,8 +55,8 @@ class OvraCalculatorClsProbe {
   }
   // Outlet and limiting concentration of the gravity model.
   static std::pair<double, double> sulphideGravity(const Cls& e, double d, double j, double v,
-                                                   double h, double bod, double temp,
-                                                   double time, double concIn) {
+                                                   double h, double bod, double temp, double time,
+                                                   double concIn) {
     Real limit;
     const Real out = e.calcSulphideGravity(d, j, v, h, bod, temp, time, concIn, limit);
     return {out.value(), limit.value()};
@@ -65,8 +65,7 @@ class OvraCalculatorClsProbe {
                                  double concIn) {
     return e.calcSulphidePressure(d, bod, temp, time, concIn).value();
   }
-  static double fluxToAtmosphere(const Cls& e, double concOut, double j, double v,
-                                 double release) {
+  static double fluxToAtmosphere(const Cls& e, double concOut, double j, double v, double release) {
     return e.calcFluxToAtmosphere(concOut, j, v, release).value();
   }
   static double fluxToPipeWall(const Cls& e, double d, double h, double flux) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <string>
 
 namespace ovra {
@@ -24,10 +25,18 @@ inline Figure figure(const std::string& text) {
   return {std::strtod(text.c_str(), nullptr), 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
+// Passes when `actual` equals the figure `text` to the digits it gives.
+inline ::testing::AssertionResult matchesFigure(const char* actualExpression, const char*,
+                                                double actual, const std::string& text) {
+  const Figure expected = figure(text);
+  if (std::fabs(actual - expected.value) <= expected.tolerance)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << actualExpression << " is " << std::setprecision(17) << actual << ", expected " << text
+         << " (within " << expected.tolerance << ")";
+}
+
 }  // namespace ovra
 
-#define EXPECT_FIGURE(actual, text)                                   \
-  do {                                                                \
-    const ::ovra::Figure figure_ = ::ovra::figure(text);              \
-    EXPECT_NEAR((actual), figure_.value, figure_.tolerance) << (text); \
-  } while (0)
+// EXPECT_FIGURE(engine.FlowVelocity(), "1.12868");
+#define EXPECT_FIGURE(actual, text) EXPECT_PRED_FORMAT2(::ovra::matchesFigure, actual, text)

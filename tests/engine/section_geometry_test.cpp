@@ -29,8 +29,12 @@ TEST(SectionGeometry, WorkedSectionsOfThePartlyFilledCircle) {
     EXPECT_FIGURE(engine.WettetSection(), c.area);
     EXPECT_FIGURE(engine.WettetArc(), c.arc);
     EXPECT_FIGURE(Probe::surfaceWidth(engine, c.diameter, c.filling), c.width);
-    if (c.radius) EXPECT_FIGURE(engine.HydraulicRadius(), c.radius);
-    if (c.depth) EXPECT_FIGURE(engine.HydraulicDepth(), c.depth);
+    if (c.radius) {
+      EXPECT_FIGURE(engine.HydraulicRadius(), c.radius);
+    }
+    if (c.depth) {
+      EXPECT_FIGURE(engine.HydraulicDepth(), c.depth);
+    }
   }
 }
 

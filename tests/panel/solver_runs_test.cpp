@@ -93,6 +93,7 @@ TEST_F(SolverRun, FoundRoughnessIsRoundedToAHundredthOfAMillimetre) {
 
 TEST_F(SolverRun, CriticalSlopeSetsTheSewageTypeAfterTheWaterStep) {
   chooseFunction(5);
+  panel.optMode_Click(0);  // the water step now restores the defaults, sewage type included
   typeField(panel, 18, "1.0");
   typeField(panel, 17, "1");
   pressEnter(panel);
@@ -106,7 +107,7 @@ TEST_F(SolverRun, CriticalSlopeSetsTheSewageTypeAfterTheWaterStep) {
   EXPECT_EQ(e.Slope(), roundHalfEven(reference.findCriticalSlope(1.0), 5));
   EXPECT_EQ(outputOf(panel, 5), formatPattern(e.Slope() * 1000, "0.00", kEnUS));
   EXPECT_EQ(outputOf(panel, 16), formatPattern(e.SlidingTension(), "0.00", kEnUS));
-  expectFlowOutputs(panel, true);
+  expectFlowOutputs(panel, true);  // function 5 shows every row in either mode
   expectEveryShownOutputFilled(panel);
 }
 
@@ -137,6 +138,33 @@ TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
     EXPECT_EQ(panel.GetInputFieldValue(18), c.text);  // not written back
     EXPECT_EQ(outputOf(panel, 5), "");
   }
+}
+
+// A Manning-Strickler pipe whose found diameter, about 1337.19 mm, carries the flow at just
+// over the lowest velocity allowed; rounded down to 1337 mm it falls below it, so the run
+// fails after it has shown the diameter.
+TEST_F(SolverRun, FailureAfterTheUnknownKeepsWhatWasWritten) {
+  OvraCalculatorCls reference;
+  reference.Formula(1);
+  reference.CoeffManning(70);
+  reference.Slope(0.0001);
+  reference.Filling(0.01);
+  reference.Diameter(1.337);
+  const std::string expected = errorOf([&] { reference.FlowRate(); });
+  reference.Diameter(1.3372);
+  ASSERT_TRUE(!expected.empty() && errorOf([&] { reference.FlowRate(); }).empty());
+
+  panel.optFunct_Click(1);
+  panel.optFormula_Click(1);
+  typeField(panel, 9, "0.0713114");
+  typeField(panel, 4, "70");
+  typeField(panel, 5, "0.1");
+  typeField(panel, 6, "1");
+  pressEnter(panel);
+  EXPECT_EQ(panel.engine().Diameter(), 1.337);  // stored, not rolled back
+  EXPECT_EQ(outputOf(panel, 2), "1,337");
+  EXPECT_EQ(outputOf(panel, 9), "");
+  EXPECT_EQ(panel.tMessages().text(), expected);
 }
 
 TEST_F(SolverRun, NoSolutionShowsTheSolversErrorAndKeepsTheOldUnknown) {

@@ -1,0 +1,69 @@
+#pragma once
+// The calculator panel on screen: one Qt widget per control of the panel model, placed at
+// the model's geometry. The view keeps no hydraulic state. It forwards every click, edit,
+// Enter and focus change to the model's event methods and then copies the whole model back
+// into the widgets.
+
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "panel/OvraCalculatorCtl.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace ovra {
+
+class PanelView : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds the widgets, then initialises the model (character set, captions, layout, first
+  // run) and shows its state. Numbers are read and written by `locale`.
+  explicit PanelView(NumberLocale locale, QWidget* parent = nullptr);
+  ~PanelView() override;
+
+  const OvraCalculatorCtl& model() const { return model_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A model control and the widget that shows it.
+  struct Binding {
+    const Control* control;
+    QWidget* widget;
+  };
+
+  // Building (panel_view_build.cpp).
+  void buildWidgets();
+  QWidget* createWidget(const Control& control, QWidget* container);
+  QLabel* createLabel(const Label& label, QWidget* container);
+  QRadioButton* createOption(const OptionButton& option, QWidget* container);
+  QWidget* createTextBox(const TextBox& box, QWidget* container);
+  QWidget* createFill(const Control& control, QWidget* container);
+  void place(QWidget* widget, const Control& control);
+  void connectOption(QRadioButton* button, const OptionButton& option);
+  void connectInput(QLineEdit* box, int index);
+
+  // Events and mirroring (panel_view_mirror.cpp).
+  void forward(const std::function<void()>& event);
+  void mirror();
+  void mirrorControl(const Binding& binding);
+  static void mirrorLabel(const Label& label, QLabel* widget);
+  static void mirrorOption(const OptionButton& option, QRadioButton* widget);
+  static void mirrorLine(const TextBox& box, QLineEdit* widget);
+  void mirrorMessages(const TextBox& box, QPlainTextEdit* widget);
+
+  OvraCalculatorCtl model_;
+  std::vector<Binding> bindings_;
+  std::array<QLineEdit*, OvraCalculatorCtl::kInputRows> inputs_{};
+  std::string messagesShown_;  // the model text last copied into the messages box
+  bool mirroring_ = false;
+};
+
+}  // namespace ovra

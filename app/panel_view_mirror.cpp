@@ -1,0 +1,130 @@
+// Forwarding the user's actions to the panel model and copying the model back into the
+// widgets afterwards.
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "app/fitted_font.h"
+#include "app/panel_view.h"
+
+namespace ovra {
+namespace {
+
+// The toolkit writes line breaks as CR LF; a Qt text area wants LF alone.
+QString plainText(const std::string& text) {
+  QString result = QString::fromStdString(text);
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return result;
+}
+
+// Replaces the text of the box being typed in without moving its cursor or dropping its
+// selection, as far as the new text allows.
+void replaceKeepingCursor(QLineEdit* box, const QString& text) {
+  const int cursor = box->cursorPosition();
+  const int selectionStart = box->selectionStart();
+  const int selectionLength = box->selectedText().size();
+  box->setText(text);
+  if (selectionStart >= 0 && selectionStart + selectionLength <= text.size())
+    box->setSelection(selectionStart, selectionLength);
+  else
+    box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+}  // namespace
+
+// Events raised by the view's own updates (a hidden box losing the focus) are not the
+// user's and are dropped.
+void PanelView::forward(const std::function<void()>& event) {
+  if (mirroring_) return;
+  event();
+  mirror();
+}
+
+// Validate runs when the focus moves to another control of the window, not when the window
+// itself loses the focus or a context menu opens.
+bool PanelView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const auto* found = std::find(inputs_.begin(), inputs_.end(), watched);
+    if (found != inputs_.end() && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+      const int index = static_cast<int>(found - inputs_.begin());
+      forward([this, index] { model_.txtInput_Validate(index); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void PanelView::mirror() {
+  mirroring_ = true;
+  for (const Binding& binding : bindings_) mirrorControl(binding);
+  mirroring_ = false;
+}
+
+void PanelView::mirrorControl(const Binding& binding) {
+  const Control& control = *binding.control;
+  QWidget* widget = binding.widget;
+  if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+  // Qt fonts are Unicode; the character set is kept for inspection only.
+  widget->setProperty("charset", static_cast<int>(control.charset));
+  switch (control.kind) {
+    case ControlKind::Label:
+      return mirrorLabel(static_cast<const Label&>(control), static_cast<QLabel*>(widget));
+    case ControlKind::OptionButton:
+      return mirrorOption(static_cast<const OptionButton&>(control),
+                          static_cast<QRadioButton*>(widget));
+    case ControlKind::TextBox: {
+      const auto& box = static_cast<const TextBox&>(control);
+      if (box.multiLine) return mirrorMessages(box, static_cast<QPlainTextEdit*>(widget));
+      return mirrorLine(box, static_cast<QLineEdit*>(widget));
+    }
+    case ControlKind::Frame:
+    case ControlKind::Shape:
+      return;
+  }
+}
+
+// A caption too long for its label is drawn condensed rather than cut off.
+void PanelView::mirrorLabel(const Label& label, QLabel* widget) {
+  const QString caption = QString::fromStdString(label.caption);
+  if (widget->text() == caption && widget->font().bold() == label.bold) return;
+  widget->setText(caption);
+  QFont font = widget->parentWidget()->font();
+  font.setBold(label.bold);
+  widget->setFont(fittedFont(font, caption, widget->size()));
+}
+
+void PanelView::mirrorOption(const OptionButton& option, QRadioButton* widget) {
+  widget->setEnabled(option.enabled);
+  if (widget->isChecked() == option.value) return;
+  // An exclusive group refuses to uncheck its last checked button.
+  widget->setAutoExclusive(false);
+  widget->setChecked(option.value);
+  widget->setAutoExclusive(true);
+}
+
+void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
+  widget->setReadOnly(box.readOnly);
+  const QString text = QString::fromStdString(box.text());
+  if (widget->text() == text) return;
+  const QSignalBlocker block(widget);  // the model has raised Change already
+  if (widget->hasFocus()) return replaceKeepingCursor(widget, text);
+  widget->setText(text);
+  widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
+}
+
+// Compared with what the model last said rather than with the widget, so that the user's
+// own notes in the messages box stay until the model writes it again.
+void PanelView::mirrorMessages(const TextBox& box, QPlainTextEdit* widget) {
+  widget->setReadOnly(box.readOnly);
+  if (box.text() == messagesShown_) return;
+  messagesShown_ = box.text();
+  const QSignalBlocker block(widget);
+  widget->setPlainText(plainText(box.text()));
+}
+
+}  // namespace ovra

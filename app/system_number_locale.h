@@ -1,0 +1,11 @@
+#pragma once
+// The user's regional number format, as Qt reads it from the system.
+
+#include "panel/number_text.h"
+
+namespace ovra {
+
+// Decimal and group separators of QLocale::system().
+NumberLocale systemNumberLocale();
+
+}  // namespace ovra

@@ -1,0 +1,9 @@
+#pragma once
+// The GUI test suites of the calculator window, each run by the test main on request.
+
+namespace ovra::uitest {
+
+int runWindowEventTests(int argc, char** argv);
+int runWindowShapeTests(int argc, char** argv);
+
+}  // namespace ovra::uitest

@@ -1,0 +1,32 @@
+// Runs one suite named by the first argument, or all of them; the remaining arguments go to
+// QtTest.
+
+#include <QApplication>
+#include <cstring>
+
+#include "app_tests.h"
+
+namespace {
+
+struct Suite {
+  const char* name;
+  int (*run)(int argc, char** argv);
+};
+
+constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
+                             {"shape", ovra::uitest::runWindowShapeTests}};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  for (const Suite& suite : kSuites) {
+    if (argc > 1 && std::strcmp(argv[1], suite.name) == 0) {
+      argv[1] = argv[0];
+      return suite.run(argc - 1, argv + 1);
+    }
+  }
+  int failed = 0;
+  for (const Suite& suite : kSuites) failed |= suite.run(argc, argv);
+  return failed;
+}
