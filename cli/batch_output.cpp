@@ -11,14 +11,9 @@ namespace {
 
 constexpr std::string_view kCommentSeparator = " | ";
 
-struct RowOutcome {
-  std::optional<CalcOutcome> calc;  // none when the row was refused
-  std::string error;                // the refusal or the run's error; empty without one
-};
-
-RowOutcome runRow(const BatchColumns& columns, const std::vector<std::string>& cells,
-                  std::size_t cellCount) {
-  RowOutcome row;
+BatchOutput::RowOutcome runRow(const BatchColumns& columns, const std::vector<std::string>& cells,
+                               std::size_t cellCount) {
+  BatchOutput::RowOutcome row;
   try {
     row.calc = runCalculation(columns.request(cells, cellCount));
     if (row.calc->failed) row.error = row.calc->messages;
@@ -57,29 +52,36 @@ BatchOutput::BatchOutput(std::ostream& out, char delimiter, bool json, const Bat
 bool BatchOutput::writeRow(const std::vector<std::string>& cells, std::size_t cellCount) {
   ++rows_;
   const RowOutcome row = runRow(columns_, cells, cellCount);
+  if (json_)
+    writeJson(row, cells);
+  else
+    writeCsv(row, cells);
+  return row.error.empty();
+}
+
+void BatchOutput::writeJson(const RowOutcome& row, const std::vector<std::string>& cells) {
   const std::vector<std::string>& names = columns_.names();
-  if (json_) {
-    nlohmann::ordered_json line = {{"row", rows_}};
-    nlohmann::ordered_json input = nlohmann::ordered_json::object();
-    for (std::size_t i = 0; i < names.size(); ++i)
-      input[names[i]] = i < cells.size() ? cells[i] : "";
-    line["input"] = input;
-    if (row.calc) line.update(toJson(*row.calc));
-    line["error"] =
-        row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
-    out_ << line.dump() << '\n';
-    return row.error.empty();
-  }
+  nlohmann::ordered_json input = nlohmann::ordered_json::object();
+  for (std::size_t i = 0; i < names.size(); ++i) input[names[i]] = i < cells.size() ? cells[i] : "";
+  nlohmann::ordered_json line = {{"row", rows_}, {"input", input}};
+  if (row.calc) line.update(toJson(*row.calc));
+  line["error"] =
+      row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
+  out_ << line.dump() << '\n';
+}
+
+// The input cells again (a short row padded, a long one cut to the header), the result
+// texts, the comments and the error.
+void BatchOutput::writeCsv(const RowOutcome& row, const std::vector<std::string>& cells) {
   std::vector<std::string_view> fields;
-  for (std::size_t i = 0; i < names.size(); ++i)
+  for (std::size_t i = 0; i < columns_.names().size(); ++i)
     fields.push_back(i < cells.size() ? std::string_view(cells[i]) : std::string_view());
-  const std::string comments = row.calc && !row.calc->failed ? joinedComments(*row.calc) : "";
   for (const ResultField& field : kResultFields)
     fields.push_back(row.calc ? resultText(*row.calc, field) : std::string_view());
+  const std::string comments = row.calc && !row.calc->failed ? joinedComments(*row.calc) : "";
   fields.push_back(comments);
   fields.push_back(row.error);
   csv_.write(fields);
-  return row.error.empty();
 }
 
 }  // namespace ovra::cli

@@ -3,12 +3,14 @@
 // comments and the error; as CSV or as one JSON object per line.
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/batch_columns.h"
 #include "cli/csv_writer.h"
+#include "cli/panel_driver.h"
 
 namespace ovra::cli {
 
@@ -21,7 +23,15 @@ class BatchOutput {
   bool writeRow(const std::vector<std::string>& cells, std::size_t cellCount);
   std::uint64_t rows() const { return rows_; }
 
+  struct RowOutcome {
+    std::optional<CalcOutcome> calc;  // none when the row was refused
+    std::string error;                // the refusal or the run's error; empty without one
+  };
+
  private:
+  void writeJson(const RowOutcome& row, const std::vector<std::string>& cells);
+  void writeCsv(const RowOutcome& row, const std::vector<std::string>& cells);
+
   std::ostream& out_;
   bool json_;
   const BatchColumns& columns_;

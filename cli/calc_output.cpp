@@ -1,5 +1,6 @@
 #include "cli/calc_output.h"
 
+#include "texts/calc_error.h"
 #include "texts/texts.h"
 
 namespace ovra::cli {
@@ -21,6 +22,16 @@ nlohmann::ordered_json rowJson(std::string_view name, std::string_view unit, con
       {"name", name}, {"label", row.label}, {"unit", unit}, {"text", row.text}, {"value", nullptr}};
   if (row.value) entry["value"] = *row.value;
   return entry;
+}
+
+// The number an input box's text reads as; none for a text that is not one (a box the
+// layout could not fill).
+std::optional<double> numberIn(const std::string& text) {
+  try {
+    return textToDouble(text, cliNumbers());
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -50,8 +61,9 @@ void writeText(std::ostream& out, const CalcOutcome& outcome) {
 
 nlohmann::ordered_json toJson(const CalcOutcome& outcome) {
   nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
-  for (const ShownRow& row : outcome.inputs) {
+  for (ShownRow row : outcome.inputs) {
     const InputField* field = inputFieldById(row.fieldId);
+    row.value = numberIn(row.text);
     inputs.push_back(rowJson(field ? field->name : "", field ? field->unit : "", row));
   }
   nlohmann::ordered_json results = nlohmann::ordered_json::array();

@@ -16,8 +16,8 @@ std::string describe(const CalcRequest& request, std::int16_t mode) {
          std::string(formulaName(request.formula)) + " in " + std::string(modeName(mode)) + " mode";
 }
 
-// Clicks option `index` of a group unless it is chosen already; false when the window
-// offers no such click (the option is disabled or hidden).
+// Clicks `option` unless it is chosen already; false when the window offers no such click
+// (the option is disabled or hidden).
 template <typename Option, typename Click>
 bool choose(const Option& option, Click click) {
   if (option.value) return true;
@@ -46,7 +46,8 @@ class PanelSession {
 void PanelSession::select(const CalcRequest& r) {
   OvraCalculatorCtl& p = panel_;
   // Functions 3 to 5 are shown in detailed mode only.
-  if (!p.optFunct(r.function).visible) choose(p.optMode(kDetailed), [&] { p.optMode_Click(1); });
+  if (!p.optFunct(r.function).visible)
+    choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
   if (!choose(p.optFormula(r.formula), [&] { p.optFormula_Click(r.formula); }) ||
       !choose(p.optFunct(r.function), [&] { p.optFunct_Click(r.function); }))
     throw UsageError("the window does not offer " + std::string(functionName(r.function)) +
@@ -87,6 +88,8 @@ void PanelSession::typeAndRun(const CalcRequest& r) {
   if (lastRow >= 0) panel_.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
 }
 
+// The value an output box was formatted from, in display units as the runs convert it; the
+// getters give the run's own results again from the engine's remembered results.
 std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
   const OvraCalculatorCls& e = panel_.engine();
   try {
@@ -134,14 +137,6 @@ bool PanelSession::runFailed() const {
   }
 }
 
-std::optional<double> inputValue(const TextBox& box) {
-  try {
-    return textToDouble(box.text(), cliNumbers());
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-}
-
 CalcOutcome PanelSession::outcome() const {
   const OvraCalculatorCtl& p = panel_;
   CalcOutcome out;
@@ -152,7 +147,7 @@ CalcOutcome PanelSession::outcome() const {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
     if (box.visible)
-      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), inputValue(box)});
+      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), std::nullopt});
   }
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);

@@ -17,8 +17,8 @@ struct ShownRow {
   std::int16_t fieldId = 0;
   std::string label;  // caption in the display language
   std::string text;   // the box's text
-  // Inputs: the number the text reads as. Results: the double the text was formatted from,
-  // as the engine holds it after the run. None for an empty box.
+  // Results: the double the text was formatted from, as the engine holds it after the run;
+  // none for an empty box. Inputs: none, their text is the number.
   std::optional<double> value;
 };
 

@@ -125,10 +125,12 @@ void setGiven(Engine& engine, const SulphideRequest& r) {
   engine.Formula(r.formula);
   for (const auto& [name, text] : r.given) {
     const InputSpec& spec = inputSpec(name);
+    const bool byFormula = spec.applies == Applies::GravityPc || spec.applies == Applies::GravityMs;
     if (!applies(spec.applies, r))
-      throw UsageError(
-          "--" + std::string(name) + " does not apply to " + conduitName(r) +
-          (r.conduit == kGravity ? " with formula " + std::string(formulaName(r.formula)) : ""));
+      throw UsageError("--" + std::string(name) + " does not apply to " + conduitName(r) +
+                       (r.conduit == kGravity && byFormula
+                            ? " with formula " + std::string(formulaName(r.formula))
+                            : ""));
     spec.set(engine, readNumber(text, "--" + std::string(name)) / spec.scale);
   }
 }

@@ -24,13 +24,16 @@ class RunScope {
 void OvraCalculatorCtl::doCalculation() {
   const std::int16_t formula = chosenIndex(optFormula_.data(), kFormulaCount);
   const std::int16_t mode = chosenIndex(optMode_.data(), kModeCount);
-  using Run = void (OvraCalculatorCtl::*)(const std::int16_t&, const std::int16_t&);
-  static constexpr Run kRuns[kFunctionCount] = {
-      &OvraCalculatorCtl::calcForFlowRate,  &OvraCalculatorCtl::calcForDiameter,
-      &OvraCalculatorCtl::calcForFilling,   &OvraCalculatorCtl::calcForSlope,
-      &OvraCalculatorCtl::calcForRoughness, &OvraCalculatorCtl::calcForCriticalSlope};
   for (int i = 0; i < kFunctionCount; ++i) {
-    if (optFunct_[i].value) return (this->*kRuns[i])(formula, mode);
+    if (!optFunct_[i].value) continue;
+    switch (i) {
+      case 0: return calcForFlowRate(formula, mode);
+      case 1: return calcForDiameter(formula, mode);
+      case 2: return calcForFilling(formula, mode);
+      case 3: return calcForSlope(formula, mode);
+      case 4: return calcForRoughness(formula, mode);
+      default: return calcForCriticalSlope(formula, mode);
+    }
   }
 }
 

@@ -57,7 +57,8 @@ std::vector<WrittenNumber> numbersIn(std::string_view text) {
         number.value += group;
         number.groupingMark = mark;
       } else {
-        number.value += "." + std::string(group);
+        number.value += '.';
+        number.value += group;
         number.decimalMark = mark;
       }
       i += markLength + group.size();
