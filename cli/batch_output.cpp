@@ -67,7 +67,9 @@ void BatchOutput::writeJson(const RowOutcome& row, const std::vector<std::string
   if (row.calc) line.update(toJson(*row.calc));
   line["error"] =
       row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
-  out_ << line.dump() << '\n';
+  // Cells are whatever bytes the file holds, but JSON is UTF-8: a byte that is not becomes
+  // U+FFFD instead of ending the batch.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 // The input cells again (a short row padded, a long one cut to the header), the result
