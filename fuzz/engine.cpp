@@ -46,42 +46,40 @@ struct DoubleProperty {
   double standard;  // the default
   double low, high;
   void (*set)(Engine&, double);
-  double (*get)(const Engine&);
+  double (*get)(const Engine&);  // none where the getter computes (ResidenceTime)
 };
 
+template <void (Engine::*Set)(double)>
+void setter(Engine& e, double value) {
+  (e.*Set)(value);
+}
+
+template <double (Engine::*Get)() const>
+double getter(const Engine& e) {
+  return (e.*Get)();
+}
+
 const DoubleProperty kProperties[] = {
-    {"Formula", 0, 0, 1, [](Engine& e, double v) { e.Formula(v); },
-     [](const Engine& e) { return e.Formula(); }},
-    {"Diameter", 0.3, 0.05, 8, [](Engine& e, double v) { e.Diameter(v); },
-     [](const Engine& e) { return e.Diameter(); }},
-    {"Roughness", 0.0005, 0.00001, 0.3, [](Engine& e, double v) { e.Roughness(v); },
-     [](const Engine& e) { return e.Roughness(); }},
-    {"CoeffManning", 90, 70, 90, [](Engine& e, double v) { e.CoeffManning(v); },
-     [](const Engine& e) { return e.CoeffManning(); }},
-    {"Slope", 0.005, 0.0001, 0.48, [](Engine& e, double v) { e.Slope(v); },
-     [](const Engine& e) { return e.Slope(); }},
-    {"Length", 100, 1, 10000, [](Engine& e, double v) { e.Length(v); },
-     [](const Engine& e) { return e.Length(); }},
-    {"Filling", 1.0, 0, 1, [](Engine& e, double v) { e.Filling(v); },
-     [](const Engine& e) { return e.Filling(); }},
-    {"KinematicViscosity", 0.0000013, 0.0000005, 0.000002,
-     [](Engine& e, double v) { e.KinematicViscosity(v); },
-     [](const Engine& e) { return e.KinematicViscosity(); }},
-    {"WaterTemp", 16, 0, 40, [](Engine& e, double v) { e.WaterTemp(v); },
-     [](const Engine& e) { return e.WaterTemp(); }},
-    {"WaterBOD", 180, 0, 1000, [](Engine& e, double v) { e.WaterBOD(v); },
-     [](const Engine& e) { return e.WaterBOD(); }},
-    {"WaterSulphideConcIn", 0, 0, 10, [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
-     [](const Engine& e) { return e.WaterSulphideConcIn(); }},
-    {"ResidenceTime", 900, 0, 86400, [](Engine& e, double v) { e.ResidenceTime(v); }, nullptr},
-    {"PipeWallMaterialDensity", 2400, 1000, 3000,
-     [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
-     [](const Engine& e) { return e.PipeWallMaterialDensity(); }},
-    {"PipeWallCementContent", 400, 0, 600, [](Engine& e, double v) { e.PipeWallCementContent(v); },
-     [](const Engine& e) { return e.PipeWallCementContent(); }},
-    {"PipeWallCementCaOContent", 0.64, 0, 1,
-     [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
-     [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
+    {"Formula", 0, 0, 1, setter<&Engine::Formula>, getter<&Engine::Formula>},
+    {"Diameter", 0.3, 0.05, 8, setter<&Engine::Diameter>, getter<&Engine::Diameter>},
+    {"Roughness", 0.0005, 0.00001, 0.3, setter<&Engine::Roughness>, getter<&Engine::Roughness>},
+    {"CoeffManning", 90, 70, 90, setter<&Engine::CoeffManning>, getter<&Engine::CoeffManning>},
+    {"Slope", 0.005, 0.0001, 0.48, setter<&Engine::Slope>, getter<&Engine::Slope>},
+    {"Length", 100, 1, 10000, setter<&Engine::Length>, getter<&Engine::Length>},
+    {"Filling", 1.0, 0, 1, setter<&Engine::Filling>, getter<&Engine::Filling>},
+    {"KinematicViscosity", 0.0000013, 0.0000005, 0.000002, setter<&Engine::KinematicViscosity>,
+     getter<&Engine::KinematicViscosity>},
+    {"WaterTemp", 16, 0, 40, setter<&Engine::WaterTemp>, getter<&Engine::WaterTemp>},
+    {"WaterBOD", 180, 0, 1000, setter<&Engine::WaterBOD>, getter<&Engine::WaterBOD>},
+    {"WaterSulphideConcIn", 0, 0, 10, setter<&Engine::WaterSulphideConcIn>,
+     getter<&Engine::WaterSulphideConcIn>},
+    {"ResidenceTime", 900, 0, 86400, setter<&Engine::ResidenceTime>, nullptr},
+    {"PipeWallMaterialDensity", 2400, 1000, 3000, setter<&Engine::PipeWallMaterialDensity>,
+     getter<&Engine::PipeWallMaterialDensity>},
+    {"PipeWallCementContent", 400, 0, 600, setter<&Engine::PipeWallCementContent>,
+     getter<&Engine::PipeWallCementContent>},
+    {"PipeWallCementCaOContent", 0.64, 0, 1, setter<&Engine::PipeWallCementCaOContent>,
+     getter<&Engine::PipeWallCementCaOContent>},
 };
 constexpr std::size_t kPropertyCount = std::size(kProperties);
 constexpr std::size_t kFormula = 0;
