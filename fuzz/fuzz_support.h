@@ -10,19 +10,13 @@
 #include <string_view>
 
 #include "panel/number_text.h"
+#include "tests/panel/number_text_locales.h"
 #include "texts/calc_error.h"
 
 namespace ovra::fuzz {
 
-struct NamedLocale {
-  const char* name;
-  NumberLocale locale;
-};
-
-inline const NamedLocale kLocales[] = {{"en-US", NumberLocale::enUS()},
-                                       {"de-DE", NumberLocale::deDE()},
-                                       {"fr-FR", NumberLocale::frFR()},
-                                       {"cs-CZ", NumberLocale::csCZ()}};
+using numtest::kLocales;  // en-US, de-DE, fr-FR, cs-CZ, as the number-text tests use them
+using numtest::localized;
 
 // Stops the run: the property named by `what` does not hold for `subject`.
 [[noreturn]] inline void fail(std::string_view what, std::string_view subject) {
@@ -54,20 +48,6 @@ auto outcomeOf(Call call) -> Outcome<decltype(call())> {
   } catch (const CalcError& error) {
     return {false, {}, error.number()};
   }
-}
-
-// An en-US number text ("1,234.5") written with the separators of `locale`.
-inline std::string localized(std::string_view enUS, const NumberLocale& locale) {
-  std::string text;
-  for (const char c : enUS) {
-    if (c == ',')
-      text += locale.groupSeparator;
-    else if (c == '.')
-      text += locale.decimalSeparator;
-    else
-      text += c;
-  }
-  return text;
 }
 
 // True for a text whose en-US reading carries over to every locale by `localized`: plain

@@ -104,7 +104,7 @@ void checkText(std::string_view text) {
   for (const auto& [name, locale] : kLocales) {
     const auto outcome = read(text, locale);
     if (translatesToEveryLocale(text))
-      check(read(localized(text, locale), locale) == inEnglish,
+      check(read(localized(std::string(text), locale), locale) == inEnglish,
             "a text reads differently once written with the locale's separators", text);
     if (!outcome.ok) continue;
     checkGeneralText(outcome.value, locale);

@@ -70,7 +70,7 @@ void checkText(std::string_view text) {
     const auto integer = readInteger(text, locale);
     checkAgainstDouble(text, integer, readDouble(text, locale));
     if (translatesToEveryLocale(text))
-      check(readInteger(localized(text, locale), locale) == inEnglish,
+      check(readInteger(localized(std::string(text), locale), locale) == inEnglish,
             "an integer text reads differently once written with the locale's separators", text);
     if (integer.ok) checkIntegerText(integer.value);
   }
