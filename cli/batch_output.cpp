@@ -11,11 +11,11 @@ namespace {
 
 constexpr std::string_view kCommentSeparator = " | ";
 
-BatchOutput::RowOutcome runRow(const BatchColumns& columns, const std::vector<std::string>& cells,
-                               std::size_t cellCount) {
+BatchOutput::RowOutcome runRow(StartedPanels& panels, const BatchColumns& columns,
+                               const std::vector<std::string>& cells, std::size_t cellCount) {
   BatchOutput::RowOutcome row;
   try {
-    row.calc = runCalculation(columns.request(cells, cellCount));
+    row.calc = panels.run(columns.request(cells, cellCount));
     if (row.calc->failed) row.error = row.calc->messages;
   } catch (const UsageError& error) {
     row.error = error.what();
@@ -51,7 +51,7 @@ BatchOutput::BatchOutput(std::ostream& out, char delimiter, bool json, const Bat
 
 bool BatchOutput::writeRow(const std::vector<std::string>& cells, std::size_t cellCount) {
   ++rows_;
-  const RowOutcome row = runRow(columns_, cells, cellCount);
+  const RowOutcome row = runRow(panels_, columns_, cells, cellCount);
   if (json_)
     writeJson(row, cells);
   else

@@ -1,6 +1,7 @@
 #pragma once
 // The output of a batch: per input row, the input cells again, every result field, the
-// comments and the error; as CSV or as one JSON object per line.
+// comments and the error; as CSV or as one JSON object per line. Each row runs on what a
+// fresh panel would be: a copy of one started for its selection.
 
 #include <cstdint>
 #include <optional>
@@ -36,6 +37,7 @@ class BatchOutput {
   bool json_;
   const BatchColumns& columns_;
   CsvWriter csv_;
+  StartedPanels panels_;
   std::uint64_t rows_ = 0;
 };
 

@@ -26,25 +26,9 @@ bool choose(const Option& option, Click click) {
   return option.value;
 }
 
-class PanelSession {
- public:
-  PanelSession() : panel_(cliNumbers()) { panel_.Initialize(); }
-
-  void select(const CalcRequest& request);
-  void checkGiven(const CalcRequest& request) const;
-  void typeAndRun(const CalcRequest& request);
-  CalcOutcome outcome() const;
-
- private:
-  int inputRowOf(std::int16_t fieldId) const;
-  std::optional<double> resultValue(std::int16_t fieldId) const;
-  bool runFailed() const;
-
-  OvraCalculatorCtl panel_;
-};
-
-void PanelSession::select(const CalcRequest& r) {
-  OvraCalculatorCtl& p = panel_;
+// Clicks the selection of `r` on a started panel; raises UsageError for one the window does
+// not offer.
+void select(OvraCalculatorCtl& p, const CalcRequest& r) {
   // Functions 3 to 5 are shown in detailed mode only.
   if (!p.optFunct(r.function).visible)
     choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
@@ -59,17 +43,17 @@ void PanelSession::select(const CalcRequest& r) {
                      std::string(modeName(mode)) + " mode");
 }
 
-int PanelSession::inputRowOf(std::int16_t fieldId) const {
+int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
-    if (panel_.txtInput(i).visible && panel_.txtInput(i).fieldId == fieldId) return i;
+    if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId) return i;
   return -1;
 }
 
-void PanelSession::checkGiven(const CalcRequest& r) const {
-  const std::int16_t mode = panel_.optMode(kDetailed).value ? kDetailed : kSimple;
+void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
+  const std::int16_t mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
   for (const GivenValue& given : r.given) {
     const std::string name(given.field->name);
-    if (inputRowOf(given.field->fieldId) < 0)
+    if (inputRowOf(panel, given.field->fieldId) < 0)
       throw UsageError("the window shows no " + name + " input for " + describe(r, mode));
     // The simple critical-slope run shows the viscosity box but takes the default viscosity.
     if (r.function == kCriticalSlope && mode == kSimple && given.field->fieldId == kViscosityField)
@@ -78,20 +62,20 @@ void PanelSession::checkGiven(const CalcRequest& r) const {
   }
 }
 
-void PanelSession::typeAndRun(const CalcRequest& r) {
+void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
   int lastRow = -1;
   for (const GivenValue& given : r.given) {
-    lastRow = inputRowOf(given.field->fieldId);
-    panel_.typeInput(lastRow, given.text);
+    lastRow = inputRowOf(panel, given.field->fieldId);
+    panel.typeInput(lastRow, given.text);
   }
   // The selection's own run already shows the values the window starts with.
-  if (lastRow >= 0) panel_.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
+  if (lastRow >= 0) panel.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
 }
 
 // The value an output box was formatted from, in display units as the runs convert it; the
 // getters give the run's own results again from the engine's remembered results.
-std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
-  const OvraCalculatorCls& e = panel_.engine();
+std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
+  const OvraCalculatorCls& e = panel.engine();
   try {
     switch (fieldId) {
       case 2:
@@ -124,21 +108,7 @@ std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
   }
 }
 
-// A run that ends without error fills every shown output and then shows the comments; one
-// that fails shows its error's description instead, or stops before an output. The
-// comments of an unchanged engine are the same text again, and raise again where they did.
-bool PanelSession::runFailed() const {
-  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
-    if (panel_.txtOutput(i).visible && panel_.txtOutput(i).text().empty()) return true;
-  try {
-    return panel_.engine().getComments() != panel_.tMessages().text();
-  } catch (const CalcError&) {
-    return true;
-  }
-}
-
-CalcOutcome PanelSession::outcome() const {
-  const OvraCalculatorCtl& p = panel_;
+CalcOutcome outcomeOf(const OvraCalculatorCtl& p) {
   CalcOutcome out;
   for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
     if (p.optFunct(i).value) out.function = i;
@@ -153,24 +123,69 @@ CalcOutcome PanelSession::outcome() const {
     const TextBox& box = p.txtOutput(i);
     if (!box.visible) continue;
     std::optional<double> value;
-    if (!box.text().empty()) value = resultValue(box.fieldId);
+    if (!box.text().empty()) value = resultValue(p, box.fieldId);
     out.results.push_back({box.fieldId, p.lblOutput(i).caption, box.text(), value});
   }
   out.messages = p.tMessages().text();
-  out.failed = runFailed();
+  out.failed = p.lastRunFailed();
   return out;
+}
+
+void checkNumbers(const CalcRequest& request) {
+  for (const GivenValue& given : request.given)
+    checkNumber(*given.field, given.text, given.field->name);
+}
+
+// The given values typed into a panel that shows the selection, and what it shows then.
+CalcOutcome calculate(OvraCalculatorCtl& panel, const CalcRequest& request) {
+  checkGiven(panel, request);
+  typeAndRun(panel, request);
+  return outcomeOf(panel);
 }
 
 }  // namespace
 
 CalcOutcome runCalculation(const CalcRequest& request) {
-  for (const GivenValue& given : request.given)
-    checkNumber(*given.field, given.text, given.field->name);
-  PanelSession session;
-  session.select(request);
-  session.checkGiven(request);
-  session.typeAndRun(request);
-  return session.outcome();
+  checkNumbers(request);
+  OvraCalculatorCtl panel(cliNumbers());
+  panel.Initialize();
+  select(panel, request);
+  return calculate(panel, request);
+}
+
+StartedPanels::StartedPanels() = default;
+StartedPanels::~StartedPanels() = default;
+
+const StartedPanels::Prototype& StartedPanels::prototype(const CalcRequest& request) {
+  const std::size_t mode = request.mode ? static_cast<std::size_t>(*request.mode) + 1 : 0;
+  const std::size_t key =
+      (static_cast<std::size_t>(request.function) * OvraCalculatorCtl::kFormulaCount +
+       static_cast<std::size_t>(request.formula)) *
+          kModeChoices +
+      mode;
+  std::optional<Prototype>& slot = prototypes_.at(key);
+  if (!slot) {
+    slot.emplace(Prototype{OvraCalculatorCtl(cliNumbers()), {}});
+    slot->panel.Initialize();
+    try {
+      select(slot->panel, request);
+    } catch (const UsageError& error) {
+      slot->refusal = error.what();
+    }
+  }
+  return *slot;
+}
+
+CalcOutcome StartedPanels::run(const CalcRequest& request) {
+  checkNumbers(request);
+  const Prototype& started = prototype(request);
+  if (!started.refusal.empty()) throw UsageError(started.refusal);
+  if (request.given.empty()) return outcomeOf(started.panel);  // nothing typed, nothing runs
+  if (work_)
+    *work_ = started.panel;  // reuses the text buffers of the last row
+  else
+    work_.emplace(started.panel);
+  return calculate(*work_, request);
 }
 
 std::vector<std::string> messageLines(const std::string& messages) {

@@ -3,12 +3,14 @@
 // panel starts up, the selection is clicked, the given values are typed into their boxes and
 // Enter runs the calculation. What the panel then shows is the result.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/selection.h"
+#include "panel/OvraCalculatorCtl.h"
 
 namespace ovra::cli {
 
@@ -35,6 +37,33 @@ struct CalcOutcome {
 // Runs `request` on a fresh panel. Raises UsageError for a value that is not a number, a
 // selection the window does not offer, or a value for a box the selection does not show.
 CalcOutcome runCalculation(const CalcRequest& request);
+
+// Runs many requests, each with the outcome runCalculation gives it. A panel's start-up and
+// the clicks of a selection never vary, so each selection is started once and every request
+// for it runs on a copy of that panel, which is what a fresh panel would be at that point.
+class StartedPanels {
+ public:
+  StartedPanels();
+  ~StartedPanels();
+  StartedPanels(const StartedPanels&) = delete;
+  StartedPanels& operator=(const StartedPanels&) = delete;
+
+  CalcOutcome run(const CalcRequest& request);
+
+ private:
+  struct Prototype {
+    OvraCalculatorCtl panel;  // started, the selection clicked
+    std::string refusal;      // why the window does not offer the selection; empty if it does
+  };
+  static constexpr std::size_t kModeChoices = 3;  // not given, simple, detailed
+
+  const Prototype& prototype(const CalcRequest& request);
+
+  std::array<std::optional<Prototype>,
+             OvraCalculatorCtl::kFunctionCount * OvraCalculatorCtl::kFormulaCount * kModeChoices>
+      prototypes_;
+  std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
+};
 
 // The lines of the messages box, without the blank lines between its entries.
 std::vector<std::string> messageLines(const std::string& messages);

@@ -4,14 +4,30 @@
 
 namespace ovra {
 
-OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
+OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : PanelState(std::move(locale)) {
   buildControls();
+  bindInputEvents();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
 
+OvraCalculatorCtl::OvraCalculatorCtl(const OvraCalculatorCtl& other) : PanelState(other) {
+  bindInputEvents();
+}
+
+OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) {
+  PanelState::operator=(other);
+  bindInputEvents();
+  return *this;
+}
+
+// Each input box's Change event goes to this panel, whichever panel its state came from.
+void OvraCalculatorCtl::bindInputEvents() {
+  for (int i = 0; i < kInputRows; ++i) txtInput_[i].onChange([this, i] { txtInput_Change(i); });
+}
+
 OvraCalculatorCls& OvraCalculatorCtl::calculator() const {
-  if (!engine_) engine_ = std::make_unique<OvraCalculatorCls>();
+  if (!engine_) engine_.emplace();
   return *engine_;
 }
 

@@ -42,9 +42,11 @@ void OvraCalculatorCtl::doCalculation() {
 void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   ++runsStarted_;
   RunScope scope(runDepth_, deepestRunDepth_);
+  lastRunFailed_ = false;
   try {
     steps();
   } catch (const CalcError& error) {
+    lastRunFailed_ = true;
     tMessages_.setText(error.what());
   }
 }
