@@ -20,7 +20,7 @@ class CsvWriter {
 
   std::ostream& out_;
   char delimiter_;
-  std::string quoted_;  // reused buffer for a quoted field
+  std::string line_;  // the record being written, reused: one write per record
 };
 
 }  // namespace ovra::cli

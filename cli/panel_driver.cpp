@@ -43,6 +43,18 @@ void select(OvraCalculatorCtl& p, const CalcRequest& r) {
                      std::string(modeName(mode)) + " mode");
 }
 
+// Row `index` of `rows`, appended when there are fewer, holding the given texts; no value.
+ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fieldId,
+                 const std::string& label, const std::string& text) {
+  if (index == rows.size()) rows.emplace_back();
+  ShownRow& row = rows[index];
+  row.fieldId = fieldId;
+  row.label = label;
+  row.text = text;
+  row.value.reset();
+  return row;
+}
+
 int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
     if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId) return i;
@@ -108,27 +120,28 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
   }
 }
 
-CalcOutcome outcomeOf(const OvraCalculatorCtl& p) {
-  CalcOutcome out;
+// Fills `out` in place, so that a caller running many requests reuses its buffers.
+void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
   for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
     if (p.optFunct(i).value) out.function = i;
   out.formula = p.optFormula(1).value ? 1 : 0;
   out.mode = p.optMode(kDetailed).value ? kDetailed : kSimple;
+  std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
-    if (box.visible)
-      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), std::nullopt});
+    if (box.visible) setRow(out.inputs, shown++, box.fieldId, p.lblInput(i).caption, box.text());
   }
+  out.inputs.resize(shown);
+  shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
     if (!box.visible) continue;
-    std::optional<double> value;
-    if (!box.text().empty()) value = resultValue(p, box.fieldId);
-    out.results.push_back({box.fieldId, p.lblOutput(i).caption, box.text(), value});
+    ShownRow& row = setRow(out.results, shown++, box.fieldId, p.lblOutput(i).caption, box.text());
+    if (withValues && !box.text().empty()) row.value = resultValue(p, box.fieldId);
   }
+  out.results.resize(shown);
   out.messages = p.tMessages().text();
   out.failed = p.lastRunFailed();
-  return out;
 }
 
 void checkNumbers(const CalcRequest& request) {
@@ -137,10 +150,11 @@ void checkNumbers(const CalcRequest& request) {
 }
 
 // The given values typed into a panel that shows the selection, and what it shows then.
-CalcOutcome calculate(OvraCalculatorCtl& panel, const CalcRequest& request) {
+void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
+               CalcOutcome& outcome) {
   checkGiven(panel, request);
   typeAndRun(panel, request);
-  return outcomeOf(panel);
+  outcomeOf(panel, withValues, outcome);
 }
 
 }  // namespace
@@ -150,7 +164,9 @@ CalcOutcome runCalculation(const CalcRequest& request) {
   OvraCalculatorCtl panel(cliNumbers());
   panel.Initialize();
   select(panel, request);
-  return calculate(panel, request);
+  CalcOutcome outcome;
+  calculate(panel, request, true, outcome);
+  return outcome;
 }
 
 StartedPanels::StartedPanels() = default;
@@ -176,29 +192,43 @@ const StartedPanels::Prototype& StartedPanels::prototype(const CalcRequest& requ
   return *slot;
 }
 
-CalcOutcome StartedPanels::run(const CalcRequest& request) {
+void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome& outcome) {
   checkNumbers(request);
   const Prototype& started = prototype(request);
   if (!started.refusal.empty()) throw UsageError(started.refusal);
-  if (request.given.empty()) return outcomeOf(started.panel);  // nothing typed, nothing runs
+  if (request.given.empty()) {  // nothing typed, nothing runs
+    outcomeOf(started.panel, withValues, outcome);
+    return;
+  }
   if (work_)
-    *work_ = started.panel;  // reuses the text buffers of the last row
+    *work_ = started.panel;  // reuses the text buffers of the last request
   else
     work_.emplace(started.panel);
-  return calculate(*work_, request);
+  calculate(*work_, request, withValues, outcome);
+}
+
+CalcOutcome StartedPanels::run(const CalcRequest& request) {
+  CalcOutcome outcome;
+  run(request, true, outcome);
+  return outcome;
+}
+
+void forEachMessageLine(std::string_view messages,
+                        const std::function<void(std::string_view)>& visit) {
+  std::size_t start = 0;
+  while (start <= messages.size()) {
+    std::size_t end = messages.find('\n', start);
+    if (end == std::string_view::npos) end = messages.size();
+    std::string_view line = messages.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) visit(line);
+    start = end + 1;
+  }
 }
 
 std::vector<std::string> messageLines(const std::string& messages) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= messages.size()) {
-    std::size_t end = messages.find('\n', start);
-    if (end == std::string::npos) end = messages.size();
-    std::string line = messages.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  forEachMessageLine(messages, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/selection.h"
@@ -20,7 +22,7 @@ struct ShownRow {
   std::string label;  // caption in the display language
   std::string text;   // the box's text
   // Results: the double the text was formatted from, as the engine holds it after the run;
-  // none for an empty box. Inputs: none, their text is the number.
+  // none for an empty box, or when not asked for. Inputs: none, their text is the number.
   std::optional<double> value;
 };
 
@@ -49,6 +51,9 @@ class StartedPanels {
   StartedPanels& operator=(const StartedPanels&) = delete;
 
   CalcOutcome run(const CalcRequest& request);
+  // The same into `outcome`, whose buffers are reused. The result rows carry their values
+  // only `withValues`.
+  void run(const CalcRequest& request, bool withValues, CalcOutcome& outcome);
 
  private:
   struct Prototype {
@@ -67,5 +72,7 @@ class StartedPanels {
 
 // The lines of the messages box, without the blank lines between its entries.
 std::vector<std::string> messageLines(const std::string& messages);
+void forEachMessageLine(std::string_view messages,
+                        const std::function<void(std::string_view)>& visit);
 
 }  // namespace ovra::cli
