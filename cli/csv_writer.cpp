@@ -4,6 +4,10 @@
 
 namespace ovra::cli {
 
+CsvWriter::CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {
+  for (const char c : {delimiter, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
+}
+
 // Quotes keep a field whole that holds the delimiter, a quote or a line break, and keep the
 // blanks at its ends that a reader would trim.
 bool CsvWriter::needsQuotes(std::string_view field) const {
@@ -11,7 +15,7 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
   if (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' || field.back() == '\t')
     return true;
   for (const char c : field)
-    if (c == delimiter_ || c == '"' || c == '\r' || c == '\n') return true;
+    if (special_[static_cast<unsigned char>(c)]) return true;
   return false;
 }
 

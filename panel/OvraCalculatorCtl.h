@@ -20,7 +20,7 @@ namespace detail {
 
 // Everything a panel holds, as plain values, so that copying it copies every control and the
 // engine object with its remembered results. The Change handlers of the input boxes belong
-// to one panel; the panel binds them again on every copy.
+// to one panel; a panel made as a copy binds them again.
 struct PanelState {
   static constexpr int kFunctionCount = 6;  // 0 flow rate ... 5 critical slope
   static constexpr int kFormulaCount = 2;   // 0 Prandtl-Colebrook, 1 Manning-Strickler
@@ -29,6 +29,10 @@ struct PanelState {
   static constexpr int kOutputRows = 8;
 
   explicit PanelState(NumberLocale locale) : locale_(std::move(locale)) {}
+  PanelState(const PanelState&) = default;
+  // Copies the engine and what the panel changes in its controls after building them, and
+  // keeps this panel's Change handlers: all a panel can differ from another in.
+  PanelState& operator=(const PanelState& other);
 
   NumberLocale locale_;
   mutable std::optional<OvraCalculatorCls> engine_;  // created on first use

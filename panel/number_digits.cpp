@@ -1,30 +1,46 @@
 #include "panel/number_digits.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 namespace ovra::detail {
 namespace {
 
-// The digits and exponent of a positive value in scientific form, "d.ddde±x" or "de±x".
+__extension__ typedef unsigned __int128 Wide;  // 128 bits hold 53-bit mantissa × 10^22
+
+// The magnitudes the integer path takes: the value times 10^(14 - exponent) then fits.
+constexpr double kSmallest = 1e-8;
+constexpr double kLargest = 1e15;  // 10^15 itself and up go the slow way
+constexpr int kMaxScale = 22;      // 14 - (-8)
+
+constexpr Wide kFirstFifteenDigitNumber = 100'000'000'000'000;  // 10^14
+constexpr Wide kFirstSixteenDigitNumber = 1'000'000'000'000'000;
+
+constexpr auto kPowersOfTen = [] {
+  std::array<Wide, kMaxScale + 1> powers{};
+  powers[0] = 1;
+  for (std::size_t n = 1; n < powers.size(); ++n) powers[n] = powers[n - 1] * 10;
+  return powers;
+}();
+
+// The digits and exponent of a positive value in scientific form "d.ddde±x".
 SignificantDigits fromScientific(std::string_view scientific, bool negative) {
   const auto e = scientific.find('e');
   SignificantDigits result{negative, std::string(1, scientific[0]), 0};
-  if (e > 1) result.digits += scientific.substr(2, e - 2);
+  result.digits += scientific.substr(2, e - 2);
   result.digits.erase(result.digits.find_last_not_of('0') + 1);
   const auto exponent = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
   std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
   return result;
 }
 
-// The exact binary value rounded to 15 digits: the first digit, a point, 14 digits and the
-// exponent. Several times slower than the shortest form.
-SignificantDigits exactDigits(double value) {
+// Any finite non-zero double: the first digit, a point, 14 digits and the exponent.
+SignificantDigits viaCharconv(double value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, std::fabs(value),
                                  std::chars_format::scientific, kSignificantDigits - 1)
@@ -32,59 +48,61 @@ SignificantDigits exactDigits(double value) {
   return fromScientific({text, end}, value < 0.0);
 }
 
-// The shortest form that reads back as the value, for a normal non-zero double; none for a
-// subnormal. From the smallest normal double up, neighbouring doubles lie closer together
-// than a quarter of the step between neighbouring 15-digit decimals, which is what the
-// shortcuts below rest on.
-std::optional<SignificantDigits> shortestDigits(double value) {
+// The digits of 10^14 <= n < 10^15 without its trailing zeros: two 32-bit halves, which
+// divide by ten faster than the whole.
+std::string fifteenDigits(std::uint64_t n) {
+  constexpr std::uint32_t kLowHalf = 100'000'000;  // the last eight digits
+  std::string text(static_cast<std::size_t>(kSignificantDigits), '0');
+  auto high = static_cast<std::uint32_t>(n / kLowHalf);
+  auto low = static_cast<std::uint32_t>(n % kLowHalf);
+  for (std::size_t i = text.size(); i-- > 7; low /= 10) text[i] = static_cast<char>('0' + low % 10);
+  for (std::size_t i = 7; i-- > 0; high /= 10) text[i] = static_cast<char>('0' + high % 10);
+  text.erase(text.find_last_not_of('0') + 1);
+  return text;
+}
+
+// A double between kSmallest and kLargest is m × 2^-s exactly, with a 53-bit integer m and
+// 0 < s < 128. Scaled by 10^k so that its integer part has 15 digits, it is m × 10^k / 2^s:
+// the quotient of one 128-bit product by a power of two, whose remainder against half the
+// divisor rounds the last digit half to even. Several times faster than charconv.
+std::optional<SignificantDigits> viaIntegers(double value) {
   const double magnitude = std::fabs(value);
-  if (magnitude < std::numeric_limits<double>::min()) return std::nullopt;
-  char text[32];
-  const auto end =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific).ptr;
-  return fromScientific({text, end}, value < 0.0);
-}
-
-constexpr auto kDigits = static_cast<std::size_t>(kSignificantDigits);
-
-// How many digits reach down to the place 10^lastPlace; at least the first.
-std::size_t keptDigits(const SignificantDigits& number, int lastPlace) {
-  return static_cast<std::size_t>(std::max(number.exponent - lastPlace + 1, 1));
-}
-
-SignificantDigits cutAfter(SignificantDigits number, int lastPlace) {
-  if (number.digits.size() > keptDigits(number, lastPlace)) {
-    number.digits.resize(keptDigits(number, lastPlace));
-    number.digits.erase(number.digits.find_last_not_of('0') + 1);
+  if (!(magnitude >= kSmallest && magnitude < kLargest)) return std::nullopt;
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int binaryExponent = static_cast<int>(bits >> 52);
+  const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - binaryExponent;  // value = mantissa / 2^shift
+  // floor(log10(value)), or one below it: log10(2) is about 1233 / 4096.
+  int exponent = ((binaryExponent - 1023) * 1233) >> 12;
+  for (;;) {
+    const int scale = 14 - exponent;
+    if (scale < 0 || scale > kMaxScale) return std::nullopt;
+    const Wide scaled = mantissa * kPowersOfTen[static_cast<std::size_t>(scale)];
+    Wide digits = scaled >> shift;
+    if (digits >= kFirstSixteenDigitNumber) {
+      ++exponent;
+      continue;
+    }
+    if (digits < kFirstFifteenDigitNumber) {
+      --exponent;
+      continue;
+    }
+    const Wide remainder = scaled - (digits << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
+    if (digits == kFirstSixteenDigitNumber)
+      return SignificantDigits{value < 0.0, "1", exponent + 1};
+    return SignificantDigits{value < 0.0, fifteenDigits(static_cast<std::uint64_t>(digits)),
+                             exponent};
   }
-  return number;
 }
 
 }  // namespace
 
-// A shortest form of at most 15 digits is the one 15-digit decimal that close to the
-// value, so it is the value's 15-digit rounding.
 SignificantDigits significantDigits(double value) {
   if (value == 0.0) return {};
-  if (auto shortest = shortestDigits(value); shortest && shortest->digits.size() <= kDigits)
-    return *shortest;
-  return exactDigits(value);
-}
-
-// A longer shortest form, cut to 15 digits, is the 15-digit rounding or one unit in its
-// last digit below it. Adding that unit changes no digit down to `lastPlace` unless every
-// digit after that place up to the fifteenth is a 9.
-SignificantDigits significantDigitsTo(double value, int lastPlace) {
-  if (value == 0.0) return {};
-  auto shortest = shortestDigits(value);
-  if (!shortest) return cutAfter(exactDigits(value), lastPlace);
-  const std::string& digits = shortest->digits;
-  if (digits.size() > kDigits) {
-    const auto settled = keptDigits(*shortest, lastPlace);
-    if (digits.find_first_not_of('9', settled) >= kDigits)
-      return cutAfter(exactDigits(value), lastPlace);
-  }
-  return cutAfter(std::move(*shortest), lastPlace);
+  if (auto digits = viaIntegers(value)) return *std::move(digits);
+  return viaCharconv(value);
 }
 
 std::string nonFiniteText(double value) {

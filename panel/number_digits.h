@@ -18,11 +18,6 @@ struct SignificantDigits {
 // The double's exact binary value rounded to 15 significant digits, half to even.
 SignificantDigits significantDigits(double value);
 
-// The same digits cut after the one at the place 10^lastPlace (the first digit is always
-// kept): what a fixed number of decimals needs, usually found without the slow exact
-// conversion.
-SignificantDigits significantDigitsTo(double value, int lastPlace);
-
 // "INF", "-INF" or "NAN", as %G writes a value that is not finite.
 std::string nonFiniteText(double value);
 

@@ -108,8 +108,7 @@ std::string generalText(double value, const NumberLocale& locale) {
 std::string formatPattern(double value, std::string_view patternText, const NumberLocale& locale) {
   const auto& pattern = findPattern(patternText);
   if (!std::isfinite(value)) return detail::nonFiniteText(value);
-  // The digits down to the one after the last shown decimal, which decides the rounding.
-  const auto number = detail::significantDigitsTo(value, -(pattern.decimals + 1));
+  const auto number = detail::significantDigits(value);
   const auto digits = scaledDigits(number, pattern.decimals);
   const auto integerDigits = digits.size() - static_cast<std::size_t>(pattern.decimals);
   const bool showsNonZero = digits.find_first_not_of('0') != std::string::npos;

@@ -62,6 +62,12 @@ const DigitsCase kCases[] = {
     {"sixteen digits rounded up", 1234567890123456.0, "123456789012346 e15"},
     {"exact tie to even, down", 1000000000000005.0, "1 e15"},
     {"exact tie to even, up", 1000000000000015.0, "100000000000002 e15"},
+    {"tie in the last place kept, down", 123456789012344.5, "123456789012344 e14"},
+    {"tie in the last place kept, up", 123456789012345.5, "123456789012346 e14"},
+    {"tie carried into the exponent", 999999999999999.5, "1 e15"},
+    {"just below 10^15", 999999999999999.4, "999999999999999 e14"},
+    {"just below 10^-8", std::nextafter(1e-8, 0.0), "1 e-8"},
+    {"10^-8", 1e-8, "1 e-8"},
     {"tie that is not exact", 1.000000000000005, "100000000000001 e0"},  // stored above
     {"carry into the exponent", 999999999999999.9, "1 e15"},
     {"negative", -2.5e-300, "-25 e-300"},
@@ -83,11 +89,13 @@ TEST(SignificantDigits, KeepFifteenDigitsRoundedHalfToEven) {
 }
 
 // Decimals of 1 to 17 digits as a user or a rounded result gives them, and arbitrary bit
-// patterns, over the whole range.
+// patterns, over the whole range and most of them over the magnitudes results have.
 TEST(SignificantDigits, AgreeWithPrintfOnShortAndLongForms) {
   std::mt19937_64 random(615);
-  std::uniform_int_distribution<int> length(1, 17), digit(0, 9), exponent(-330, 310);
-  for (int i = 0; i < 200000; ++i) {
+  std::uniform_int_distribution<int> length(1, 17), digit(0, 9), anyExponent(-330, 310),
+      resultExponent(-10, 17);
+  for (int i = 0; i < 400000; ++i) {
+    auto& exponent = i % 3 == 0 ? anyExponent : resultExponent;
     double value = 0;
     if (i % 4 == 3) {
       value = std::bit_cast<double>(random());
@@ -99,49 +107,6 @@ TEST(SignificantDigits, AgreeWithPrintfOnShortAndLongForms) {
     if (!std::isfinite(value)) continue;
     ASSERT_EQ(actual(value), reference(value)) << std::hexfloat << value;
   }
-}
-
-// The reference digits cut after the place 10^lastPlace, the first digit always kept.
-std::string referenceTo(double value, int lastPlace) {
-  std::string text = reference(value);
-  const bool negative = text[0] == '-';
-  const auto space = text.find(' ');
-  const int exponent = std::atoi(text.c_str() + space + 2);
-  std::string digits = text.substr(negative ? 1 : 0, space - (negative ? 1 : 0));
-  digits.resize(
-      std::min(digits.size(), static_cast<std::size_t>(std::max(exponent - lastPlace + 1, 1))));
-  digits.erase(digits.find_last_not_of('0') + 1);
-  return (negative ? "-" : "") + digits + " e" + std::to_string(exponent);
-}
-
-std::string actualTo(double value, int lastPlace) {
-  const SignificantDigits number = significantDigitsTo(value, lastPlace);
-  return (number.negative ? "-" : "") + number.digits + " e" + std::to_string(number.exponent);
-}
-
-// Long shortest forms with runs of nines of every length before the fifteenth digit, where
-// the rounding to 15 digits carries into the places kept, and random values.
-TEST(SignificantDigitsTo, AgreeWithTheExactDigitsCutAtThePlace) {
-  std::mt19937_64 random(1506);
-  std::uniform_int_distribution<int> digit(0, 9), nines(0, 16), exponent(-8, 16), place(-6, 3);
-  for (int i = 0; i < 200000; ++i) {
-    double value = 0;
-    if (i % 5 == 4) {
-      value = std::bit_cast<double>(random());
-    } else {
-      std::string text(1, static_cast<char>('1' + digit(random) % 9));
-      for (int n = nines(random); n > 0; --n) text += '9';
-      while (text.size() < 17) text += static_cast<char>('0' + digit(random));
-      value = std::strtod(("0." + text + "e" + std::to_string(exponent(random))).c_str(), nullptr);
-    }
-    if (!std::isfinite(value)) continue;
-    const int lastPlace = place(random);
-    ASSERT_EQ(actualTo(value, lastPlace), referenceTo(value, lastPlace))
-        << std::hexfloat << value << ' ' << lastPlace;
-  }
-  for (const auto& c : kCases)
-    for (int lastPlace = -330; lastPlace <= 310; ++lastPlace)
-      ASSERT_EQ(actualTo(c.value, lastPlace), referenceTo(c.value, lastPlace)) << c.name;
 }
 
 }  // namespace

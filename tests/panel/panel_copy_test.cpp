@@ -141,6 +141,18 @@ TEST(PanelCopyEvents, RunsOnACopyChangeItsOwnEngineOnly) {
   expectEveryShownOutputFilled(copy);
 }
 
+TEST(PanelCopyEvents, AssignmentCarriesTheNumberFormat) {
+  OvraCalculatorCtl german(NumberLocale::deDE());
+  german.Initialize();
+  OvraCalculatorCtl panel;
+  panel.Initialize();
+  panel = german;
+  typeAndEnter(panel, {{2, "1.250,5"}});
+  typeAndEnter(german, {{2, "1.250,5"}});
+  EXPECT_EQ(snapshot(panel), snapshot(german));
+  EXPECT_EQ(panel.engine().Diameter(), 1.2505);
+}
+
 TEST(PanelCopyEvents, CopyBeforeStartUpStartsLikeAnyPanel) {
   const OvraCalculatorCtl unstarted(NumberLocale::deDE());
   OvraCalculatorCtl copy(unstarted);
