@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -48,17 +49,36 @@ SignificantDigits viaCharconv(double value) {
   return fromScientific({text, end}, value < 0.0);
 }
 
-// The digits of 10^14 <= n < 10^15 without its trailing zeros: two 32-bit halves, which
-// divide by ten faster than the whole.
+// "00" to "99", so that digits are written two at a time.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// Writes the last `count` decimal digits of n so that they end just before `end`.
+void putDigits(std::uint32_t n, char* end, int count) {
+  for (; count >= 2; count -= 2, n /= 100) {
+    end -= 2;
+    std::memcpy(end, &kDigitPairs[2 * (n % 100)], 2);
+  }
+  if (count == 1) *--end = static_cast<char>('0' + n % 10);
+}
+
+// The digits of 10^14 <= n < 10^15 without its trailing zeros, in two 32-bit halves, which
+// divide faster than the whole.
 std::string fifteenDigits(std::uint64_t n) {
-  constexpr std::uint32_t kLowHalf = 100'000'000;  // the last eight digits
-  std::string text(static_cast<std::size_t>(kSignificantDigits), '0');
-  auto high = static_cast<std::uint32_t>(n / kLowHalf);
-  auto low = static_cast<std::uint32_t>(n % kLowHalf);
-  for (std::size_t i = text.size(); i-- > 7; low /= 10) text[i] = static_cast<char>('0' + low % 10);
-  for (std::size_t i = 7; i-- > 0; high /= 10) text[i] = static_cast<char>('0' + high % 10);
-  text.erase(text.find_last_not_of('0') + 1);
-  return text;
+  constexpr std::uint64_t kLowHalf = 100'000'000;  // the last eight digits
+  char text[kSignificantDigits];
+  putDigits(static_cast<std::uint32_t>(n % kLowHalf), text + kSignificantDigits, 8);
+  putDigits(static_cast<std::uint32_t>(n / kLowHalf), text + kSignificantDigits - 8,
+            kSignificantDigits - 8);
+  std::size_t length = kSignificantDigits;
+  while (text[length - 1] == '0') --length;
+  return std::string(text, length);
 }
 
 // A double between kSmallest and kLargest is m × 2^-s exactly, with a 53-bit integer m and
