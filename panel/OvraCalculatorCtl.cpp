@@ -31,7 +31,8 @@ void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
 }  // namespace
 
 // Every panel builds the same controls, so only what its layouts, events and runs change
-// needs copying: a few strings of some sixty controls' two hundred.
+// is copied: names and places are most of the strings a panel holds, and copying them for
+// every row of a batch would cost more than the calculation itself.
 PanelState& PanelState::operator=(const PanelState& other) {
   locale_ = other.locale_;
   engine_ = other.engine_;

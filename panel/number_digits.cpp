@@ -84,7 +84,7 @@ std::string fifteenDigits(std::uint64_t n) {
 // A double between kSmallest and kLargest is m × 2^-s exactly, with a 53-bit integer m and
 // 0 < s < 128. Scaled by 10^k so that its integer part has 15 digits, it is m × 10^k / 2^s:
 // the quotient of one 128-bit product by a power of two, whose remainder against half the
-// divisor rounds the last digit half to even. Several times faster than charconv.
+// divisor rounds the last digit half to even. About three times faster than charconv.
 std::optional<SignificantDigits> viaIntegers(double value) {
   const double magnitude = std::fabs(value);
   if (!(magnitude >= kSmallest && magnitude < kLargest)) return std::nullopt;
@@ -92,7 +92,8 @@ std::optional<SignificantDigits> viaIntegers(double value) {
   const int binaryExponent = static_cast<int>(bits >> 52);
   const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - binaryExponent;  // value = mantissa / 2^shift
-  // floor(log10(value)), or one below it: log10(2) is about 1233 / 4096.
+  // floor(log10(value)) give or take one (log10(2) is about 1233 / 4096); the digit count
+  // of the quotient settles it.
   int exponent = ((binaryExponent - 1023) * 1233) >> 12;
   for (;;) {
     const int scale = 14 - exponent;
