@@ -58,7 +58,9 @@ void BatchOutput::writeJson(const std::vector<std::string>& cells) {
   nlohmann::ordered_json line = {{"row", rows_}, {"input", input}};
   if (calculated_) line.update(toJson(calc_));
   line["error"] = error_.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error_);
-  out_ << line.dump() << '\n';
+  // Cells are whatever bytes the file holds, but JSON is UTF-8: a byte that is not becomes
+  // U+FFFD instead of ending the batch.
+  out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
 }
 
 // The input cells again (a short row padded, a long one cut to the header), the result

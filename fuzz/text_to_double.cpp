@@ -18,9 +18,9 @@ namespace {
 constexpr const char* kPatterns[] = {"#,##0", "#,##0.0", "#,##0.00", "#,##0.000", "0.0", "0.00"};
 constexpr int kPatternDecimals[] = {0, 1, 2, 3, 1, 2};
 
-// From here up, 15 significant digits round past the largest double (1.79769313486232E+308),
-// so the written text reads as overflow, as the classic conversion's own text does.
-constexpr double kLargestReadableWhenWritten = 1.797693134862315e308;
+// The largest double (1.7976931348623157E+308) to 15 significant digits: above it, so the
+// text reads as overflow, as the classic conversion's own text does.
+constexpr std::string_view kMaxAtFifteenDigits = "1.79769313486232e+308";
 // Relative error of a value kept to 15 significant digits, with room for the final rounding.
 constexpr double kFifteenDigitError = 1e-14;
 
@@ -32,6 +32,16 @@ Outcome<double> read(std::string_view text, const NumberLocale& locale) {
     check(outcome.error == kErrTypeMismatch || outcome.error == kErrOverflow,
           "a text raised an error other than type mismatch or overflow", text);
   return outcome;
+}
+
+// Whether the panel's texts of `value`, kept to 15 significant digits, lie beyond the largest
+// double.
+bool writtenPastTheLargest(double value) {
+  char text[32];
+  const auto end =
+      std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific, 14)
+          .ptr;
+  return std::string_view(text, static_cast<std::size_t>(end - text)) == kMaxAtFifteenDigits;
 }
 
 // Significant digits of the shortest text that reads back as exactly `value`.
@@ -49,7 +59,7 @@ int shortestDigits(double value) {
 void checkGeneralText(double value, const NumberLocale& locale) {
   const std::string written = generalText(value, locale);
   const auto reread = read(written, locale);
-  if (std::fabs(value) >= kLargestReadableWhenWritten) {
+  if (writtenPastTheLargest(value)) {
     check(!reread.ok && reread.error == kErrOverflow, "near the top, expected overflow", written);
     return;
   }
@@ -72,7 +82,10 @@ void checkPatterns(double value, const NumberLocale& locale) {
   for (int i = 0; i < 6; ++i) {
     const std::string written = formatPattern(value, kPatterns[i], locale);
     const auto reread = read(written, locale);
-    if (std::fabs(value) >= kLargestReadableWhenWritten) continue;
+    if (writtenPastTheLargest(value)) {
+      check(!reread.ok && reread.error == kErrOverflow, "near the top, expected overflow", written);
+      continue;
+    }
     check(reread.ok, "a formatted result does not read back", written);
     const double halfDigit = 0.5 * std::pow(10.0, -kPatternDecimals[i]);
     check(std::fabs(reread.value - value) <=

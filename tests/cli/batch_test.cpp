@@ -163,6 +163,19 @@ TEST_F(Batch, MalformedRecordStopsTheBatchAfterTheRowsBeforeIt) {
   EXPECT_EQ(lines(run.out).size(), 2u);
 }
 
+TEST_F(Batch, JsonLineOfACellThatIsNotUtf8ShowsTheReplacementCharacter) {
+  const auto in = dir.file("in.csv",
+                           "function,diameter\nflow-rate,3\xFF"
+                           "0\n");
+  const auto run = runInProcess({"batch", in.string(), "--json"});
+  EXPECT_EQ(run.status, 1) << run.err;
+  const auto out = lines(run.out);
+  ASSERT_EQ(out.size(), 1u);
+  const auto line = nlohmann::json::parse(out[0]);
+  EXPECT_EQ(line["input"]["diameter"], "3\uFFFD0");
+  EXPECT_NE(line["error"].get<std::string>().find("is not a number"), std::string::npos);
+}
+
 TEST_F(Batch, OutputOverTheInputIsRefused) {
   const auto in = dir.file("in.csv", "function\nflow-rate\n");
   const auto run = runInProcess({"batch", in.string(), "-o", in.string()});
