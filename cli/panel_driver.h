@@ -70,7 +70,8 @@ class StartedPanels {
   std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
 };
 
-// The lines of the messages box, without the blank lines between its entries.
+// The lines of the messages box, without the blank lines between its entries: as a list, or
+// one by one to `visit`.
 std::vector<std::string> messageLines(const std::string& messages);
 void forEachMessageLine(std::string_view messages,
                         const std::function<void(std::string_view)>& visit);
