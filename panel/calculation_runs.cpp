@@ -27,12 +27,18 @@ void OvraCalculatorCtl::doCalculation() {
   for (int i = 0; i < kFunctionCount; ++i) {
     if (!optFunct_[i].value) continue;
     switch (i) {
-      case 0: return calcForFlowRate(formula, mode);
-      case 1: return calcForDiameter(formula, mode);
-      case 2: return calcForFilling(formula, mode);
-      case 3: return calcForSlope(formula, mode);
-      case 4: return calcForRoughness(formula, mode);
-      default: return calcForCriticalSlope(formula, mode);
+      case 0:
+        return calcForFlowRate(formula, mode);
+      case 1:
+        return calcForDiameter(formula, mode);
+      case 2:
+        return calcForFilling(formula, mode);
+      case 3:
+        return calcForSlope(formula, mode);
+      case 4:
+        return calcForRoughness(formula, mode);
+      default:
+        return calcForCriticalSlope(formula, mode);
     }
   }
 }
