@@ -51,6 +51,7 @@ CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
   request.function = functionCode(cells[function_]);
   if (formula_ != kNone && !cells[formula_].empty()) request.formula = formulaCode(cells[formula_]);
   if (mode_ != kNone && !cells[mode_].empty()) request.mode = modeCode(cells[mode_]);
+  request.given.reserve(inputs_.size());
   for (const auto& [column, field] : inputs_) {
     const std::string& cell = cells[column];
     if (cell.empty()) continue;

@@ -1,7 +1,5 @@
 #include "cli/batch_output.h"
 
-#include <optional>
-
 #include "cli/calc_output.h"
 #include "cli/panel_driver.h"
 #include "cli/usage_error.h"
@@ -11,32 +9,18 @@ namespace {
 
 constexpr std::string_view kCommentSeparator = " | ";
 
-BatchOutput::RowOutcome runRow(const BatchColumns& columns, const std::vector<std::string>& cells,
-                               std::size_t cellCount) {
-  BatchOutput::RowOutcome row;
-  try {
-    row.calc = runCalculation(columns.request(cells, cellCount));
-    if (row.calc->failed) row.error = row.calc->messages;
-  } catch (const UsageError& error) {
-    row.error = error.what();
-  }
-  return row;
+// The comment lines in one cell, without the blank lines between entries.
+void joinComments(const std::string& messages, std::string& text) {
+  text.clear();
+  forEachMessageLine(messages, [&text](std::string_view line) {
+    if (!text.empty()) text += kCommentSeparator;
+    text += line;
+  });
 }
 
-std::string joinedComments(const CalcOutcome& outcome) {
-  std::string text;
-  for (const std::string& line : messageLines(outcome.messages))
-    text += (text.empty() ? "" : std::string(kCommentSeparator)) + line;
-  return text;
-}
-
-// The text of the result box `field` shows, empty when the selection has no such box.
-std::string_view resultText(const CalcOutcome& outcome, const ResultField& field) {
-  for (const ShownRow& row : outcome.results)
-    if (row.fieldId == field.fieldId &&
-        resultField(outcome.function, row.fieldId).name == field.name)
-      return row.text;
-  return {};
+// Position among the result columns of the result in `fieldId`, named as `function` names it.
+std::size_t resultColumn(std::int16_t function, std::int16_t fieldId) {
+  return static_cast<std::size_t>(&resultField(function, fieldId) - kResultFields);
 }
 
 }  // namespace
@@ -51,22 +35,29 @@ BatchOutput::BatchOutput(std::ostream& out, char delimiter, bool json, const Bat
 
 bool BatchOutput::writeRow(const std::vector<std::string>& cells, std::size_t cellCount) {
   ++rows_;
-  const RowOutcome row = runRow(columns_, cells, cellCount);
+  calculated_ = false;
+  error_.clear();
+  try {
+    panels_.run(columns_.request(cells, cellCount), json_, calc_);
+    calculated_ = true;
+    if (calc_.failed) error_ = calc_.messages;
+  } catch (const UsageError& error) {
+    error_ = error.what();
+  }
   if (json_)
-    writeJson(row, cells);
+    writeJson(cells);
   else
-    writeCsv(row, cells);
-  return row.error.empty();
+    writeCsv(cells);
+  return error_.empty();
 }
 
-void BatchOutput::writeJson(const RowOutcome& row, const std::vector<std::string>& cells) {
+void BatchOutput::writeJson(const std::vector<std::string>& cells) {
   const std::vector<std::string>& names = columns_.names();
   nlohmann::ordered_json input = nlohmann::ordered_json::object();
   for (std::size_t i = 0; i < names.size(); ++i) input[names[i]] = i < cells.size() ? cells[i] : "";
   nlohmann::ordered_json line = {{"row", rows_}, {"input", input}};
-  if (row.calc) line.update(toJson(*row.calc));
-  line["error"] =
-      row.error.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(row.error);
+  if (calculated_) line.update(toJson(calc_));
+  line["error"] = error_.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(error_);
   // Cells are whatever bytes the file holds, but JSON is UTF-8: a byte that is not becomes
   // U+FFFD instead of ending the batch.
   out_ << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
@@ -74,16 +65,20 @@ void BatchOutput::writeJson(const RowOutcome& row, const std::vector<std::string
 
 // The input cells again (a short row padded, a long one cut to the header), the result
 // texts, the comments and the error.
-void BatchOutput::writeCsv(const RowOutcome& row, const std::vector<std::string>& cells) {
-  std::vector<std::string_view> fields;
-  for (std::size_t i = 0; i < columns_.names().size(); ++i)
-    fields.push_back(i < cells.size() ? std::string_view(cells[i]) : std::string_view());
-  for (const ResultField& field : kResultFields)
-    fields.push_back(row.calc ? resultText(*row.calc, field) : std::string_view());
-  const std::string comments = row.calc && !row.calc->failed ? joinedComments(*row.calc) : "";
-  fields.push_back(comments);
-  fields.push_back(row.error);
-  csv_.write(fields);
+void BatchOutput::writeCsv(const std::vector<std::string>& cells) {
+  const std::size_t inputs = columns_.names().size();
+  fields_.assign(inputs + std::size(kResultFields), std::string_view());
+  for (std::size_t i = 0; i < inputs && i < cells.size(); ++i) fields_[i] = cells[i];
+  comments_.clear();
+  if (calculated_) {
+    // Each shown result in its column; a layout holds each field id once.
+    for (const ShownRow& result : calc_.results)
+      fields_[inputs + resultColumn(calc_.function, result.fieldId)] = result.text;
+    if (!calc_.failed) joinComments(calc_.messages, comments_);
+  }
+  fields_.push_back(comments_);
+  fields_.push_back(error_);
+  csv_.write(fields_);
 }
 
 }  // namespace ovra::cli

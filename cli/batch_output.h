@@ -1,6 +1,7 @@
 #pragma once
 // The output of a batch: per input row, the input cells again, every result field, the
-// comments and the error; as CSV or as one JSON object per line.
+// comments and the error; as CSV or as one JSON object per line. Each row runs on what a
+// fresh panel would be: a copy of one started for its selection.
 
 #include <cstdint>
 #include <optional>
@@ -23,20 +24,23 @@ class BatchOutput {
   bool writeRow(const std::vector<std::string>& cells, std::size_t cellCount);
   std::uint64_t rows() const { return rows_; }
 
-  struct RowOutcome {
-    std::optional<CalcOutcome> calc;  // none when the row was refused
-    std::string error;                // the refusal or the run's error; empty without one
-  };
-
  private:
-  void writeJson(const RowOutcome& row, const std::vector<std::string>& cells);
-  void writeCsv(const RowOutcome& row, const std::vector<std::string>& cells);
+  void writeJson(const std::vector<std::string>& cells);
+  void writeCsv(const std::vector<std::string>& cells);
 
   std::ostream& out_;
   bool json_;
   const BatchColumns& columns_;
   CsvWriter csv_;
+  StartedPanels panels_;
   std::uint64_t rows_ = 0;
+  // The row's outcome, reused from row to row so that a steady batch allocates next to
+  // nothing.
+  bool calculated_ = false;  // false when the row was refused
+  CalcOutcome calc_;
+  std::string error_;  // the refusal or the run's error; empty without one
+  std::string comments_;
+  std::vector<std::string_view> fields_;
 };
 
 }  // namespace ovra::cli

@@ -1,5 +1,6 @@
 #include "cli/csv_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -27,9 +28,12 @@ CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in) {
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
 
+// A reused record overwrites the strings it holds and keeps their buffers.
 void CsvReader::onField(void* text, std::size_t length, void* self) {
   Record& record = static_cast<CsvReader*>(self)->current_;
-  if (record.fields.size() < kMaxFields)
+  if (record.count < record.fields.size())
+    record.fields[record.count].assign(static_cast<const char*>(text), length);
+  else if (record.count < kMaxFields)
     record.fields.emplace_back(static_cast<const char*>(text), length);
   ++record.count;
 }
@@ -37,8 +41,21 @@ void CsvReader::onField(void* text, std::size_t length, void* self) {
 void CsvReader::onRecordEnd(int /*terminator*/, void* self) {
   auto* reader = static_cast<CsvReader*>(self);
   ++reader->records_;
-  reader->ready_.push_back(std::move(reader->current_));
-  reader->current_ = Record{};
+  Record& record = reader->current_;
+  record.fields.resize(std::min(record.count, kMaxFields));
+  reader->ready_.push_back(std::move(record));
+  record = Record{};
+  if (!reader->spare_.empty()) {
+    record.fields = std::move(reader->spare_.back());
+    reader->spare_.pop_back();
+  }
+}
+
+// Buffers that grew for a long field are let go, so what is kept stays small.
+void CsvReader::recycle(std::vector<std::string> fields) {
+  for (std::string& field : fields)
+    if (field.capacity() > kKeptFieldBytes) std::string().swap(field);
+  spare_.push_back(std::move(fields));
 }
 
 std::string CsvReader::parseError() const {
@@ -75,7 +92,8 @@ bool CsvReader::next(std::vector<std::string>& fields) {
     if (!error_.empty()) throw CsvError(error_);
     return false;
   }
-  fields = std::move(ready_.front().fields);
+  fields.swap(ready_.front().fields);
+  recycle(std::move(ready_.front().fields));
   lastFieldCount_ = ready_.front().count;
   ready_.pop_front();
   return true;

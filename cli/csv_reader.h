@@ -32,7 +32,8 @@ class CsvReader {
   CsvReader& operator=(const CsvReader&) = delete;
 
   // The next record's fields (at most kMaxFields); false at the end of the input. Blank
-  // lines are skipped. Raises CsvError.
+  // lines are skipped. The strings `fields` held are reused for a later record, so a
+  // steady stream of records allocates nothing. Raises CsvError.
   bool next(std::vector<std::string>& fields);
   // Fields of the record `next` returned last, including those beyond kMaxFields.
   std::size_t fieldCount() const { return lastFieldCount_; }
@@ -47,12 +48,18 @@ class CsvReader {
   static void onField(void* text, std::size_t length, void* self);
   static void onRecordEnd(int terminator, void* self);
   void fill();
+  void recycle(std::vector<std::string> fields);
   std::string parseError() const;
+
+  static constexpr std::size_t kKeptFieldBytes = 256;
 
   std::FILE* in_;
   csv_parser parser_{};
   Record current_;
   std::deque<Record> ready_;
+  // Fields handed back by `next`, reused for the records of a block: no more of them than
+  // one block completes.
+  std::vector<std::vector<std::string>> spare_;
   bool finished_ = false;
   std::string error_;  // raised once the records before it are read
   std::uint64_t bytesRead_ = 0;

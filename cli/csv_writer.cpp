@@ -4,6 +4,10 @@
 
 namespace ovra::cli {
 
+CsvWriter::CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {
+  for (const char c : {delimiter, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
+}
+
 // Quotes keep a field whole that holds the delimiter, a quote or a line break, and keep the
 // blanks at its ends that a reader would trim.
 bool CsvWriter::needsQuotes(std::string_view field) const {
@@ -11,25 +15,27 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
   if (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' || field.back() == '\t')
     return true;
   for (const char c : field)
-    if (c == delimiter_ || c == '"' || c == '\r' || c == '\n') return true;
+    if (special_[static_cast<unsigned char>(c)]) return true;
   return false;
 }
 
 void CsvWriter::write(const std::vector<std::string_view>& fields) {
-  bool first = true;
-  for (const std::string_view field : fields) {
-    if (!first) out_.put(delimiter_);
-    first = false;
+  line_.clear();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::string_view field = fields[i];
+    if (i > 0) line_ += delimiter_;
     if (!needsQuotes(field)) {
-      out_ << field;
+      line_ += field;
       continue;
     }
-    quoted_.resize(2 * field.size() + 2);  // every character a quote, plus the two around
+    const std::size_t start = line_.size();
+    line_.resize(start + 2 * field.size() + 2);  // every character a quote, plus the two around
     const std::size_t length =
-        csv_write(quoted_.data(), quoted_.size(), field.data(), field.size());
-    out_.write(quoted_.data(), static_cast<std::streamsize>(length));
+        csv_write(line_.data() + start, line_.size() - start, field.data(), field.size());
+    line_.resize(start + length);
   }
-  out_.put('\n');
+  line_ += '\n';
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 }  // namespace ovra::cli

@@ -1,6 +1,7 @@
 #pragma once
 // Writes CSV records, quoting (with libcsv) only the fields that need it.
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace ovra::cli {
 class CsvWriter {
  public:
   // Writes to `out`, fields separated by `delimiter`, records ended by "\n".
-  CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {}
+  CsvWriter(std::ostream& out, char delimiter);
 
   void write(const std::vector<std::string_view>& fields);
 
@@ -20,7 +21,8 @@ class CsvWriter {
 
   std::ostream& out_;
   char delimiter_;
-  std::string quoted_;  // reused buffer for a quoted field
+  std::array<bool, 256> special_{};  // the delimiter, a quote and the line breaks
+  std::string line_;                 // the record being written, reused: one write per record
 };
 
 }  // namespace ovra::cli

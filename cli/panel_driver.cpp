@@ -26,25 +26,9 @@ bool choose(const Option& option, Click click) {
   return option.value;
 }
 
-class PanelSession {
- public:
-  PanelSession() : panel_(cliNumbers()) { panel_.Initialize(); }
-
-  void select(const CalcRequest& request);
-  void checkGiven(const CalcRequest& request) const;
-  void typeAndRun(const CalcRequest& request);
-  CalcOutcome outcome() const;
-
- private:
-  int inputRowOf(std::int16_t fieldId) const;
-  std::optional<double> resultValue(std::int16_t fieldId) const;
-  bool runFailed() const;
-
-  OvraCalculatorCtl panel_;
-};
-
-void PanelSession::select(const CalcRequest& r) {
-  OvraCalculatorCtl& p = panel_;
+// Clicks the selection of `r` on a started panel; raises UsageError for one the window does
+// not offer.
+void select(OvraCalculatorCtl& p, const CalcRequest& r) {
   // Functions 3 to 5 are shown in detailed mode only.
   if (!p.optFunct(r.function).visible)
     choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
@@ -59,17 +43,29 @@ void PanelSession::select(const CalcRequest& r) {
                      std::string(modeName(mode)) + " mode");
 }
 
-int PanelSession::inputRowOf(std::int16_t fieldId) const {
+// Row `index` of `rows`, appended when there are fewer, holding the given texts; no value.
+ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fieldId,
+                 const std::string& label, const std::string& text) {
+  if (index == rows.size()) rows.emplace_back();
+  ShownRow& row = rows[index];
+  row.fieldId = fieldId;
+  row.label = label;
+  row.text = text;
+  row.value.reset();
+  return row;
+}
+
+int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
-    if (panel_.txtInput(i).visible && panel_.txtInput(i).fieldId == fieldId) return i;
+    if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId) return i;
   return -1;
 }
 
-void PanelSession::checkGiven(const CalcRequest& r) const {
-  const std::int16_t mode = panel_.optMode(kDetailed).value ? kDetailed : kSimple;
+void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
+  const std::int16_t mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
   for (const GivenValue& given : r.given) {
     const std::string name(given.field->name);
-    if (inputRowOf(given.field->fieldId) < 0)
+    if (inputRowOf(panel, given.field->fieldId) < 0)
       throw UsageError("the window shows no " + name + " input for " + describe(r, mode));
     // The simple critical-slope run shows the viscosity box but takes the default viscosity.
     if (r.function == kCriticalSlope && mode == kSimple && given.field->fieldId == kViscosityField)
@@ -78,20 +74,20 @@ void PanelSession::checkGiven(const CalcRequest& r) const {
   }
 }
 
-void PanelSession::typeAndRun(const CalcRequest& r) {
+void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
   int lastRow = -1;
   for (const GivenValue& given : r.given) {
-    lastRow = inputRowOf(given.field->fieldId);
-    panel_.typeInput(lastRow, given.text);
+    lastRow = inputRowOf(panel, given.field->fieldId);
+    panel.typeInput(lastRow, given.text);
   }
   // The selection's own run already shows the values the window starts with.
-  if (lastRow >= 0) panel_.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
+  if (lastRow >= 0) panel.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
 }
 
 // The value an output box was formatted from, in display units as the runs convert it; the
 // getters give the run's own results again from the engine's remembered results.
-std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
-  const OvraCalculatorCls& e = panel_.engine();
+std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
+  const OvraCalculatorCls& e = panel.engine();
   try {
     switch (fieldId) {
       case 2:
@@ -124,66 +120,115 @@ std::optional<double> PanelSession::resultValue(std::int16_t fieldId) const {
   }
 }
 
-// A run that ends without error fills every shown output and then shows the comments; one
-// that fails shows its error's description instead, or stops before an output. The
-// comments of an unchanged engine are the same text again, and raise again where they did.
-bool PanelSession::runFailed() const {
-  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
-    if (panel_.txtOutput(i).visible && panel_.txtOutput(i).text().empty()) return true;
-  try {
-    return panel_.engine().getComments() != panel_.tMessages().text();
-  } catch (const CalcError&) {
-    return true;
-  }
-}
-
-CalcOutcome PanelSession::outcome() const {
-  const OvraCalculatorCtl& p = panel_;
-  CalcOutcome out;
+// Fills `out` in place, so that a caller running many requests reuses its buffers.
+void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
   for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
     if (p.optFunct(i).value) out.function = i;
   out.formula = p.optFormula(1).value ? 1 : 0;
   out.mode = p.optMode(kDetailed).value ? kDetailed : kSimple;
+  std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
-    if (box.visible)
-      out.inputs.push_back({box.fieldId, p.lblInput(i).caption, box.text(), std::nullopt});
+    if (box.visible) setRow(out.inputs, shown++, box.fieldId, p.lblInput(i).caption, box.text());
   }
+  out.inputs.resize(shown);
+  shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
     if (!box.visible) continue;
-    std::optional<double> value;
-    if (!box.text().empty()) value = resultValue(box.fieldId);
-    out.results.push_back({box.fieldId, p.lblOutput(i).caption, box.text(), value});
+    ShownRow& row = setRow(out.results, shown++, box.fieldId, p.lblOutput(i).caption, box.text());
+    if (withValues && !box.text().empty()) row.value = resultValue(p, box.fieldId);
   }
+  out.results.resize(shown);
   out.messages = p.tMessages().text();
-  out.failed = runFailed();
-  return out;
+  out.failed = p.lastRunFailed();
+}
+
+void checkNumbers(const CalcRequest& request) {
+  for (const GivenValue& given : request.given)
+    checkNumber(*given.field, given.text, given.field->name);
+}
+
+// The given values typed into a panel that shows the selection, and what it shows then.
+void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
+               CalcOutcome& outcome) {
+  checkGiven(panel, request);
+  typeAndRun(panel, request);
+  outcomeOf(panel, withValues, outcome);
 }
 
 }  // namespace
 
 CalcOutcome runCalculation(const CalcRequest& request) {
-  for (const GivenValue& given : request.given)
-    checkNumber(*given.field, given.text, given.field->name);
-  PanelSession session;
-  session.select(request);
-  session.checkGiven(request);
-  session.typeAndRun(request);
-  return session.outcome();
+  checkNumbers(request);
+  OvraCalculatorCtl panel(cliNumbers());
+  panel.Initialize();
+  select(panel, request);
+  CalcOutcome outcome;
+  calculate(panel, request, true, outcome);
+  return outcome;
+}
+
+StartedPanels::StartedPanels() = default;
+StartedPanels::~StartedPanels() = default;
+
+const StartedPanels::Prototype& StartedPanels::prototype(const CalcRequest& request) {
+  const std::size_t mode = request.mode ? static_cast<std::size_t>(*request.mode) + 1 : 0;
+  const std::size_t key =
+      (static_cast<std::size_t>(request.function) * OvraCalculatorCtl::kFormulaCount +
+       static_cast<std::size_t>(request.formula)) *
+          kModeChoices +
+      mode;
+  std::optional<Prototype>& slot = prototypes_.at(key);
+  if (!slot) {
+    slot.emplace(Prototype{OvraCalculatorCtl(cliNumbers()), {}});
+    slot->panel.Initialize();
+    try {
+      select(slot->panel, request);
+    } catch (const UsageError& error) {
+      slot->refusal = error.what();
+    }
+  }
+  return *slot;
+}
+
+void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome& outcome) {
+  checkNumbers(request);
+  const Prototype& started = prototype(request);
+  if (!started.refusal.empty()) throw UsageError(started.refusal);
+  if (request.given.empty()) {  // nothing typed, nothing runs
+    outcomeOf(started.panel, withValues, outcome);
+    return;
+  }
+  if (work_)
+    *work_ = started.panel;  // reuses the text buffers of the last request
+  else
+    work_.emplace(started.panel);
+  calculate(*work_, request, withValues, outcome);
+}
+
+CalcOutcome StartedPanels::run(const CalcRequest& request) {
+  CalcOutcome outcome;
+  run(request, true, outcome);
+  return outcome;
+}
+
+void forEachMessageLine(std::string_view messages,
+                        const std::function<void(std::string_view)>& visit) {
+  std::size_t start = 0;
+  while (start <= messages.size()) {
+    std::size_t end = messages.find('\n', start);
+    if (end == std::string_view::npos) end = messages.size();
+    std::string_view line = messages.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (!line.empty()) visit(line);
+    start = end + 1;
+  }
 }
 
 std::vector<std::string> messageLines(const std::string& messages) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= messages.size()) {
-    std::size_t end = messages.find('\n', start);
-    if (end == std::string::npos) end = messages.size();
-    std::string line = messages.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-    start = end + 1;
-  }
+  forEachMessageLine(messages, [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

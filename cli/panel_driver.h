@@ -3,12 +3,16 @@
 // panel starts up, the selection is clicked, the given values are typed into their boxes and
 // Enter runs the calculation. What the panel then shows is the result.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/selection.h"
+#include "panel/OvraCalculatorCtl.h"
 
 namespace ovra::cli {
 
@@ -18,7 +22,7 @@ struct ShownRow {
   std::string label;  // caption in the display language
   std::string text;   // the box's text
   // Results: the double the text was formatted from, as the engine holds it after the run;
-  // none for an empty box. Inputs: none, their text is the number.
+  // none for an empty box, or when not asked for. Inputs: none, their text is the number.
   std::optional<double> value;
 };
 
@@ -36,7 +40,40 @@ struct CalcOutcome {
 // selection the window does not offer, or a value for a box the selection does not show.
 CalcOutcome runCalculation(const CalcRequest& request);
 
-// The lines of the messages box, without the blank lines between its entries.
+// Runs many requests, each with the outcome runCalculation gives it. A panel's start-up and
+// the clicks of a selection never vary, so each selection is started once and every request
+// for it runs on a copy of that panel, which is what a fresh panel would be at that point.
+class StartedPanels {
+ public:
+  StartedPanels();
+  ~StartedPanels();
+  StartedPanels(const StartedPanels&) = delete;
+  StartedPanels& operator=(const StartedPanels&) = delete;
+
+  CalcOutcome run(const CalcRequest& request);
+  // The same into `outcome`, whose buffers are reused. The result rows carry their values
+  // only `withValues`.
+  void run(const CalcRequest& request, bool withValues, CalcOutcome& outcome);
+
+ private:
+  struct Prototype {
+    OvraCalculatorCtl panel;  // started, the selection clicked
+    std::string refusal;      // why the window does not offer the selection; empty if it does
+  };
+  static constexpr std::size_t kModeChoices = 3;  // not given, simple, detailed
+
+  const Prototype& prototype(const CalcRequest& request);
+
+  std::array<std::optional<Prototype>,
+             OvraCalculatorCtl::kFunctionCount * OvraCalculatorCtl::kFormulaCount * kModeChoices>
+      prototypes_;
+  std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
+};
+
+// The lines of the messages box, without the blank lines between its entries: as a list, or
+// one by one to `visit`.
 std::vector<std::string> messageLines(const std::string& messages);
+void forEachMessageLine(std::string_view messages,
+                        const std::function<void(std::string_view)>& visit);
 
 }  // namespace ovra::cli

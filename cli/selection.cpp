@@ -47,6 +47,23 @@ std::string_view nameOf(const Table& table, std::int16_t code) {
   throw UsageError(std::string(source) + ": '" + std::string(text) + "' " + problem);
 }
 
+// Digits with at most one dot among them, as most cells and options are: always a number
+// with a dot and no grouping, and far too short to overflow, so the full reading can wait
+// for the panel.
+bool isPlainDecimal(std::string_view text) {
+  constexpr std::size_t kShortEnough = 300;  // digits: 10^300 is still a double
+  bool dot = false, digit = false;
+  for (const char c : text) {
+    if (c == '.' && !dot)
+      dot = true;
+    else if (c >= '0' && c <= '9')
+      digit = true;
+    else
+      return false;
+  }
+  return digit && text.size() < kShortEnough;
+}
+
 }  // namespace
 
 std::int16_t functionCode(std::string_view name) { return codeOf(kFunctions, name, "function"); }
@@ -91,7 +108,7 @@ double readNumber(std::string_view text, std::string_view source) {
 
 void checkNumber(const InputField& field, std::string_view text, std::string_view source) {
   if (!field.integer) {
-    readNumber(text, source);
+    if (!isPlainDecimal(text)) readNumber(text, source);
     return;
   }
   try {

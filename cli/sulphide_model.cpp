@@ -109,8 +109,8 @@ bool applies(Applies rule, const SulphideRequest& r) {
 }
 
 const InputSpec& inputSpec(std::string_view name) {
-  for (const InputSpec& spec : kInputs)
-    if (spec.name == name) return spec;
+  for (const InputSpec& entry : kInputs)
+    if (entry.name == name) return entry;
   throw UsageError("unknown sulphide input '" + std::string(name) + "'");
 }
 
@@ -124,14 +124,14 @@ void setGiven(Engine& engine, const SulphideRequest& r) {
   engine.SewerType(r.conduit);
   engine.Formula(r.formula);
   for (const auto& [name, text] : r.given) {
-    const InputSpec& spec = inputSpec(name);
-    const bool byFormula = spec.applies == Applies::GravityPc || spec.applies == Applies::GravityMs;
-    if (!applies(spec.applies, r))
+    const InputSpec& entry = inputSpec(name);
+    const bool byFormula = entry.applies == Applies::GravityPc || entry.applies == Applies::GravityMs;
+    if (!applies(entry.applies, r))
       throw UsageError("--" + std::string(name) + " does not apply to " + conduitName(r) +
                        (r.conduit == kGravity && byFormula
                             ? " with formula " + std::string(formulaName(r.formula))
                             : ""));
-    spec.set(engine, readNumber(text, "--" + std::string(name)) / spec.scale);
+    entry.set(engine, readNumber(text, "--" + std::string(name)) / entry.scale);
   }
 }
 
@@ -139,7 +139,7 @@ void setGiven(Engine& engine, const SulphideRequest& r) {
 
 std::vector<SulphideInputInfo> sulphideInputs() {
   std::vector<SulphideInputInfo> infos;
-  for (const InputSpec& spec : kInputs) infos.push_back({spec.name, spec.unit, spec.description});
+  for (const InputSpec& entry : kInputs) infos.push_back({entry.name, entry.unit, entry.description});
   return infos;
 }
 
@@ -154,17 +154,17 @@ SulphideOutcome runSulphideModel(const SulphideRequest& r) {
   Engine engine;
   setGiven(engine, r);
   SulphideOutcome out{r.conduit, r.formula, {}, {}, {}, {}};
-  for (const InputSpec& spec : kInputs)
-    if (applies(spec.applies, r))
+  for (const InputSpec& entry : kInputs)
+    if (applies(entry.applies, r))
       out.inputs.push_back(
-          {spec.name, getText(spec.labelId), spec.unit, spec.get(engine) * spec.scale, ""});
-  for (const ResultSpec& spec : kResults) {
-    if (spec.gravityOnly && r.conduit != kGravity) continue;
-    SulphideValue result{spec.name,
-                         spec.labelId ? getText(spec.labelId) : std::string(spec.ownLabel),
-                         spec.unit, std::nullopt, ""};
+          {entry.name, getText(entry.labelId), entry.unit, entry.get(engine) * entry.scale, ""});
+  for (const ResultSpec& entry : kResults) {
+    if (entry.gravityOnly && r.conduit != kGravity) continue;
+    SulphideValue result{entry.name,
+                         entry.labelId ? getText(entry.labelId) : std::string(entry.ownLabel),
+                         entry.unit, std::nullopt, ""};
     try {
-      result.value = spec.get(engine);
+      result.value = entry.get(engine);
     } catch (const CalcError& error) {
       result.error = error.what();
     }

@@ -4,14 +4,79 @@
 
 namespace ovra {
 
-OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
+OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : PanelState(std::move(locale)) {
   buildControls();
+  bindInputEvents();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
 
+OvraCalculatorCtl::OvraCalculatorCtl(const OvraCalculatorCtl& other) : PanelState(other) {
+  bindInputEvents();
+}
+
+OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) {
+  PanelState::operator=(other);
+  return *this;
+}
+
+namespace detail {
+namespace {
+
+template <typename T, std::size_t N>
+void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
+  for (std::size_t i = 0; i < N; ++i) copyRunState(from[i], to[i]);
+}
+
+}  // namespace
+
+// Every panel builds the same controls, so only what its layouts, events and runs change
+// is copied: names and places are most of the strings a panel holds, and copying them for
+// every row of a batch would cost more than the calculation itself.
+PanelState& PanelState::operator=(const PanelState& other) {
+  locale_ = other.locale_;
+  engine_ = other.engine_;
+  runsStarted_ = other.runsStarted_;
+  runDepth_ = other.runDepth_;
+  deepestRunDepth_ = other.deepestRunDepth_;
+  lastRunFailed_ = other.lastRunFailed_;
+  for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
+                          {&other.fraFormula_, &fraFormula_},
+                          {&other.fraMode_, &fraMode_}})
+    copyRunState(*from, *to);
+  for (auto [from, to] : {std::pair{&other.lblFunction_, &lblFunction_},
+                          {&other.lblFormula_, &lblFormula_},
+                          {&other.lblMode_, &lblMode_},
+                          {&other.lInputs_, &lInputs_},
+                          {&other.lOutputs_, &lOutputs_}})
+    copyRunState(*from, *to);
+  copyRunStates(other.optFunct_, optFunct_);
+  copyRunStates(other.lblOptFunct_, lblOptFunct_);
+  copyRunStates(other.optFormula_, optFormula_);
+  copyRunStates(other.lblOptFormula_, lblOptFormula_);
+  copyRunStates(other.optMode_, optMode_);
+  copyRunStates(other.lblOptMode_, lblOptMode_);
+  for (auto [from, to] : {std::pair{&other.shape1_, &shape1_},
+                          {&other.shape2_, &shape2_},
+                          {&other.shape3_, &shape3_}})
+    copyRunState(*from, *to);
+  copyRunStates(other.lblInput_, lblInput_);
+  copyRunStates(other.txtInput_, txtInput_);
+  copyRunStates(other.lblOutput_, lblOutput_);
+  copyRunStates(other.txtOutput_, txtOutput_);
+  copyRunState(other.tMessages_, tMessages_);
+  return *this;
+}
+
+}  // namespace detail
+
+// Each input box's Change event goes to this panel, whichever panel its state came from.
+void OvraCalculatorCtl::bindInputEvents() {
+  for (int i = 0; i < kInputRows; ++i) txtInput_[i].onChange([this, i] { txtInput_Change(i); });
+}
+
 OvraCalculatorCls& OvraCalculatorCtl::calculator() const {
-  if (!engine_) engine_ = std::make_unique<OvraCalculatorCls>();
+  if (!engine_) engine_.emplace();
   return *engine_;
 }
 
@@ -69,9 +134,12 @@ void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::str
     if (box.fieldId == fieldId) return box.setText(text);
 }
 
+// Output boxes and the messages box have no Change handler, so an empty one is left as it
+// is: every keystroke and every rewritten input clears them again.
 void OvraCalculatorCtl::clearOutputs() {
-  for (TextBox& box : txtOutput_) box.setText("");
-  tMessages_.setText("");
+  for (TextBox& box : txtOutput_)
+    if (!box.text().empty()) box.setText("");
+  if (!tMessages_.text().empty()) tMessages_.setText("");
 }
 
 }  // namespace ovra

@@ -7,22 +7,66 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/OvraCalculatorCls.h"
 #include "panel/controls.h"
 #include "panel/number_text.h"
 
 namespace ovra {
+namespace detail {
 
-class OvraCalculatorCtl {
- public:
+// Everything a panel holds, as plain values, so that copying it copies every control and the
+// engine object with its remembered results. The Change handlers of the input boxes belong
+// to one panel; a panel made as a copy binds them again.
+struct PanelState {
   static constexpr int kFunctionCount = 6;  // 0 flow rate ... 5 critical slope
   static constexpr int kFormulaCount = 2;   // 0 Prandtl-Colebrook, 1 Manning-Strickler
   static constexpr int kModeCount = 2;      // 0 simple, 1 detailed
   static constexpr int kInputRows = 7;
   static constexpr int kOutputRows = 8;
+
+  explicit PanelState(NumberLocale locale) : locale_(std::move(locale)) {}
+  PanelState(const PanelState&) = default;
+  // Copies the engine and what the panel changes in its controls after building them, and
+  // keeps this panel's Change handlers: all a panel can differ from another in.
+  PanelState& operator=(const PanelState& other);
+
+  NumberLocale locale_;
+  mutable std::optional<OvraCalculatorCls> engine_;  // created on first use
+  int runsStarted_ = 0;                              // calculation runs begun so far
+  int runDepth_ = 0;                                 // runs in progress right now
+  int deepestRunDepth_ = 0;
+  bool lastRunFailed_ = false;  // the last run ended with an error
+
+  Frame fraFunction_, fraFormula_, fraMode_;
+  Label lblFunction_, lblFormula_, lblMode_;
+  std::array<OptionButton, kFunctionCount> optFunct_;
+  std::array<Label, kFunctionCount> lblOptFunct_;
+  std::array<OptionButton, kFormulaCount> optFormula_;
+  std::array<Label, kFormulaCount> lblOptFormula_;
+  std::array<OptionButton, kModeCount> optMode_;
+  std::array<Label, kModeCount> lblOptMode_;
+  Shape shape1_, shape2_, shape3_;
+  Label lInputs_, lOutputs_;
+  std::array<Label, kInputRows> lblInput_;
+  std::array<TextBox, kInputRows> txtInput_;
+  std::array<Label, kOutputRows> lblOutput_;
+  std::array<TextBox, kOutputRows> txtOutput_;
+  TextBox tMessages_;
+};
+
+}  // namespace detail
+
+class OvraCalculatorCtl : private detail::PanelState {
+ public:
+  using PanelState::kFormulaCount;
+  using PanelState::kFunctionCount;
+  using PanelState::kInputRows;
+  using PanelState::kModeCount;
+  using PanelState::kOutputRows;
   static constexpr int kEnterKey = 13;
 
   // Panel size in twips, background colour and font.
@@ -36,8 +80,10 @@ class OvraCalculatorCtl {
   // Initialize once afterwards, as the toolkit raises it for a new control.
   explicit OvraCalculatorCtl(NumberLocale locale = NumberLocale::enUS());
   ~OvraCalculatorCtl();
-  OvraCalculatorCtl(const OvraCalculatorCtl&) = delete;
-  OvraCalculatorCtl& operator=(const OvraCalculatorCtl&) = delete;
+  // A copy holds the same controls and its own copy of the engine object, and its events
+  // act on the copy alone: a started panel copied behaves as the original would.
+  OvraCalculatorCtl(const OvraCalculatorCtl& other);
+  OvraCalculatorCtl& operator=(const OvraCalculatorCtl& other);
 
   // Events. A click chooses that option in its group first, as the toolkit does; the
   // toolkit delivers no click to a disabled or hidden option, and neither does this.
@@ -88,6 +134,9 @@ class OvraCalculatorCtl {
   // The panel's one engine object, created on first use and kept for the panel's life.
   const OvraCalculatorCls& engine() const;
   const NumberLocale& locale() const { return locale_; }
+  // True when the last calculation run ended with an error, whose description the messages
+  // box then shows; false before the first run.
+  bool lastRunFailed() const { return lastRunFailed_; }
 
  private:
   friend class OvraCalculatorCtlProbe;  // white-box access for the tests
@@ -130,31 +179,10 @@ class OvraCalculatorCtl {
   void showComments();
 
   void buildControls();
+  void bindInputEvents();
   void forEachChild(const std::function<void(Control&)>& visit);
   OvraCalculatorCls& calculator() const;
   std::int16_t chosenIndex(const OptionButton* group, int count) const;
-
-  NumberLocale locale_;
-  mutable std::unique_ptr<OvraCalculatorCls> engine_;
-  int runsStarted_ = 0;  // calculation runs begun so far
-  int runDepth_ = 0;     // runs in progress right now
-  int deepestRunDepth_ = 0;
-
-  Frame fraFunction_, fraFormula_, fraMode_;
-  Label lblFunction_, lblFormula_, lblMode_;
-  std::array<OptionButton, kFunctionCount> optFunct_;
-  std::array<Label, kFunctionCount> lblOptFunct_;
-  std::array<OptionButton, kFormulaCount> optFormula_;
-  std::array<Label, kFormulaCount> lblOptFormula_;
-  std::array<OptionButton, kModeCount> optMode_;
-  std::array<Label, kModeCount> lblOptMode_;
-  Shape shape1_, shape2_, shape3_;
-  Label lInputs_, lOutputs_;
-  std::array<Label, kInputRows> lblInput_;
-  std::array<TextBox, kInputRows> txtInput_;
-  std::array<Label, kOutputRows> lblOutput_;
-  std::array<TextBox, kOutputRows> txtOutput_;
-  TextBox tMessages_;
 };
 
 }  // namespace ovra

@@ -27,12 +27,18 @@ void OvraCalculatorCtl::doCalculation() {
   for (int i = 0; i < kFunctionCount; ++i) {
     if (!optFunct_[i].value) continue;
     switch (i) {
-      case 0: return calcForFlowRate(formula, mode);
-      case 1: return calcForDiameter(formula, mode);
-      case 2: return calcForFilling(formula, mode);
-      case 3: return calcForSlope(formula, mode);
-      case 4: return calcForRoughness(formula, mode);
-      default: return calcForCriticalSlope(formula, mode);
+      case 0:
+        return calcForFlowRate(formula, mode);
+      case 1:
+        return calcForDiameter(formula, mode);
+      case 2:
+        return calcForFilling(formula, mode);
+      case 3:
+        return calcForSlope(formula, mode);
+      case 4:
+        return calcForRoughness(formula, mode);
+      default:
+        return calcForCriticalSlope(formula, mode);
     }
   }
 }
@@ -42,9 +48,11 @@ void OvraCalculatorCtl::doCalculation() {
 void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   ++runsStarted_;
   RunScope scope(runDepth_, deepestRunDepth_);
+  lastRunFailed_ = false;
   try {
     steps();
   } catch (const CalcError& error) {
+    lastRunFailed_ = true;
     tMessages_.setText(error.what());
   }
 }

@@ -93,10 +93,8 @@ void OvraCalculatorCtl::buildControls() {
   placeColumnHeading(lInputs_, "lInputs", 195);
   placeColumnHeading(lOutputs_, "lOutputs", 4300);
 
-  for (int i = 0; i < kInputRows; ++i) {
+  for (int i = 0; i < kInputRows; ++i)
     placeRow(lblInput_[i], txtInput_[i], "lblInput", "txtInput", i, 270, 2770);
-    txtInput_[i].onChange([this, i] { txtInput_Change(i); });
-  }
   for (int i = 0; i < kOutputRows; ++i) {
     placeRow(lblOutput_[i], txtOutput_[i], "lblOutput", "txtOutput", i, 4375, 6875);
     txtOutput_[i].readOnly = true;

@@ -24,6 +24,29 @@ std::string Control::objectName() const {
   return index < 0 ? name : name + "_" + std::to_string(index);
 }
 
+void copyRunState(const Control& from, Control& to) {
+  to.visible = from.visible;
+  to.charset = from.charset;
+}
+
+void copyRunState(const Label& from, Label& to) {
+  copyRunState(static_cast<const Control&>(from), to);
+  to.caption = from.caption;
+  to.bold = from.bold;
+}
+
+void copyRunState(const OptionButton& from, OptionButton& to) {
+  copyRunState(static_cast<const Control&>(from), to);
+  to.value = from.value;
+  to.enabled = from.enabled;
+}
+
+void copyRunState(const TextBox& from, TextBox& to) {
+  copyRunState(static_cast<const Control&>(from), to);
+  to.fieldId = from.fieldId;
+  to.text_ = from.text_;
+}
+
 void TextBox::setText(std::string text) {
   text_ = std::move(text);
   if (changeHandler_) changeHandler_();

@@ -56,6 +56,9 @@ struct OptionButton : Control {
 };
 
 // A text box. Every write of its text runs its Change handler at once, as the toolkit does.
+class TextBox;
+void copyRunState(const TextBox& from, TextBox& to);
+
 class TextBox : public Control {
  public:
   const std::string& text() const { return text_; }
@@ -68,11 +71,23 @@ class TextBox : public Control {
   bool multiLine = false;  // multi-line with a vertical scroll bar
 
  private:
+  friend void copyRunState(const TextBox& from, TextBox& to);
+
   std::string text_;
   std::function<void()> changeHandler_;
 };
 
 struct Frame : Control {};  // a borderless container
 struct Shape : Control {};  // a filled rectangle without border
+
+// Copies what a panel's layouts, events and runs change in a control onto another of its
+// kind: visibility and character set, and caption and bold, value and enabled, or text and
+// field id. Name, index, container, geometry, colours and box styles are fixed when a panel
+// builds its controls, the same in every panel, and stay as they are; so does the Change
+// handler, and the copied text raises no Change event. A property that a panel changes
+// after building its controls must be copied here.
+void copyRunState(const Control& from, Control& to);
+void copyRunState(const Label& from, Label& to);
+void copyRunState(const OptionButton& from, OptionButton& to);
 
 }  // namespace ovra

@@ -28,25 +28,40 @@ constexpr NumberPattern kPatterns[] = {
 };
 
 // 1.3E-06: the digits with the decimal separator after the first, a signed exponent.
-std::string exponentForm(const SignificantDigits& number, const NumberLocale& locale) {
-  std::string text = number.digits.substr(0, 1);
-  if (number.digits.size() > 1) text += locale.decimalSeparator + number.digits.substr(1);
+void appendExponentForm(std::string& text, const SignificantDigits& number,
+                        const NumberLocale& locale) {
+  text += number.digits.front();
+  if (number.digits.size() > 1) {
+    text += locale.decimalSeparator;
+    text.append(number.digits, 1);
+  }
   text += number.exponent < 0 ? "E-" : "E+";
   const auto magnitude = std::to_string(std::abs(number.exponent));
   text.append(kMinExponentDigits - std::min<std::size_t>(magnitude.size(), kMinExponentDigits),
               '0');
-  return text + magnitude;
+  text += magnitude;
 }
 
 // 0.0001, 300, 1234.5: the digits placed by their exponent.
-std::string plainForm(const SignificantDigits& number, const NumberLocale& locale) {
+void appendPlainForm(std::string& text, const SignificantDigits& number,
+                     const NumberLocale& locale) {
   const auto& digits = number.digits;
-  if (number.exponent < 0)
-    return "0" + locale.decimalSeparator + std::string(-number.exponent - 1, '0') + digits;
+  if (number.exponent < 0) {
+    text += '0';
+    text += locale.decimalSeparator;
+    text.append(static_cast<std::size_t>(-number.exponent - 1), '0');
+    text += digits;
+    return;
+  }
   const auto integerDigits = static_cast<std::size_t>(number.exponent) + 1;
-  if (digits.size() <= integerDigits)
-    return digits + std::string(integerDigits - digits.size(), '0');
-  return digits.substr(0, integerDigits) + locale.decimalSeparator + digits.substr(integerDigits);
+  if (digits.size() <= integerDigits) {
+    text += digits;
+    text.append(integerDigits - digits.size(), '0');
+    return;
+  }
+  text.append(digits, 0, integerDigits);
+  text += locale.decimalSeparator;
+  text.append(digits, integerDigits);
 }
 
 const NumberPattern& findPattern(std::string_view text) {
@@ -73,7 +88,7 @@ std::string scaledDigits(const SignificantDigits& number, int decimals) {
   const int kept = number.exponent + 1 + decimals;  // digits at or above the last shown place
   std::string digits;
   if (kept > 0) {
-    digits = number.digits.substr(0, static_cast<std::size_t>(kept));
+    digits.assign(number.digits, 0, static_cast<std::size_t>(kept));
     digits.resize(static_cast<std::size_t>(kept), '0');
   }
   const auto next = static_cast<std::size_t>(kept);
@@ -84,13 +99,11 @@ std::string scaledDigits(const SignificantDigits& number, int decimals) {
   return digits;
 }
 
-std::string groupThousands(std::string_view digits, const std::string& separator) {
-  std::string grouped;
+void appendGrouped(std::string& text, std::string_view digits, const std::string& separator) {
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % kGroupSize == 0) grouped += separator;
-    grouped += digits[i];
+    if (i > 0 && (digits.size() - i) % kGroupSize == 0) text += separator;
+    text += digits[i];
   }
-  return grouped;
 }
 
 }  // namespace
@@ -99,10 +112,13 @@ std::string generalText(double value, const NumberLocale& locale) {
   if (!std::isfinite(value)) return detail::nonFiniteText(value);
   const auto number = detail::significantDigits(value);
   if (number.digits.empty()) return "0";
-  const std::string sign = number.negative ? "-" : "";
+  std::string text;
+  if (number.negative) text += '-';
   if (number.exponent < kMinPlainExponent || number.exponent >= detail::kSignificantDigits)
-    return sign + exponentForm(number, locale);
-  return sign + plainForm(number, locale);
+    appendExponentForm(text, number, locale);
+  else
+    appendPlainForm(text, number, locale);
+  return text;
 }
 
 std::string formatPattern(double value, std::string_view patternText, const NumberLocale& locale) {
@@ -112,11 +128,17 @@ std::string formatPattern(double value, std::string_view patternText, const Numb
   const auto digits = scaledDigits(number, pattern.decimals);
   const auto integerDigits = digits.size() - static_cast<std::size_t>(pattern.decimals);
   const bool showsNonZero = digits.find_first_not_of('0') != std::string::npos;
-  std::string text = number.negative && showsNonZero ? "-" : "";
+  std::string text;
+  if (number.negative && showsNonZero) text += '-';
   const std::string_view integerPart(digits.data(), integerDigits);
-  text += pattern.grouped ? groupThousands(integerPart, locale.groupSeparator)
-                          : std::string(integerPart);
-  if (pattern.decimals > 0) text += locale.decimalSeparator + digits.substr(integerDigits);
+  if (pattern.grouped)
+    appendGrouped(text, integerPart, locale.groupSeparator);
+  else
+    text += integerPart;
+  if (pattern.decimals > 0) {
+    text += locale.decimalSeparator;
+    text.append(digits, integerDigits);
+  }
   return text;
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/selection.h"
+#include "cli/usage_error.h"
 #include "cli_test_support.h"
+#include "texts/calc_error.h"
 
 namespace ovra::cli {
 namespace {
@@ -115,6 +118,30 @@ TEST(Binary, LangOverridesTheUsersLanguage) {
   const auto french = runBinary("--lang fr filling --flow 5000", "LANGUAGE=en");
   EXPECT_EQ(french.status, 1);
   EXPECT_NE(french.err.find("impossible"), std::string::npos) << french.err;
+}
+
+// A given value is refused exactly when the panel could not read it with the command line's
+// numbers: a dot, no grouping.
+TEST(CommandLine, NumbersAreRefusedExactlyWhenThePanelCannotReadThem) {
+  const InputField& slope = *findInputField("slope");
+  const std::string longDigits(400, '9');
+  for (const std::string& text : std::vector<std::string>{
+           "0", "412.5", "007", "5.", ".5", ".", "", "1.2.3", "-1", "+2", " 5 ", "1e3", "1e999",
+           "1,5", "5-", "١٢", longDigits, "0." + longDigits, longDigits + ".5"}) {
+    bool panelReads = true;
+    try {
+      textToDouble(text, cliNumbers());
+    } catch (const CalcError&) {
+      panelReads = false;
+    }
+    bool accepted = true;
+    try {
+      checkNumber(slope, text, "slope");
+    } catch (const UsageError&) {
+      accepted = false;
+    }
+    EXPECT_EQ(accepted, panelReads) << '\'' << text << '\'';
+  }
 }
 
 }  // namespace

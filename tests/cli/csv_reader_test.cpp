@@ -62,6 +62,26 @@ TEST(CsvReader, RecordsAcrossBlockBoundariesStayWhole) {
   for (int i = 0; i < 20000; ++i) ASSERT_EQ(records[i][1], std::to_string(i));
 }
 
+// Later blocks reuse the fields of records already read: none of a longer record's fields,
+// nor of a long field's text, may show through in a shorter one.
+TEST(CsvReader, ReusedRecordsHoldOnlyTheirOwnFields) {
+  Records expected;
+  std::string text;
+  for (int i = 0; i < 20000; ++i) {
+    std::vector<std::string> record;
+    for (int field = 0; field <= i % 5; ++field)
+      record.push_back(i % 7 == 0 ? std::string(300, 'a' + field) : std::to_string(i * 10 + field));
+    if (i % 11 == 0) record.back().clear();
+    for (std::size_t f = 0; f < record.size(); ++f) text += (f > 0 ? "," : "") + record[f];
+    text += '\n';
+    if (record.size() == 1 && record[0].empty()) continue;  // a blank line is no record
+    expected.push_back(record);
+  }
+  const Records records = read(text);
+  ASSERT_EQ(records.size(), expected.size());
+  for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(records[i], expected[i]) << i;
+}
+
 TEST(CsvReader, SemicolonDelimiter) { EXPECT_EQ(read("a;b,c\n", ';'), (Records{{"a", "b,c"}})); }
 
 TEST(CsvReader, QuoteInsideAnUnquotedCellIsMalformed) {

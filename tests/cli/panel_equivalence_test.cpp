@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "cli/calc_output.h"
 #include "cli/panel_driver.h"
+#include "cli/usage_error.h"
 #include "panel/OvraCalculatorCtl.h"
 
 namespace ovra::cli {
@@ -133,6 +138,43 @@ TEST(PanelEquivalence, ResultsDoNotDependOnEarlierCalculations) {
   ASSERT_EQ(first.results.size(), again.results.size());
   for (std::size_t i = 0; i < first.results.size(); ++i)
     EXPECT_EQ(first.results[i].text, again.results[i].text);
+}
+
+// The whole outcome, values included, or the refusal, as one text to compare.
+std::string outcomeText(const std::function<CalcOutcome()>& run) {
+  try {
+    return toJson(run()).dump();
+  } catch (const UsageError& error) {
+    return std::string("refused: ") + error.what();
+  }
+}
+
+// Every selection the command line can ask for, offered or not, with nothing, a value and
+// a value that is no number given; and the cases above.
+std::vector<CalcRequest> manyRequests() {
+  std::vector<CalcRequest> requests;
+  for (const Case& c : kCases) requests.push_back(requestOf(c));
+  const std::vector<std::vector<GivenValue>> givens = {
+      {}, {{findInputField("diameter"), "350"}}, {{findInputField("filling"), "4O"}}};
+  for (std::int16_t function = 0; function < OvraCalculatorCtl::kFunctionCount; ++function)
+    for (std::int16_t formula = 0; formula < OvraCalculatorCtl::kFormulaCount; ++formula)
+      for (const std::optional<std::int16_t> mode :
+           {std::optional<std::int16_t>(), std::optional<std::int16_t>(0),
+            std::optional<std::int16_t>(1)})
+        for (const auto& given : givens) requests.push_back({function, formula, mode, given});
+  return requests;
+}
+
+TEST(StartedPanels, GiveWhatAFreshPanelGivesInAnyOrder) {
+  std::vector<CalcRequest> requests = manyRequests();
+  StartedPanels panels;
+  for (const bool reversed : {false, true}) {
+    if (reversed) std::reverse(requests.begin(), requests.end());
+    for (const CalcRequest& request : requests) {
+      const std::string fresh = outcomeText([&] { return runCalculation(request); });
+      EXPECT_EQ(outcomeText([&] { return panels.run(request); }), fresh);
+    }
+  }
 }
 
 }  // namespace
