@@ -1,15 +1,16 @@
 #include "engine/checked_real.h"
 
+#include "texts/runtime_error_texts.h"
+
 namespace ovra {
 
 void raiseArithmeticError(std::int32_t number) {
   switch (number) {
     case kErrDivisionByZero:
-      throw CalcError(number, "Division by zero");
     case kErrOverflow:
-      throw CalcError(number, "Overflow");
+      throw CalcError(number, runtimeErrorText(number));
     default:
-      throw CalcError(kErrInvalidCall, "Invalid procedure call or argument");
+      throw CalcError(kErrInvalidCall, runtimeErrorText(kErrInvalidCall));
   }
 }
 

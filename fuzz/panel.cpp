@@ -16,6 +16,7 @@
 #include "engine/checked_real.h"
 #include "fuzz/fuzz_support.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::fuzz {

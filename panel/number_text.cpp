@@ -6,6 +6,7 @@
 
 #include "panel/number_syntax.h"
 #include "texts/calc_error.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {

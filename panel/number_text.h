@@ -49,13 +49,4 @@ std::string integerText(std::int32_t value);
 // Another pattern raises invalid procedure call (5).
 std::string formatPattern(double value, std::string_view pattern, const NumberLocale& locale);
 
-// Description of a runtime error number (5, 6, 11, 13) in the display language, which this
-// chooses when no text has chosen it yet.
-std::string runtimeErrorText(std::int32_t number);
-
-// Description of a runtime error number in the language of `languageCode` (5 Czech, 7 German,
-// 9 English, 10 Spanish, 12 French, 19 Dutch, 21 Polish; any other code gives English).
-// Another number gives "Runtime error <number>".
-std::string runtimeErrorText(std::int32_t number, std::int16_t languageCode);
-
 }  // namespace ovra

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {

@@ -2,27 +2,15 @@
 
 #include <algorithm>
 
+#include "texts/languages.h"
+
 namespace ovra {
-namespace {
-
-std::span<const detail::CatalogueEntry> blockOf(std::int32_t languageCode) {
-  switch (languageCode) {
-    case 5: return detail::czechBlock();
-    case 7: return detail::germanBlock();
-    case 9: return detail::englishBlock();
-    case 10: return detail::spanishBlock();
-    case 12: return detail::frenchBlock();
-    case 19: return detail::dutchBlock();
-    case 21: return detail::polishBlock();
-    default: return {};
-  }
-}
-
-}  // namespace
 
 std::optional<std::string_view> findCatalogueText(std::int32_t key) {
   if (key < 0) return std::nullopt;
-  const auto block = blockOf(key / 1000);
+  const auto* language = findLanguageByCode(key / 1000);
+  if (language == nullptr) return std::nullopt;
+  const auto block = language->catalogueBlock();
   const std::int32_t id = key % 1000;
   const auto it = std::lower_bound(block.begin(), block.end(), id,
                                    [](const detail::CatalogueEntry& e, std::int32_t v) { return e.id < v; });

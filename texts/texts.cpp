@@ -8,8 +8,6 @@ namespace ovra {
 namespace {
 
 constexpr std::uint16_t kPrimaryLanguageMask = 0x3FF;
-constexpr std::int16_t kEnglish = 9;
-constexpr std::int16_t kEastEuropeanCharset = 238;
 
 // The one piece of process-wide state: the display language, 0 until chosen.
 std::int16_t gLanguageCode = 0;
@@ -18,9 +16,8 @@ std::int16_t gLanguageCode = 0;
 
 std::int16_t chooseLanguageCode(std::uint16_t userLangId) {
   const auto primary = static_cast<std::int16_t>(userLangId & kPrimaryLanguageMask);
-  for (const auto code : kLanguageCodes)
-    if (primary == code) return primary;
-  return kEnglish;
+  if (findLanguageByCode(primary) != nullptr) return primary;
+  return languageInfo(kFallbackLanguage).code;
 }
 
 std::int16_t displayLanguageCode() { return gLanguageCode; }
@@ -28,6 +25,17 @@ std::int16_t displayLanguageCode() { return gLanguageCode; }
 std::int16_t ensureDisplayLanguage() {
   if (gLanguageCode == 0) gLanguageCode = chooseLanguageCode(userDefaultLangId());
   return gLanguageCode;
+}
+
+Language displayLanguage() {
+  return findLanguageByCode(ensureDisplayLanguage())->language;
+}
+
+bool setDisplayLanguage(std::string_view iso639) {
+  const auto* language = findLanguageByIso(iso639);
+  if (language == nullptr) return false;
+  if (gLanguageCode == 0) gLanguageCode = language->code;
+  return gLanguageCode == language->code;
 }
 
 std::string catalogueText(std::int32_t key) {
@@ -38,8 +46,8 @@ std::string catalogueText(std::int32_t key) {
 std::string getText(std::int32_t id) { return catalogueText(ensureDisplayLanguage() * 1000 + id); }
 
 std::int16_t getCharset() {
-  const auto primary = userDefaultLangId() & kPrimaryLanguageMask;
-  return (primary == 5 || primary == 21) ? kEastEuropeanCharset : 0;
+  const auto* language = findLanguageByCode(userDefaultLangId() & kPrimaryLanguageMask);
+  return language != nullptr ? language->charset : kDefaultCharset;
 }
 
 void raiseEngineError(std::int32_t textId) {

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "texts/languages.h"
 
 namespace ovra {
 
@@ -24,6 +27,15 @@ std::int16_t displayLanguageCode();
 
 // The display language code, choosing it as the first getText would when none is chosen yet.
 std::int16_t ensureDisplayLanguage();
+
+// The display language, choosing it as the first getText would when none is chosen yet.
+Language displayLanguage();
+
+// Chooses the display language explicitly (ISO 639-1 name, "de"), in place of the user's
+// default language, for a caller that knows better (a --lang option, a test). Only the first
+// choice counts: after the first getText, or for a name without a language, nothing changes.
+// True when the display language is now that language.
+bool setDisplayLanguage(std::string_view iso639);
 
 // Catalogue text of a full key (language code × 1000 + id); raises like getText.
 std::string catalogueText(std::int32_t key);

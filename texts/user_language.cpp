@@ -3,18 +3,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "texts/languages.h"
+
 namespace ovra {
 
 std::uint16_t langIdFromLocaleName(std::string_view name) {
   // "nl:en" is a priority list; "cs_CZ.UTF-8@euro" carries territory, charset, modifier.
   const auto end = name.find_first_of(":_.@-");
   const std::string_view language = name.substr(0, end);
-  struct Pair { std::string_view iso; std::uint16_t id; };
-  static constexpr Pair kLanguages[] = {{"cs", 5},  {"de", 7},  {"en", 9}, {"es", 10},
-                                        {"fr", 12}, {"nl", 19}, {"pl", 21}};
-  for (const auto& p : kLanguages)
-    if (language == p.iso) return p.id;
-  return 0;
+  const auto* info = findLanguageByIso(language);
+  return info != nullptr ? static_cast<std::uint16_t>(info->code) : 0;
 }
 
 std::uint16_t userDefaultLangId() {

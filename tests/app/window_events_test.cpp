@@ -7,6 +7,7 @@
 
 #include "app_tests.h"
 #include "panel/number_text.h"
+#include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
 #include "window_fixture.h"
 

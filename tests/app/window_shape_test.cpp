@@ -185,9 +185,9 @@ class WindowShapeTest : public QObject {
       QVERIFY2(ids.count(caption) == 1, qPrintable(caption));
       QFont font = calc->find<QWidget>("OvraCalculatorCtl1")->font();
       font.setBold(bold);
-      for (const std::int16_t language : kLanguageCodes) {
+      for (const auto& language : kLanguages) {
         const auto translated =
-            QString::fromStdString(catalogueText(language * 1000 + ids.at(caption)));
+            QString::fromStdString(catalogueText(language.code * 1000 + ids.at(caption)));
         QVERIFY2(textFits(fittedFont(font, translated, QSize(width, height)), translated,
                           QSize(width, height)),
                  qPrintable(translated));

@@ -3,6 +3,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {

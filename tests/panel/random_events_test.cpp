@@ -9,6 +9,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_probe.h"
 #include "texts/texts.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {

@@ -4,6 +4,7 @@
 #include "panel/decimal_rounding.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {

@@ -1,0 +1,13 @@
+#include "texts/named_text.h"
+#include "texts/runtime_error_texts.h"
+
+namespace ovra {
+
+std::span<const NamedTextArea> namedTextAreas() {
+  static const NamedTextArea kAreas[] = {
+      {"runtime errors", runtimeErrorTexts()},
+  };
+  return kAreas;
+}
+
+}  // namespace ovra
