@@ -1,23 +1,48 @@
 #include "app/OvraCalculatorFrm.h"
 
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "app/panel_view.h"
 #include "app/twips.h"
 #include "texts/texts.h"
 
 namespace ovra {
 
-// Title bar with system menu, minimise and close, but no maximise; with a fixed size the
-// window manager offers no resizing either. The system chooses the position.
+// Title bar with system menu, minimise and close, but no maximise; the window takes the size
+// its contents ask for and offers no resizing either. The system chooses the position.
 OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
-      panel_(new PanelView(std::move(locale), this)) {
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint) {
   setObjectName("OvraCalculatorFrm");
-  const QRect extent = twipsToPixels(kPanelGeometry, logicalDpiX(), logicalDpiY());
-  panel_->setGeometry(extent);
-  setFixedSize(extent.size());
+  auto* body = new QWidget(this);
+  body->setObjectName("body");
+  auto* row = new QHBoxLayout(body);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  panel_ = new PanelView(std::move(locale), body);
+  panel_->setFixedSize(twipsToPixels(kPanelGeometry, logicalDpiX(), logicalDpiY()).size());
+  row->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
+  setCentralWidget(body);
+  buildMenuBar();
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
+}
+
+void OvraCalculatorFrm::buildMenuBar() {
+  for (std::size_t i = 0; i < menus_.size(); ++i) {
+    const auto which = static_cast<MenuText>(i);
+    menus_[i] =
+        menuBar()->addMenu(QString::fromUtf8(text(which).data(), qsizetype(text(which).size())));
+  }
+  menus_[static_cast<std::size_t>(MenuText::File)]->setObjectName("menuFile");
+  menus_[static_cast<std::size_t>(MenuText::Edit)]->setObjectName("menuEdit");
+  menus_[static_cast<std::size_t>(MenuText::View)]->setObjectName("menuView");
+  menus_[static_cast<std::size_t>(MenuText::Tools)]->setObjectName("menuTools");
+  menus_[static_cast<std::size_t>(MenuText::Help)]->setObjectName("menuHelp");
 }
 
 void OvraCalculatorFrm::Form_Load() { setWindowTitle(QString::fromStdString(getText(50))); }

@@ -12,8 +12,9 @@ std::optional<std::string_view> findCatalogueText(std::int32_t key) {
   if (language == nullptr) return std::nullopt;
   const auto block = language->catalogueBlock();
   const std::int32_t id = key % 1000;
-  const auto it = std::lower_bound(block.begin(), block.end(), id,
-                                   [](const detail::CatalogueEntry& e, std::int32_t v) { return e.id < v; });
+  const auto it =
+      std::lower_bound(block.begin(), block.end(), id,
+                       [](const detail::CatalogueEntry& e, std::int32_t v) { return e.id < v; });
   if (it == block.end() || it->id != id) return std::nullopt;
   return it->text;
 }

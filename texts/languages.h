@@ -19,15 +19,15 @@ enum class Language : std::uint8_t { Czech, German, English, Spanish, French, Du
 inline constexpr std::size_t kLanguageCount = 7;
 
 // Font character sets, as the Windows font character set codes name them.
-inline constexpr std::int16_t kDefaultCharset = 0;        // Western
+inline constexpr std::int16_t kDefaultCharset = 0;         // Western
 inline constexpr std::int16_t kEastEuropeanCharset = 238;  // Czech, Polish
 
 struct LanguageInfo {
   Language language;
-  std::int16_t code;         // primary language id; catalogue keys are code × 1000 + text id
-  std::string_view iso639;   // two-letter ISO 639-1 name, as LANGUAGE and LANG spell it
-  std::string_view name;     // the language's own name, for a language choice
-  std::int16_t charset;      // font character set of its captions
+  std::int16_t code;        // primary language id; catalogue keys are code × 1000 + text id
+  std::string_view iso639;  // two-letter ISO 639-1 name, as LANGUAGE and LANG spell it
+  std::string_view name;    // the language's own name, for a language choice
+  std::int16_t charset;     // font character set of its captions
   std::span<const detail::CatalogueEntry> (*catalogueBlock)();  // its catalogue texts
 };
 

@@ -42,15 +42,11 @@ std::string_view inDisplayLanguage(const NamedText& text);
 
 // A named text by its area's id, in the display language or in a given language.
 template <class Id>
-  requires requires(Id id) { namedText(id); }
-std::string_view text(Id id) {
-  return inDisplayLanguage(namedText(id));
-}
+requires requires(Id id) { namedText(id); }
+std::string_view text(Id id) { return inDisplayLanguage(namedText(id)); }
 template <class Id>
-  requires requires(Id id) { namedText(id); }
-std::string_view text(Id id, Language language) {
-  return inLanguage(namedText(id), language);
-}
+requires requires(Id id) { namedText(id); }
+std::string_view text(Id id, Language language) { return inLanguage(namedText(id), language); }
 
 // `pattern` with each placeholder {n} replaced by the n-th argument (from 1); a placeholder
 // without an argument stays as it is.

@@ -19,8 +19,9 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RuntimeErrorText::Count
      "Division par zéro", "Deling door nul", "Dzielenie przez zero"},
     {"Neshoda typů", "Typen unverträglich", "Type mismatch", "No coinciden los tipos",
      "Incompatibilité de type", "Typen komen niet overeen", "Niezgodność typów"},
-    {"Chyba za běhu {1}", "Laufzeitfehler {1}", "Runtime error {1}", "Error en tiempo de ejecución {1}",
-     "Erreur d'exécution {1}", "Uitvoeringsfout {1}", "Błąd wykonania {1}"},
+    {"Chyba za běhu {1}", "Laufzeitfehler {1}", "Runtime error {1}",
+     "Error en tiempo de ejecución {1}", "Erreur d'exécution {1}", "Uitvoeringsfout {1}",
+     "Błąd wykonania {1}"},
 }};
 
 }  // namespace

@@ -2,6 +2,8 @@
 // role, the boxes' behaviour, tab order, and captions that fit their labels in every
 // language.
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QTest>
 #include <map>
@@ -64,9 +66,6 @@ class WindowShapeTest : public QObject {
   void theWindowCannotBeResized() {
     OvraCalculatorFrm& window = calc->window();
     const QSize size = window.size();
-    QCOMPARE(size, twipsToPixels(OvraCalculatorFrm::kPanelGeometry, window.logicalDpiX(),
-                                 window.logicalDpiY())
-                       .size());
     QCOMPARE(window.minimumSize(), size);
     QCOMPARE(window.maximumSize(), size);
     window.resize(size * 2);
@@ -74,7 +73,25 @@ class WindowShapeTest : public QObject {
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(calc->find<QWidget>("OvraCalculatorCtl1")->geometry(), window.rect());
+  }
+
+  // The menu bar stands above the panel; the panel keeps the window's client extent.
+  void thePanelKeepsItsExtentBelowTheMenuBar() {
+    OvraCalculatorFrm& window = calc->window();
+    auto* panel = calc->find<QWidget>("OvraCalculatorCtl1");
+    QCOMPARE(panel->size(), twipsToPixels(OvraCalculatorFrm::kPanelGeometry, window.logicalDpiX(),
+                                          window.logicalDpiY())
+                                .size());
+    const QPoint topLeft = panel->mapTo(&window, QPoint(0, 0));
+    QCOMPARE(topLeft, QPoint(0, window.menuBar()->height()));
+    QVERIFY(window.width() >= panel->width());
+    QCOMPARE(window.height(), window.menuBar()->height() + panel->height());
+  }
+
+  void theMenuBarHasItsFiveMenusInTheDisplayLanguage() {
+    const char* names[] = {"menuFile", "menuEdit", "menuView", "menuTools", "menuHelp"};
+    for (const char* name : names) QVERIFY2(calc->find<QMenu>(name) != nullptr, name);
+    QCOMPARE(calc->find<QMenu>("menuFile")->title(), QString("&File"));
   }
 
   void controlsSitAtTheirGeometry_data() {

@@ -13,7 +13,8 @@ std::multiset<std::string> placeholders(std::string_view text) {
   std::multiset<std::string> found;
   for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
     const auto end = text.find('}', at);
-    if (end != std::string_view::npos && end - at <= 3) found.insert(std::string(text.substr(at, end - at + 1)));
+    if (end != std::string_view::npos && end - at <= 3)
+      found.insert(std::string(text.substr(at, end - at + 1)));
   }
   return found;
 }
@@ -39,8 +40,8 @@ TEST(NamedTexts, FormatTextFillsNumberedPlaceholdersAndLeavesOthers) {
     const char* expected;
   };
   const Case cases[] = {
-      {"{1} in {2}", "a in b"},      {"{2}{1}", "ba"},       {"{3} stays", "{3} stays"},
-      {"{} and {x}", "{} and {x}"}, {"end {", "end {"},      {"{0}", "{0}"},
+      {"{1} in {2}", "a in b"},     {"{2}{1}", "ba"},   {"{3} stays", "{3} stays"},
+      {"{} and {x}", "{} and {x}"}, {"end {", "end {"}, {"{0}", "{0}"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatText(c.pattern, {"a", "b"}), c.expected) << c.pattern;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The titles of the host window's menus. Each menu's entries are named by the area of the
+// feature they open.
+
+#include "texts/named_text.h"
+
+namespace ovra {
+
+enum class MenuText { File, Edit, View, Tools, Help, Count };
+
+const NamedText& namedText(MenuText id);
+std::span<const NamedText> menuTexts();
+
+}  // namespace ovra
