@@ -29,6 +29,14 @@ class PanelView : public QWidget {
 
   const OvraCalculatorCtl& model() const { return model_; }
 
+  // Runs events on the model as the user's clicks and keys do (opening a file, a feature
+  // beside the panel), then shows the model's new state.
+  void apply(const std::function<void(OvraCalculatorCtl&)>& events);
+
+ signals:
+  // The model has handled an event and the widgets show its new state.
+  void modelChanged();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

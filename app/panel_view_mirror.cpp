@@ -42,6 +42,11 @@ void PanelView::forward(const std::function<void()>& event) {
   if (mirroring_) return;
   event();
   mirror();
+  emit modelChanged();
+}
+
+void PanelView::apply(const std::function<void(OvraCalculatorCtl&)>& events) {
+  forward([this, &events] { events(model_); });
 }
 
 // Validate runs when the focus moves to another control of the window, not when the window
