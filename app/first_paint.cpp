@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "app/process_stats.h"
+#include "texts/launch_texts.h"
 
 namespace ovra {
 
@@ -35,12 +36,14 @@ void FirstPaintProbe::finish() {
   if (options_.exitAfterFirstPaint) {
     const auto seconds = secondsSinceProcessStart();
     const auto peak = peakResidentMebibytes();
+    // English in every language: scripts/measure-startup reads the figures.
     std::printf("first paint after %.3f s, peak memory %.1f MiB\n", seconds.value_or(-1),
                 peak.value_or(-1));
   }
   if (!options_.screenshotFile.isEmpty() && !window_.grab().save(options_.screenshotFile, "PNG")) {
-    std::fprintf(stderr, "cannot write the screenshot %s\n",
-                 options_.screenshotFile.toLocal8Bit().constData());
+    const std::string message =
+        formatText(text(LaunchText::ScreenshotNotWritten), {options_.screenshotFile.toStdString()});
+    std::fprintf(stderr, "%s\n", message.c_str());
     status = 1;
   }
   QCoreApplication::exit(status);

@@ -1,25 +1,36 @@
 #include "cli/command_line.h"
 
-#include <cstdlib>
 #include <vector>
 
 #include "cli/subcommand.h"
 #include "cli/usage_error.h"
+#include "texts/command_line_texts.h"
+#include "texts/texts.h"
 
 namespace ovra::cli {
 namespace {
 
-// The display language is chosen from the user's language at the first text lookup; naming
-// it in LANGUAGE before that lookup overrides the user's.
-void setDisplayLanguage(const std::string& isoCode) {
-  if (!isoCode.empty()) setenv("LANGUAGE", isoCode.c_str(), 1);
+constexpr std::string_view kLangOption = "--lang";
+
+// The value of --lang ("--lang de" or "--lang=de"), read before the arguments are parsed so
+// that every message, a refused argument's too, is in that language; empty when not given.
+std::string_view languageArgument(int argc, const char* const* argv) {
+  std::string_view language;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == kLangOption && i + 1 < argc)
+      language = argv[++i];
+    else if (arg.starts_with(kLangOption) && arg.substr(kLangOption.size()).starts_with("="))
+      language = arg.substr(kLangOption.size() + 1);
+  }
+  return language;
 }
 
 // CLI11 reports an unknown command word only as a missing subcommand; name it instead.
 void checkCommandName(int argc, const char* const* argv, const std::vector<Subcommand>& commands) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "--lang") {
+    if (arg == kLangOption) {
       ++i;  // its value
       continue;
     }
@@ -29,20 +40,30 @@ void checkCommandName(int argc, const char* const* argv, const std::vector<Subco
     std::string names;
     for (const Subcommand& command : commands)
       names += (names.empty() ? "" : ", ") + command.app->get_name();
-    throw UsageError("unknown command '" + std::string(arg) + "' (expected one of: " + names + ")");
+    throw UsageError(formatText(text(CommandLineText::UnknownCommand), {arg, names}));
   }
+}
+
+std::vector<std::string> languageNames() {
+  std::vector<std::string> names;
+  for (const LanguageInfo& language : kLanguages) names.emplace_back(language.iso639);
+  return names;
 }
 
 }  // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  // An unknown name leaves the user's language; the option's check below refuses it.
+  setDisplayLanguage(languageArgument(argc, argv));
+
   CLI::App app("Hydraulic calculator for partly filled circular gravity sewer pipes", "ovra-calc");
   app.set_version_flag("--version", OVRA_VERSION);
   app.require_subcommand(1);
   app.fallthrough();  // --lang also after the subcommand
   std::string language;
-  app.add_option("--lang", language, "display language (default: the user's language)")
-      ->check(CLI::IsMember({"cs", "de", "en", "es", "fr", "nl", "pl"}));
+  app.add_option(std::string(kLangOption), language,
+                 "display language (default: the user's language)")
+      ->check(CLI::IsMember(languageNames()));
 
   std::vector<Subcommand> commands;
   for (const FunctionName& function : kFunctions) commands.push_back(addCalcCommand(app, function));
@@ -59,7 +80,6 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     err << "ovra-calc: " << error.what() << '\n';
     return kExitUsage;
   }
-  setDisplayLanguage(language);
   try {
     for (const Subcommand& command : commands)
       if (command.app->parsed()) return command.run(out, err);

@@ -2,6 +2,7 @@
 
 #include "cli/usage_error.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "texts/command_line_texts.h"
 
 namespace ovra::cli {
 namespace {
@@ -10,11 +11,6 @@ constexpr std::int16_t kSimple = 0;
 constexpr std::int16_t kDetailed = 1;
 constexpr std::int16_t kCriticalSlope = 5;
 constexpr std::int16_t kViscosityField = 7;
-
-std::string describe(const CalcRequest& request, std::int16_t mode) {
-  return std::string(functionName(request.function)) + " with formula " +
-         std::string(formulaName(request.formula)) + " in " + std::string(modeName(mode)) + " mode";
-}
 
 // Clicks `option` unless it is chosen already; false when the window offers no such click
 // (the option is disabled or hidden).
@@ -34,13 +30,13 @@ void select(OvraCalculatorCtl& p, const CalcRequest& r) {
     choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
   if (!choose(p.optFormula(r.formula), [&] { p.optFormula_Click(r.formula); }) ||
       !choose(p.optFunct(r.function), [&] { p.optFunct_Click(r.function); }))
-    throw UsageError("the window does not offer " + std::string(functionName(r.function)) +
-                     " with formula " + std::string(formulaName(r.formula)));
+    throw UsageError(formatText(text(CommandLineText::NotOfferedWithFormula),
+                                {functionName(r.function), formulaName(r.formula)}));
   // Without a mode: simple where the function offers it.
   const std::int16_t mode = r.mode.value_or(p.optMode(kSimple).enabled ? kSimple : kDetailed);
   if (!choose(p.optMode(mode), [&] { p.optMode_Click(mode); }))
-    throw UsageError("the window does not offer " + std::string(functionName(r.function)) + " in " +
-                     std::string(modeName(mode)) + " mode");
+    throw UsageError(formatText(text(CommandLineText::NotOfferedInMode),
+                                {functionName(r.function), modeName(mode)}));
 }
 
 // Row `index` of `rows`, appended when there are fewer, holding the given texts; no value.
@@ -66,11 +62,12 @@ void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
   for (const GivenValue& given : r.given) {
     const std::string name(given.field->name);
     if (inputRowOf(panel, given.field->fieldId) < 0)
-      throw UsageError("the window shows no " + name + " input for " + describe(r, mode));
+      throw UsageError(
+          formatText(text(CommandLineText::NoSuchInput),
+                     {name, functionName(r.function), formulaName(r.formula), modeName(mode)}));
     // The simple critical-slope run shows the viscosity box but takes the default viscosity.
     if (r.function == kCriticalSlope && mode == kSimple && given.field->fieldId == kViscosityField)
-      throw UsageError("critical-slope uses a given " + name +
-                       " in detailed mode only; simple mode takes the default");
+      throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
   }
 }
 

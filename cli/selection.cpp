@@ -4,6 +4,7 @@
 
 #include "cli/usage_error.h"
 #include "texts/calc_error.h"
+#include "texts/command_line_texts.h"
 
 namespace ovra::cli {
 namespace {
@@ -23,11 +24,10 @@ std::string choices(const Table& table) {
 }
 
 template <typename Table>
-std::int16_t codeOf(const Table& table, std::string_view name, std::string_view what) {
+std::int16_t codeOf(const Table& table, std::string_view name, CommandLineText unknown) {
   for (const auto& entry : table)
     if (entry.name == name) return entry.code;
-  throw UsageError("unknown " + std::string(what) + " '" + std::string(name) +
-                   "' (expected one of: " + choices(table) + ")");
+  throw UsageError(formatText(text(unknown), {name, choices(table)}));
 }
 
 template <typename Table>
@@ -38,13 +38,12 @@ std::string_view nameOf(const Table& table, std::int16_t code) {
 }
 
 // Conversion failures come as type mismatch (not a number) or overflow (out of range).
-[[noreturn]] void refuseNumber(const CalcError& error, bool integer, std::string_view text,
+[[noreturn]] void refuseNumber(const CalcError& error, bool integer, std::string_view given,
                                std::string_view source) {
-  const char* problem = integer ? "is not a whole number from -32768 to 32767"
-                        : error.number() == kErrOverflow
-                            ? "is too large a number"
-                            : "is not a number (a dot for decimals, no grouping)";
-  throw UsageError(std::string(source) + ": '" + std::string(text) + "' " + problem);
+  const CommandLineText problem = integer                          ? CommandLineText::NotWholeNumber
+                                  : error.number() == kErrOverflow ? CommandLineText::NumberTooLarge
+                                                                   : CommandLineText::NotANumber;
+  throw UsageError(formatText(text(problem), {source, given}));
 }
 
 // Digits with at most one dot among them, as most cells and options are: always a number
@@ -66,9 +65,15 @@ bool isPlainDecimal(std::string_view text) {
 
 }  // namespace
 
-std::int16_t functionCode(std::string_view name) { return codeOf(kFunctions, name, "function"); }
-std::int16_t formulaCode(std::string_view name) { return codeOf(kFormulas, name, "formula"); }
-std::int16_t modeCode(std::string_view name) { return codeOf(kModes, name, "mode"); }
+std::int16_t functionCode(std::string_view name) {
+  return codeOf(kFunctions, name, CommandLineText::UnknownFunction);
+}
+std::int16_t formulaCode(std::string_view name) {
+  return codeOf(kFormulas, name, CommandLineText::UnknownFormula);
+}
+std::int16_t modeCode(std::string_view name) {
+  return codeOf(kModes, name, CommandLineText::UnknownMode);
+}
 
 std::string_view functionName(std::int16_t code) { return nameOf(kFunctions, code); }
 std::string_view formulaName(std::int16_t code) { return nameOf(kFormulas, code); }

@@ -8,6 +8,7 @@
 #include "cli/subcommand.h"
 #include "cli/sulphide_model.h"
 #include "cli/usage_error.h"
+#include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::cli {
@@ -29,10 +30,10 @@ struct SulphideOptions {
 
 // A result to six significant digits, enough for a reader; JSON carries the full double.
 std::string resultText(const SulphideValue& v) {
-  if (!v.value) return "error: " + v.error;
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", *v.value);
-  return text;
+  if (!v.value) return formatText(text(CommandLineText::ValueError), {v.error});
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.6g", *v.value);
+  return digits;
 }
 
 void writeValues(std::ostream& out, const std::vector<SulphideValue>& values, std::size_t width,
@@ -52,7 +53,8 @@ void writeText(std::ostream& out, const SulphideOutcome& o) {
   writeValues(out, o.inputs, width, false);
   out << getText(32) << '\n';
   writeValues(out, o.results, width, true);
-  if (!o.commentsError.empty()) out << "\nerror: " << o.commentsError << '\n';
+  if (!o.commentsError.empty())
+    out << '\n' << formatText(text(CommandLineText::ValueError), {o.commentsError}) << '\n';
   if (!o.comments.empty()) out << '\n';
   for (const std::string& line : o.comments) out << line << '\n';
 }
@@ -95,7 +97,7 @@ int runSulphide(const SulphideOptions& options, std::ostream& out, std::ostream&
   else
     writeText(out, outcome);
   if (!outcome.failed()) return kExitSuccess;
-  if (!options.json) err << "ovra-calc: some values could not be computed\n";
+  if (!options.json) err << "ovra-calc: " << text(CommandLineText::SomeValuesNotComputed) << '\n';
   return kExitCalcError;
 }
 

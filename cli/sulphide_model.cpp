@@ -4,6 +4,7 @@
 #include "cli/selection.h"
 #include "cli/usage_error.h"
 #include "engine/OvraCalculatorCls.h"
+#include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::cli {
@@ -63,29 +64,32 @@ constexpr InputSpec kInputs[] = {
      [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
 };
 
-// A result; the catalogue has labels for some, the others carry their own.
+// A result; the catalogue has labels for some, the others have a named text.
 struct ResultSpec {
   std::string_view name;
   std::string_view unit;
   int labelId;  // 0: use `ownLabel`
-  std::string_view ownLabel;
+  CommandLineText ownLabel;
   bool gravityOnly;  // a pressure line has no such value (the engine reads 0)
   double (*get)(const Engine&);
 };
 
+constexpr CommandLineText kNoOwnLabel = CommandLineText::Count;  // the catalogue has it
+
 constexpr ResultSpec kResults[] = {
-    {"residence-time", "s", 66, "", false, [](const Engine& e) { return e.ResidenceTime(); }},
-    {"sulphide-limit", "mg/l", 0, "Sulph. conc. limit (mg/l):", true,
+    {"residence-time", "s", 66, kNoOwnLabel, false,
+     [](const Engine& e) { return e.ResidenceTime(); }},
+    {"sulphide-limit", "mg/l", 0, CommandLineText::SulphideLimitCaption, true,
      [](const Engine& e) { return e.WaterSulphideConcLimit(); }},
-    {"sulphide-out", "mg/l", 68, "", false,
+    {"sulphide-out", "mg/l", 68, kNoOwnLabel, false,
      [](const Engine& e) { return e.WaterSulphideConcOut(); }},
-    {"flux-atmosphere", "g/m²/h", 69, "", true,
+    {"flux-atmosphere", "g/m²/h", 69, kNoOwnLabel, true,
      [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
-    {"flux-pipe-wall", "g/m²/h", 0, "Sulph. flux to pipe wall (g/m²/hour):", true,
+    {"flux-pipe-wall", "g/m²/h", 0, CommandLineText::SulphideFluxToPipeWallCaption, true,
      [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
-    {"alkalinity", "-", 0, "Alkalinity of the wall (-):", false,
+    {"alkalinity", "-", 0, CommandLineText::WallAlkalinityCaption, false,
      [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
-    {"corrosion-rate", "mm/yr", 70, "", true,
+    {"corrosion-rate", "mm/yr", 70, kNoOwnLabel, true,
      [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
 };
 
@@ -111,27 +115,30 @@ bool applies(Applies rule, const SulphideRequest& r) {
 const InputSpec& inputSpec(std::string_view name) {
   for (const InputSpec& entry : kInputs)
     if (entry.name == name) return entry;
-  throw UsageError("unknown sulphide input '" + std::string(name) + "'");
+  throw UsageError(formatText(text(CommandLineText::UnknownSulphideInput), {name}));
 }
 
-std::string conduitName(const SulphideRequest& r) {
-  return r.conduit == kGravity ? "a gravity line" : "a pressure line";
+// An option that does not apply to the request's conduit (or its formula, `byFormula`).
+[[noreturn]] void refuseOption(const std::string& option, const SulphideRequest& r,
+                               bool byFormula) {
+  if (r.conduit != kGravity)
+    throw UsageError(formatText(text(CommandLineText::NotForPressureLine), {option}));
+  if (!byFormula) throw UsageError(formatText(text(CommandLineText::NotForGravityLine), {option}));
+  throw UsageError(formatText(text(CommandLineText::NotForGravityLineWithFormula),
+                              {option, formulaName(r.formula)}));
 }
 
 void setGiven(Engine& engine, const SulphideRequest& r) {
-  if (r.formulaGiven && r.conduit != kGravity)
-    throw UsageError("--formula does not apply to " + conduitName(r));
+  if (r.formulaGiven && r.conduit != kGravity) refuseOption("--formula", r, false);
   engine.SewerType(r.conduit);
   engine.Formula(r.formula);
-  for (const auto& [name, text] : r.given) {
+  for (const auto& [name, value] : r.given) {
     const InputSpec& entry = inputSpec(name);
-    const bool byFormula = entry.applies == Applies::GravityPc || entry.applies == Applies::GravityMs;
-    if (!applies(entry.applies, r))
-      throw UsageError("--" + std::string(name) + " does not apply to " + conduitName(r) +
-                       (r.conduit == kGravity && byFormula
-                            ? " with formula " + std::string(formulaName(r.formula))
-                            : ""));
-    entry.set(engine, readNumber(text, "--" + std::string(name)) / entry.scale);
+    const bool byFormula =
+        entry.applies == Applies::GravityPc || entry.applies == Applies::GravityMs;
+    const std::string option = "--" + name;
+    if (!applies(entry.applies, r)) refuseOption(option, r, byFormula);
+    entry.set(engine, readNumber(value, option) / entry.scale);
   }
 }
 
@@ -139,7 +146,8 @@ void setGiven(Engine& engine, const SulphideRequest& r) {
 
 std::vector<SulphideInputInfo> sulphideInputs() {
   std::vector<SulphideInputInfo> infos;
-  for (const InputSpec& entry : kInputs) infos.push_back({entry.name, entry.unit, entry.description});
+  for (const InputSpec& entry : kInputs)
+    infos.push_back({entry.name, entry.unit, entry.description});
   return infos;
 }
 
@@ -161,7 +169,7 @@ SulphideOutcome runSulphideModel(const SulphideRequest& r) {
   for (const ResultSpec& entry : kResults) {
     if (entry.gravityOnly && r.conduit != kGravity) continue;
     SulphideValue result{entry.name,
-                         entry.labelId ? getText(entry.labelId) : std::string(entry.ownLabel),
+                         entry.labelId ? getText(entry.labelId) : std::string(text(entry.ownLabel)),
                          entry.unit, std::nullopt, ""};
     try {
       result.value = entry.get(engine);

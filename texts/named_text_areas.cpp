@@ -1,3 +1,5 @@
+#include "texts/command_line_texts.h"
+#include "texts/launch_texts.h"
 #include "texts/menu_texts.h"
 #include "texts/named_text.h"
 #include "texts/runtime_error_texts.h"
@@ -8,6 +10,8 @@ std::span<const NamedTextArea> namedTextAreas() {
   static const NamedTextArea kAreas[] = {
       {"runtime errors", runtimeErrorTexts()},
       {"menus", menuTexts()},
+      {"command line", commandLineTexts()},
+      {"window start options", launchTexts()},
   };
   return kAreas;
 }

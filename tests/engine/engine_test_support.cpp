@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 
 #include "tests/engine/expect_calc_error.h"
+#include "texts/texts.h"
 
 namespace ovra {
 
@@ -53,8 +53,8 @@ std::string englishErrorText(int id) {
 }  // namespace ovra
 
 int main(int argc, char** argv) {
-  // The display language is chosen once, from LANGUAGE first: make it English.
-  setenv("LANGUAGE", "en", 1);
+  // The expected error texts are English.
+  ovra::setDisplayLanguage("en");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

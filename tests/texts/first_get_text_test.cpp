@@ -50,6 +50,40 @@ TEST_F(FirstGetText, ChoosesTheLanguageOnceAndKeepsIt) {
   EXPECT_EXIT(finish(choiceIsKeptFailure()), testing::ExitedWithCode(0), "");
 }
 
+// setDisplayLanguage before the first getText wins over the user's language; after it, or
+// for a name without a language, the choice stays. getCharset keeps reading the user's.
+std::string explicitChoiceFailure() {
+  setUserLocale("cs_CZ.UTF-8");
+  if (!setDisplayLanguage("de")) return "setDisplayLanguage(de) before any getText refused";
+  if (displayLanguageCode() != 7) return "stored code " + std::to_string(displayLanguageCode());
+  if (getText(1) != catalogueText(7001)) return "getText(1) is not German: " + getText(1);
+  if (getCharset() != 238) return "getCharset no longer follows the user's Czech";
+  if (setDisplayLanguage("fr")) return "setDisplayLanguage(fr) after the choice accepted";
+  if (!setDisplayLanguage("de")) return "setDisplayLanguage(de) does not confirm the choice";
+  if (getText(1) != catalogueText(7001)) return "the choice moved to " + getText(1);
+  return "";
+}
+
+TEST_F(FirstGetText, ExplicitChoiceBeforeTheFirstGetTextIsKept) {
+  EXPECT_EXIT(finish(explicitChoiceFailure()), testing::ExitedWithCode(0), "");
+}
+
+// A name that is no display language changes nothing: the user's language still decides.
+std::string unknownNameFailure(const char* name) {
+  setUserLocale("nl_NL.UTF-8");
+  if (setDisplayLanguage(name)) return "accepted";
+  if (displayLanguageCode() != 0) return "chose " + std::to_string(displayLanguageCode());
+  if (getText(50) != catalogueText(19050)) return "getText(50) is not Dutch: " + getText(50);
+  return "";
+}
+
+TEST_F(FirstGetText, ExplicitChoiceOfAnUnknownNameLeavesTheUsersLanguage) {
+  for (const char* name : {"", "sk", "DE", "de_DE", "english"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EXIT(finish(unknownNameFailure(name)), testing::ExitedWithCode(0), "");
+  }
+}
+
 struct KeyCase {
   const char* locale;  // nullptr: no locale variable set
   std::int32_t id;

@@ -1,0 +1,127 @@
+#include "texts/command_line_texts.h"
+
+namespace ovra {
+namespace {
+
+// cs, de, en, es, fr, nl, pl. Command, option and choice names (flow-rate, pc, detailed, ...)
+// are typed by the user and stay as they are in every language.
+constexpr std::array<NamedText, static_cast<std::size_t>(CommandLineText::Count)> kTexts{{
+    {"neznámý příkaz '{1}' (očekáván jeden z: {2})",
+     "unbekannter Befehl '{1}' (erwartet wird einer von: {2})",
+     "unknown command '{1}' (expected one of: {2})",
+     "orden desconocida '{1}' (se esperaba una de: {2})",
+     "commande inconnue '{1}' (choix possibles : {2})",
+     "onbekende opdracht '{1}' (verwacht een van: {2})",
+     "nieznane polecenie '{1}' (oczekiwano jednego z: {2})"},
+    {"neznámá funkce '{1}' (očekávána jedna z: {2})",
+     "unbekannte Funktion '{1}' (erwartet wird eine von: {2})",
+     "unknown function '{1}' (expected one of: {2})",
+     "función desconocida '{1}' (se esperaba una de: {2})",
+     "fonction inconnue '{1}' (choix possibles : {2})",
+     "onbekende functie '{1}' (verwacht een van: {2})",
+     "nieznana funkcja '{1}' (oczekiwano jednej z: {2})"},
+    {"neznámý vzorec '{1}' (očekáván jeden z: {2})",
+     "unbekannte Formel '{1}' (erwartet wird eine von: {2})",
+     "unknown formula '{1}' (expected one of: {2})",
+     "fórmula desconocida '{1}' (se esperaba una de: {2})",
+     "formule inconnue '{1}' (choix possibles : {2})",
+     "onbekende formule '{1}' (verwacht een van: {2})",
+     "nieznany wzór '{1}' (oczekiwano jednego z: {2})"},
+    {"neznámý režim '{1}' (očekáván jeden z: {2})",
+     "unbekannter Modus '{1}' (erwartet wird einer von: {2})",
+     "unknown mode '{1}' (expected one of: {2})",
+     "modo desconocido '{1}' (se esperaba uno de: {2})",
+     "mode inconnu '{1}' (choix possibles : {2})", "onbekende modus '{1}' (verwacht een van: {2})",
+     "nieznany tryb '{1}' (oczekiwano jednego z: {2})"},
+    {"{1}: '{2}' není celé číslo od -32768 do 32767",
+     "{1}: '{2}' ist keine ganze Zahl von -32768 bis 32767",
+     "{1}: '{2}' is not a whole number from -32768 to 32767",
+     "{1}: '{2}' no es un número entero entre -32768 y 32767",
+     "{1} : '{2}' n'est pas un nombre entier de -32768 à 32767",
+     "{1}: '{2}' is geen geheel getal van -32768 tot 32767",
+     "{1}: '{2}' nie jest liczbą całkowitą od -32768 do 32767"},
+    {"{1}: '{2}' je příliš velké číslo", "{1}: '{2}' ist eine zu große Zahl",
+     "{1}: '{2}' is too large a number", "{1}: '{2}' es un número demasiado grande",
+     "{1} : '{2}' est un nombre trop grand", "{1}: '{2}' is een te groot getal",
+     "{1}: '{2}' to zbyt duża liczba"},
+    {"{1}: '{2}' není číslo (desetinná tečka, bez oddělovačů tisíců)",
+     "{1}: '{2}' ist keine Zahl (Dezimalpunkt, keine Tausendertrennzeichen)",
+     "{1}: '{2}' is not a number (a dot for decimals, no grouping)",
+     "{1}: '{2}' no es un número (punto decimal, sin separador de miles)",
+     "{1} : '{2}' n'est pas un nombre (point décimal, sans séparateur de milliers)",
+     "{1}: '{2}' is geen getal (decimale punt, geen scheidingstekens voor duizendtallen)",
+     "{1}: '{2}' nie jest liczbą (kropka dziesiętna, bez separatorów tysięcy)"},
+    {"okno nenabízí {1} se vzorcem {2}", "das Fenster bietet {1} mit der Formel {2} nicht an",
+     "the window does not offer {1} with formula {2}",
+     "la ventana no ofrece {1} con la fórmula {2}",
+     "la fenêtre ne propose pas {1} avec la formule {2}",
+     "het venster biedt {1} met formule {2} niet aan", "okno nie oferuje {1} ze wzorem {2}"},
+    {"okno nenabízí {1} v režimu {2}", "das Fenster bietet {1} im Modus {2} nicht an",
+     "the window does not offer {1} in {2} mode", "la ventana no ofrece {1} en el modo {2}",
+     "la fenêtre ne propose pas {1} en mode {2}", "het venster biedt {1} in modus {2} niet aan",
+     "okno nie oferuje {1} w trybie {2}"},
+    {"okno nezobrazuje vstup {1} pro {2} se vzorcem {3} v režimu {4}",
+     "das Fenster zeigt keine Eingabe {1} für {2} mit der Formel {3} im Modus {4}",
+     "the window shows no {1} input for {2} with formula {3} in {4} mode",
+     "la ventana no muestra la entrada {1} para {2} con la fórmula {3} en el modo {4}",
+     "la fenêtre n'affiche pas de saisie {1} pour {2} avec la formule {3} en mode {4}",
+     "het venster toont geen invoer {1} voor {2} met formule {3} in modus {4}",
+     "okno nie pokazuje wejścia {1} dla {2} ze wzorem {3} w trybie {4}"},
+    {"critical-slope používá zadanou hodnotu {1} jen v režimu detailed; v režimu simple platí "
+     "výchozí hodnota",
+     "critical-slope verwendet einen angegebenen Wert {1} nur im Modus detailed; im Modus simple "
+     "gilt der Vorgabewert",
+     "critical-slope uses a given {1} in detailed mode only; simple mode takes the default",
+     "critical-slope usa un valor dado de {1} solo en el modo detailed; el modo simple toma el "
+     "valor por defecto",
+     "critical-slope n'utilise une valeur donnée de {1} qu'en mode detailed ; le mode simple "
+     "prend la valeur par défaut",
+     "critical-slope gebruikt een opgegeven {1} alleen in modus detailed; modus simple neemt de "
+     "standaardwaarde",
+     "critical-slope używa podanej wartości {1} tylko w trybie detailed; tryb simple przyjmuje "
+     "wartość domyślną"},
+    {"neznámý vstup sulfidového modelu '{1}'", "unbekannte Eingabe des Sulfidmodells '{1}'",
+     "unknown sulphide input '{1}'", "entrada desconocida del modelo de sulfuros '{1}'",
+     "saisie inconnue du modèle des sulfures '{1}'", "onbekende invoer van het sulfidenmodel '{1}'",
+     "nieznane wejście modelu siarczków '{1}'"},
+    {"{1} neplatí pro gravitační potrubí", "{1} gilt nicht für eine Freispiegelleitung",
+     "{1} does not apply to a gravity line", "{1} no se aplica a una conducción por gravedad",
+     "{1} ne s'applique pas à une conduite gravitaire", "{1} geldt niet voor een vrijvervalleiding",
+     "{1} nie dotyczy przewodu grawitacyjnego"},
+    {"{1} neplatí pro výtlačné potrubí", "{1} gilt nicht für eine Druckleitung",
+     "{1} does not apply to a pressure line", "{1} no se aplica a una tubería de impulsión",
+     "{1} ne s'applique pas à une conduite de refoulement", "{1} geldt niet voor een persleiding",
+     "{1} nie dotyczy przewodu tłocznego"},
+    {"{1} neplatí pro gravitační potrubí se vzorcem {2}",
+     "{1} gilt nicht für eine Freispiegelleitung mit der Formel {2}",
+     "{1} does not apply to a gravity line with formula {2}",
+     "{1} no se aplica a una conducción por gravedad con la fórmula {2}",
+     "{1} ne s'applique pas à une conduite gravitaire avec la formule {2}",
+     "{1} geldt niet voor een vrijvervalleiding met formule {2}",
+     "{1} nie dotyczy przewodu grawitacyjnego ze wzorem {2}"},
+    {"některé hodnoty nebylo možné vypočítat", "einige Werte konnten nicht berechnet werden",
+     "some values could not be computed", "algunos valores no se pudieron calcular",
+     "certaines valeurs n'ont pas pu être calculées", "sommige waarden konden niet worden berekend",
+     "nie udało się obliczyć niektórych wartości"},
+    {"chyba: {1}", "Fehler: {1}", "error: {1}", "error: {1}", "erreur : {1}", "fout: {1}",
+     "błąd: {1}"},
+    // Captions as the catalogue writes its sulphide rows (Polish writes m2 there).
+    {"Mezní konc. sulfidů (mg/l):", "Sulfidkonz. Grenzwert (mg/l):", "Sulph. conc. limit (mg/l):",
+     "Conc. límite de sulfuros (mg/l):", "Conc. sulfures limite (mg/l):",
+     "Sulfidenconc. grenswaarde (mg/l):", "Graniczne stęż. siarczków (mg/l):"},
+    {"Tok sulfidů do stěny potrubí (g/m²/h):", "Sulfidfluss zur Rohrwand (g/m²/h):",
+     "Sulph. flux to pipe wall (g/m²/hour):", "Flujo de sulfuros a la pared (g/m²/h):",
+     "Flux de sulfures vers la paroi (g/m²/h):", "Sulfidenflux naar buiswand (g/m²/h):",
+     "Strumień siarczków do ścianki (g/m2/h):"},
+    {"Alkalita stěny (-):", "Alkalität der Rohrwand (-):", "Alkalinity of the wall (-):",
+     "Alcalinidad de la pared (-):", "Alcalinité de la paroi (-):", "Alkaliteit van de wand (-):",
+     "Zasadowość ścianki (-):"},
+}};
+
+}  // namespace
+
+const NamedText& namedText(CommandLineText id) { return kTexts[static_cast<std::size_t>(id)]; }
+
+std::span<const NamedText> commandLineTexts() { return kTexts; }
+
+}  // namespace ovra
