@@ -5,5 +5,6 @@ namespace ovra::uitest {
 
 int runWindowEventTests(int argc, char** argv);
 int runWindowShapeTests(int argc, char** argv);
+int runWindowLanguageTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -14,7 +14,8 @@ struct Suite {
 };
 
 constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
-                             {"shape", ovra::uitest::runWindowShapeTests}};
+                             {"shape", ovra::uitest::runWindowShapeTests},
+                             {"german", ovra::uitest::runWindowLanguageTests}};
 
 }  // namespace
 

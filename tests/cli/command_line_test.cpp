@@ -120,6 +120,35 @@ TEST(Binary, LangOverridesTheUsersLanguage) {
   EXPECT_NE(french.err.find("impossible"), std::string::npos) << french.err;
 }
 
+// The display language reaches every message: the engine's arithmetic errors (a viscosity of
+// 0 divides the Reynolds number by zero) and the command line's own refusals, --lang in
+// either spelling taking effect before the arguments are checked.
+TEST(Binary, MessagesSpeakTheDisplayLanguage) {
+  struct Case {
+    const char* args;
+    const char* env;
+    int status;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"flow-rate --detailed --viscosity 0", "LANGUAGE=de", 1, "ovra-calc: Division durch Null\n"},
+      {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1,
+       "ovra-calc: Division durch Null\n"},
+      {"--lang=fr nonsense", "LANGUAGE=en", 2,
+       "ovra-calc: commande inconnue 'nonsense' (choix possibles : flow-rate, diameter, filling, "
+       "slope, roughness, critical-slope, batch, sulphide)\n"},
+      {"flow-rate --slope 1,5 --lang pl", "LANGUAGE=de", 2,
+       "ovra-calc: slope: '1,5' nie jest liczbą (kropka dziesiętna, bez separatorów tysięcy)\n"},
+      {"sulphide --conduit pressure --slope 5", "LANGUAGE=nl", 2,
+       "ovra-calc: --slope geldt niet voor een persleiding\n"},
+  };
+  for (const Case& c : cases) {
+    const auto run = runBinary(c.args, c.env);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_EQ(run.err, c.err) << c.args;
+  }
+}
+
 // A given value is refused exactly when the panel could not read it with the command line's
 // numbers: a dot, no grouping.
 TEST(CommandLine, NumbersAreRefusedExactlyWhenThePanelCannotReadThem) {
