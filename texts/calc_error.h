@@ -9,10 +9,10 @@
 namespace ovra {
 
 // Classic runtime error numbers, used for arithmetic and conversion failures.
-inline constexpr std::int32_t kErrInvalidCall = 5;     // invalid procedure call or argument
-inline constexpr std::int32_t kErrOverflow = 6;        // overflow
-inline constexpr std::int32_t kErrDivisionByZero = 11; // division by zero
-inline constexpr std::int32_t kErrTypeMismatch = 13;   // type mismatch
+inline constexpr std::int32_t kErrInvalidCall = 5;      // invalid procedure call or argument
+inline constexpr std::int32_t kErrOverflow = 6;         // overflow
+inline constexpr std::int32_t kErrDivisionByZero = 11;  // division by zero
+inline constexpr std::int32_t kErrTypeMismatch = 13;    // type mismatch
 
 // Base of engine error numbers: engine error N is kEngineErrorBase + N.
 inline constexpr std::uint32_t kEngineErrorBase = 0x80040000u;

@@ -27,9 +27,7 @@ std::int16_t ensureDisplayLanguage() {
   return gLanguageCode;
 }
 
-Language displayLanguage() {
-  return findLanguageByCode(ensureDisplayLanguage())->language;
-}
+Language displayLanguage() { return findLanguageByCode(ensureDisplayLanguage())->language; }
 
 bool setDisplayLanguage(std::string_view iso639) {
   const auto* language = findLanguageByIso(iso639);

@@ -18,7 +18,8 @@ constexpr std::int32_t kRuntimeNumbers[] = {kErrInvalidCall, kErrOverflow, kErrD
                                             kErrTypeMismatch};
 
 TEST(RuntimeErrorText, EnglishNamesTheFourRuntimeErrors) {
-  EXPECT_EQ(runtimeErrorText(kErrInvalidCall, Language::English), "Invalid procedure call or argument");
+  EXPECT_EQ(runtimeErrorText(kErrInvalidCall, Language::English),
+            "Invalid procedure call or argument");
   EXPECT_EQ(runtimeErrorText(kErrOverflow, Language::English), "Overflow");
   EXPECT_EQ(runtimeErrorText(kErrDivisionByZero, Language::English), "Division by zero");
   EXPECT_EQ(runtimeErrorText(kErrTypeMismatch, Language::English), "Type mismatch");
@@ -27,12 +28,14 @@ TEST(RuntimeErrorText, EnglishNamesTheFourRuntimeErrors) {
 TEST(RuntimeErrorText, EveryLanguageHasItsOwnTextForEachError) {
   for (const auto number : kRuntimeNumbers) {
     std::set<std::string> texts;
-    for (const auto& language : kLanguages) texts.insert(runtimeErrorText(number, language.language));
+    for (const auto& language : kLanguages)
+      texts.insert(runtimeErrorText(number, language.language));
     EXPECT_EQ(texts.size(), kLanguages.size()) << number;
   }
   for (const auto& language : kLanguages) {
     std::set<std::string> texts;
-    for (const auto number : kRuntimeNumbers) texts.insert(runtimeErrorText(number, language.language));
+    for (const auto number : kRuntimeNumbers)
+      texts.insert(runtimeErrorText(number, language.language));
     EXPECT_EQ(texts.size(), std::size(kRuntimeNumbers)) << language.iso639;
   }
 }

@@ -8,8 +8,8 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_probe.h"
-#include "texts/texts.h"
 #include "texts/runtime_error_texts.h"
+#include "texts/texts.h"
 
 namespace ovra {
 namespace {
