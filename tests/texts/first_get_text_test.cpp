@@ -68,6 +68,21 @@ TEST_F(FirstGetText, ExplicitChoiceBeforeTheFirstGetTextIsKept) {
   EXPECT_EXIT(finish(explicitChoiceFailure()), testing::ExitedWithCode(0), "");
 }
 
+// After the first getText has chosen from the user's language, an explicit choice is too late.
+std::string lateChoiceFailure() {
+  setUserLocale("cs_CZ.UTF-8");
+  const std::string first = getText(1);
+  if (setDisplayLanguage("de")) return "setDisplayLanguage(de) after the first getText accepted";
+  if (getText(1) != first || displayLanguageCode() != 5)
+    return "the choice moved to " + std::to_string(displayLanguageCode());
+  if (!setDisplayLanguage("cs")) return "setDisplayLanguage(cs) does not confirm the choice";
+  return "";
+}
+
+TEST_F(FirstGetText, ExplicitChoiceAfterTheFirstGetTextChangesNothing) {
+  EXPECT_EXIT(finish(lateChoiceFailure()), testing::ExitedWithCode(0), "");
+}
+
 // A name that is no display language changes nothing: the user's language still decides.
 std::string unknownNameFailure(const char* name) {
   setUserLocale("nl_NL.UTF-8");
