@@ -26,7 +26,7 @@ CalcRequest requestOf(const CalcOptions& o) {
   CalcRequest request;
   request.function = o.function;
   request.formula = formulaCode(o.formula);
-  if (o.detailed) request.mode = 1;
+  if (o.detailed) request.mode = code(Mode::Detailed);
   for (std::size_t i = 0; i < kInputCount; ++i)
     if (o.options[i]->count() > 0) request.given.push_back({&kInputFields[i], o.values[i]});
   return request;
@@ -62,7 +62,7 @@ Subcommand addCalcCommand(CLI::App& parent, const FunctionName& function) {
     const InputField& field = kInputFields[i];
     options->options[i] =
         app->add_option("--" + std::string(field.name), options->values[i],
-                        std::string(field.description) + ", " + std::string(field.unit))
+                        std::string(field.description) + ", " + std::string(field.unit()))
             ->type_name(field.integer ? "INT" : "NUMBER");
   }
   app->add_flag("--json", options->json, "print the outcome as JSON");

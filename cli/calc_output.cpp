@@ -64,12 +64,12 @@ nlohmann::ordered_json toJson(const CalcOutcome& outcome) {
   for (ShownRow row : outcome.inputs) {
     const InputField* field = inputFieldById(row.fieldId);
     row.value = numberIn(row.text);
-    inputs.push_back(rowJson(field ? field->name : "", field ? field->unit : "", row));
+    inputs.push_back(rowJson(field ? field->name : "", field ? field->unit() : "", row));
   }
   nlohmann::ordered_json results = nlohmann::ordered_json::array();
   for (const ShownRow& row : outcome.results) {
     const ResultField& field = resultField(outcome.function, row.fieldId);
-    results.push_back(rowJson(field.name, field.unit, row));
+    results.push_back(rowJson(field.name, field.unit(), row));
   }
   return {
       {"function", functionName(outcome.function)},

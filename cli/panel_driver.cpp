@@ -7,10 +7,8 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::int16_t kSimple = 0;
-constexpr std::int16_t kDetailed = 1;
-constexpr std::int16_t kCriticalSlope = 5;
-constexpr std::int16_t kViscosityField = 7;
+constexpr std::int16_t kSimple = code(Mode::Simple);
+constexpr std::int16_t kDetailed = code(Mode::Detailed);
 
 // Clicks `option` unless it is chosen already; false when the window offers no such click
 // (the option is disabled or hidden).
@@ -61,12 +59,13 @@ void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
   const std::int16_t mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
   for (const GivenValue& given : r.given) {
     const std::string name(given.field->name);
-    if (inputRowOf(panel, given.field->fieldId) < 0)
+    if (inputRowOf(panel, given.field->fieldId()) < 0)
       throw UsageError(
           formatText(text(CommandLineText::NoSuchInput),
                      {name, functionName(r.function), formulaName(r.formula), modeName(mode)}));
     // The simple critical-slope run shows the viscosity box but takes the default viscosity.
-    if (r.function == kCriticalSlope && mode == kSimple && given.field->fieldId == kViscosityField)
+    if (r.function == code(Function::CriticalSlope) && mode == kSimple &&
+        given.field->field == Field::Viscosity)
       throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
   }
 }
@@ -74,7 +73,7 @@ void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
 void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
   int lastRow = -1;
   for (const GivenValue& given : r.given) {
-    lastRow = inputRowOf(panel, given.field->fieldId);
+    lastRow = inputRowOf(panel, given.field->fieldId());
     panel.typeInput(lastRow, given.text);
   }
   // The selection's own run already shows the values the window starts with.
@@ -83,35 +82,13 @@ void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
 
 // The value an output box was formatted from, in display units as the runs convert it; the
 // getters give the run's own results again from the engine's remembered results.
-std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
-  const OvraCalculatorCls& e = panel.engine();
+std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t function,
+                                  std::int16_t fieldId) {
+  const std::optional<Field> field = outputField(static_cast<Function>(function), fieldId);
+  if (!field || !fieldSpec(*field).get) return std::nullopt;
+  const FieldSpec& spec = fieldSpec(*field);
   try {
-    switch (fieldId) {
-      case 2:
-        return e.Diameter() * 1000;
-      case 3:
-        return e.Roughness() * 1000;
-      case 5:
-        return e.Slope() * 1000;
-      case 6:
-        return e.Filling() * 100;
-      case 9:
-        return e.FlowRate() * 1000;
-      case 10:
-        return e.FlowVelocity();
-      case 11:
-        return e.WettetArc();
-      case 12:
-        return e.WettetSection();
-      case 13:
-        return e.HydraulicRadius();
-      case 14:
-        return e.ReynoldsNumber();
-      case 16:
-        return e.SlidingTension();
-      default:
-        return std::nullopt;
-    }
+    return spec.get(panel.engine()) * spec.factor;
   } catch (const CalcError&) {
     return std::nullopt;
   }
@@ -121,7 +98,8 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
 void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
   for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
     if (p.optFunct(i).value) out.function = i;
-  out.formula = p.optFormula(1).value ? 1 : 0;
+  const std::int16_t manning = code(Formula::ManningStrickler);
+  out.formula = p.optFormula(manning).value ? manning : code(Formula::PrandtlColebrook);
   out.mode = p.optMode(kDetailed).value ? kDetailed : kSimple;
   std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
@@ -134,7 +112,7 @@ void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
     const TextBox& box = p.txtOutput(i);
     if (!box.visible) continue;
     ShownRow& row = setRow(out.results, shown++, box.fieldId, p.lblOutput(i).caption, box.text());
-    if (withValues && !box.text().empty()) row.value = resultValue(p, box.fieldId);
+    if (withValues && !box.text().empty()) row.value = resultValue(p, out.function, box.fieldId);
   }
   out.results.resize(shown);
   out.messages = p.tMessages().text();

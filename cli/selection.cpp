@@ -13,8 +13,9 @@ struct CodeName {
   std::string_view name;
   std::int16_t code;
 };
-constexpr CodeName kFormulas[] = {{"pc", 0}, {"ms", 1}};
-constexpr CodeName kModes[] = {{"simple", 0}, {"detailed", 1}};
+constexpr CodeName kFormulas[] = {{"pc", code(Formula::PrandtlColebrook)},
+                                  {"ms", code(Formula::ManningStrickler)}};
+constexpr CodeName kModes[] = {{"simple", code(Mode::Simple)}, {"detailed", code(Mode::Detailed)}};
 
 template <typename Table>
 std::string choices(const Table& table) {
@@ -87,19 +88,14 @@ const InputField* findInputField(std::string_view name) {
 
 const InputField* inputFieldById(std::int16_t fieldId) {
   for (const InputField& field : kInputFields)
-    if (field.fieldId == fieldId) return &field;
+    if (field.fieldId() == fieldId) return &field;
   return nullptr;
 }
 
 const ResultField& resultField(std::int16_t function, std::int16_t fieldId) {
-  constexpr std::int16_t kCriticalSlopeFunction = 5;
-  constexpr std::int16_t kSlopeField = 5;
-  for (const ResultField& field : kResultFields) {
-    if (field.fieldId != fieldId) continue;
-    const bool critical = field.name == "critical-slope";
-    if (fieldId == kSlopeField && critical != (function == kCriticalSlopeFunction)) continue;
-    return field;
-  }
+  const std::optional<Field> shown = outputField(static_cast<Function>(function), fieldId);
+  for (const ResultField& field : kResultFields)
+    if (shown == field.field) return field;
   throw std::logic_error("no result field " + std::to_string(fieldId));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "panel/fields.h"
 #include "panel/number_text.h"
 
 namespace ovra::cli {
@@ -18,44 +19,56 @@ inline NumberLocale cliNumbers() { return {".", ""}; }
 // A function of the panel by its command name ("flow-rate" ... "critical-slope").
 struct FunctionName {
   std::string_view name;
-  std::int16_t code;  // 0 flow rate ... 5 critical slope
+  std::int16_t code;
 };
 inline constexpr FunctionName kFunctions[] = {
-    {"flow-rate", 0}, {"diameter", 1},  {"filling", 2},
-    {"slope", 3},     {"roughness", 4}, {"critical-slope", 5},
+    {"flow-rate", code(Function::FlowRate)},  {"diameter", code(Function::Diameter)},
+    {"filling", code(Function::Filling)},     {"slope", code(Function::Slope)},
+    {"roughness", code(Function::Roughness)}, {"critical-slope", code(Function::CriticalSlope)},
 };
 
 // An input box by its option and column name, in display units.
 struct InputField {
   std::string_view name;  // option --name, batch column name
-  std::int16_t fieldId;   // the panel's field id
-  std::string_view unit;
+  Field field;
   bool integer;  // read as a 16-bit integer, like the sewer type
   std::string_view description;
+
+  std::int16_t fieldId() const { return ovra::fieldId(field); }
+  std::string_view unit() const { return fieldSpec(field).unit; }
 };
 inline constexpr InputField kInputFields[] = {
-    {"diameter", 2, "mm", false, "inside diameter"},
-    {"roughness", 3, "mm", false, "operating roughness kb (formula pc)"},
-    {"manning", 4, "m^(1/3)/s", false, "Manning-Strickler coefficient (formula ms)"},
-    {"slope", 5, "mm/m", false, "slope J"},
-    {"filling", 6, "%", false, "filling ratio h/D"},
-    {"viscosity", 7, "m²/s", false, "kinematic viscosity (formula pc, detailed mode)"},
-    {"flow", 9, "l/s", false, "flow rate to carry"},
-    {"sewer-type", 18, "-", true, "sewage: 0 mixed, 1 foul (critical-slope)"},
-    {"min-shear", 17, "N/m²", false, "minimum bottom shear stress (critical-slope)"},
+    {"diameter", Field::Diameter, false, "inside diameter"},
+    {"roughness", Field::Roughness, false, "operating roughness kb (formula pc)"},
+    {"manning", Field::Manning, false, "Manning-Strickler coefficient (formula ms)"},
+    {"slope", Field::Slope, false, "slope J"},
+    {"filling", Field::Filling, false, "filling ratio h/D"},
+    {"viscosity", Field::Viscosity, false, "kinematic viscosity (formula pc, detailed mode)"},
+    {"flow", Field::FlowRate, false, "flow rate to carry"},
+    {"sewer-type", Field::SewageType, true, "sewage: 0 mixed, 1 foul (critical-slope)"},
+    {"min-shear", Field::MinimumShearStress, false, "minimum bottom shear stress (critical-slope)"},
 };
 
 // A result box by its name in JSON and (with the "out_" prefix) in batch columns.
 struct ResultField {
   std::string_view name;
-  std::int16_t fieldId;
-  std::string_view unit;
+  Field field;
+
+  std::string_view unit() const { return fieldSpec(field).unit; }
 };
 inline constexpr ResultField kResultFields[] = {
-    {"diameter", 2, "mm"},         {"roughness", 3, "mm"},        {"slope", 5, "mm/m"},
-    {"critical-slope", 5, "mm/m"}, {"filling", 6, "%"},           {"flow", 9, "l/s"},
-    {"velocity", 10, "m/s"},       {"shear-stress", 16, "N/m²"},  {"wetted-perimeter", 11, "m"},
-    {"wetted-section", 12, "m²"},  {"hydraulic-radius", 13, "m"}, {"reynolds", 14, "-"},
+    {"diameter", Field::Diameter},
+    {"roughness", Field::Roughness},
+    {"slope", Field::Slope},
+    {"critical-slope", Field::CriticalSlope},
+    {"filling", Field::Filling},
+    {"flow", Field::FlowRate},
+    {"velocity", Field::Velocity},
+    {"shear-stress", Field::ShearStress},
+    {"wetted-perimeter", Field::WettedPerimeter},
+    {"wetted-section", Field::WettedSection},
+    {"hydraulic-radius", Field::HydraulicRadius},
+    {"reynolds", Field::Reynolds},
 };
 
 // One given value: the text goes into the box as typed.
@@ -67,8 +80,8 @@ struct GivenValue {
 // One calculation as the user asks for it.
 struct CalcRequest {
   std::int16_t function = 0;
-  std::int16_t formula = 0;  // 0 Prandtl-Colebrook, 1 Manning-Strickler
-  // 0 simple, 1 detailed; none: simple where the function offers it, else detailed.
+  std::int16_t formula = 0;  // a Formula code
+  // A Mode code; none: simple where the function offers it, else detailed.
   std::optional<std::int16_t> mode;
   std::vector<GivenValue> given;
 };
@@ -84,8 +97,8 @@ std::string_view functionName(std::int16_t code);
 std::string_view formulaName(std::int16_t code);
 std::string_view modeName(std::int16_t code);
 
-// Name of the result in `fieldId` for `function`: field 5 is the critical slope in
-// function 5 and the slope elsewhere.
+// Name of the result in the output box holding `fieldId` while `function` is chosen (the
+// slope's id holds the critical slope in the critical-slope function).
 const ResultField& resultField(std::int16_t function, std::int16_t fieldId);
 
 // Checks that `text` reads as a number of `field` with a dot and no digit grouping;

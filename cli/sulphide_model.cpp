@@ -4,6 +4,7 @@
 #include "cli/selection.h"
 #include "cli/usage_error.h"
 #include "engine/OvraCalculatorCls.h"
+#include "panel/fields.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -103,9 +104,9 @@ bool applies(Applies rule, const SulphideRequest& r) {
     case Applies::Gravity:
       return gravity;
     case Applies::GravityPc:
-      return gravity && r.formula == 0;
+      return gravity && r.formula == code(Formula::PrandtlColebrook);
     case Applies::GravityMs:
-      return gravity && r.formula == 1;
+      return gravity && r.formula == code(Formula::ManningStrickler);
     case Applies::Pressure:
       return !gravity;
   }

@@ -4,23 +4,20 @@
 
 namespace ovra {
 
-OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : PanelState(std::move(locale)) {
+OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
   buildControls();
   bindInputEvents();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
 
-OvraCalculatorCtl::OvraCalculatorCtl(const OvraCalculatorCtl& other) : PanelState(other) {
-  bindInputEvents();
+// A copy builds the same controls with its own Change handlers, then takes over what the
+// other panel's layouts, events and runs changed.
+OvraCalculatorCtl::OvraCalculatorCtl(const OvraCalculatorCtl& other)
+    : OvraCalculatorCtl(other.locale_) {
+  *this = other;
 }
 
-OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) {
-  PanelState::operator=(other);
-  return *this;
-}
-
-namespace detail {
 namespace {
 
 template <typename T, std::size_t N>
@@ -33,7 +30,8 @@ void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
 // Every panel builds the same controls, so only what its layouts, events and runs change
 // is copied: names and places are most of the strings a panel holds, and copying them for
 // every row of a batch would cost more than the calculation itself.
-PanelState& PanelState::operator=(const PanelState& other) {
+OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) {
+  if (this == &other) return *this;
   locale_ = other.locale_;
   engine_ = other.engine_;
   runsStarted_ = other.runsStarted_;
@@ -67,8 +65,6 @@ PanelState& PanelState::operator=(const PanelState& other) {
   copyRunState(other.tMessages_, tMessages_);
   return *this;
 }
-
-}  // namespace detail
 
 // Each input box's Change event goes to this panel, whichever panel its state came from.
 void OvraCalculatorCtl::bindInputEvents() {

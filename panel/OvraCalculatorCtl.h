@@ -1,8 +1,8 @@
 #pragma once
 // The calculator panel: option groups for function, formula and mode, seven input rows,
-// eight output rows and a messages box, with its layouts and calculation runs. No toolkit:
-// a view mirrors these controls into widgets and forwards the user's events to the event
-// methods below.
+// eight output rows and a messages box, with its layouts and calculation runs. No widget
+// toolkit: a view (Qt in app/) mirrors these controls into widgets and forwards the user's events
+// to the event methods below.
 
 #include <array>
 #include <cstdint>
@@ -13,60 +13,24 @@
 
 #include "engine/OvraCalculatorCls.h"
 #include "panel/controls.h"
+#include "panel/fields.h"
 #include "panel/number_text.h"
 
 namespace ovra {
-namespace detail {
 
-// Everything a panel holds, as plain values, so that copying it copies every control and the
-// engine object with its remembered results. The Change handlers of the input boxes belong
-// to one panel; a panel made as a copy binds them again.
-struct PanelState {
-  static constexpr int kFunctionCount = 6;  // 0 flow rate ... 5 critical slope
-  static constexpr int kFormulaCount = 2;   // 0 Prandtl-Colebrook, 1 Manning-Strickler
-  static constexpr int kModeCount = 2;      // 0 simple, 1 detailed
+// Sources by group of methods: construction, copy, rows and field access in
+// OvraCalculatorCtl.cpp; design-time controls in control_design.cpp; the events in
+// panel_events.cpp; start-up and captions in start_up.cpp; the layout in layout.cpp (its
+// table in layout_table.cpp); doCalculation, the flow-rate run and the shared steps in
+// calculation_runs.cpp; the solver runs in solver_runs.cpp; values between boxes and engine in
+// run_values.cpp.
+class OvraCalculatorCtl {
+ public:
+  static constexpr int kFunctionCount = ovra::kFunctionCount;
+  static constexpr int kFormulaCount = ovra::kFormulaCount;
+  static constexpr int kModeCount = ovra::kModeCount;
   static constexpr int kInputRows = 7;
   static constexpr int kOutputRows = 8;
-
-  explicit PanelState(NumberLocale locale) : locale_(std::move(locale)) {}
-  PanelState(const PanelState&) = default;
-  // Copies the engine and what the panel changes in its controls after building them, and
-  // keeps this panel's Change handlers: all a panel can differ from another in.
-  PanelState& operator=(const PanelState& other);
-
-  NumberLocale locale_;
-  mutable std::optional<OvraCalculatorCls> engine_;  // created on first use
-  int runsStarted_ = 0;                              // calculation runs begun so far
-  int runDepth_ = 0;                                 // runs in progress right now
-  int deepestRunDepth_ = 0;
-  bool lastRunFailed_ = false;  // the last run ended with an error
-
-  Frame fraFunction_, fraFormula_, fraMode_;
-  Label lblFunction_, lblFormula_, lblMode_;
-  std::array<OptionButton, kFunctionCount> optFunct_;
-  std::array<Label, kFunctionCount> lblOptFunct_;
-  std::array<OptionButton, kFormulaCount> optFormula_;
-  std::array<Label, kFormulaCount> lblOptFormula_;
-  std::array<OptionButton, kModeCount> optMode_;
-  std::array<Label, kModeCount> lblOptMode_;
-  Shape shape1_, shape2_, shape3_;
-  Label lInputs_, lOutputs_;
-  std::array<Label, kInputRows> lblInput_;
-  std::array<TextBox, kInputRows> txtInput_;
-  std::array<Label, kOutputRows> lblOutput_;
-  std::array<TextBox, kOutputRows> txtOutput_;
-  TextBox tMessages_;
-};
-
-}  // namespace detail
-
-class OvraCalculatorCtl : private detail::PanelState {
- public:
-  using PanelState::kFormulaCount;
-  using PanelState::kFunctionCount;
-  using PanelState::kInputRows;
-  using PanelState::kModeCount;
-  using PanelState::kOutputRows;
   static constexpr int kEnterKey = 13;
 
   // Panel size in twips, background colour and font.
@@ -77,7 +41,8 @@ class OvraCalculatorCtl : private detail::PanelState {
 
   // Builds the controls in their design-time state: function 0, Prandtl-Colebrook, simple
   // mode chosen, no captions. Numbers are read and written by `locale`. The owner calls
-  // Initialize once afterwards, as the toolkit raises it for a new control.
+  // Initialize once afterwards, as the Windows toolkit whose events the panel mimics raises it
+  // for a new control.
   explicit OvraCalculatorCtl(NumberLocale locale = NumberLocale::enUS());
   ~OvraCalculatorCtl();
   // A copy holds the same controls and its own copy of the engine object, and its events
@@ -85,12 +50,15 @@ class OvraCalculatorCtl : private detail::PanelState {
   OvraCalculatorCtl(const OvraCalculatorCtl& other);
   OvraCalculatorCtl& operator=(const OvraCalculatorCtl& other);
 
-  // Events. A click chooses that option in its group first, as the toolkit does; the
+  // Events. A click chooses that option in its group first, as the Windows toolkit does; that
   // toolkit delivers no click to a disabled or hidden option, and neither does this.
   void Initialize();
   void optFunct_Click(int index);
   void optFormula_Click(int index);
   void optMode_Click(int index);
+  void optFunct_Click(Function function) { optFunct_Click(code(function)); }
+  void optFormula_Click(Formula formula) { optFormula_Click(code(formula)); }
+  void optMode_Click(Mode mode) { optMode_Click(code(mode)); }
   void txtInput_Change(int index);
   void txtInput_Validate(int index);  // the focus is about to leave the box; it always may
   void txtInput_KeyPress(int index, int keyAscii);
@@ -102,6 +70,10 @@ class OvraCalculatorCtl : private detail::PanelState {
   std::string GetInputFieldValue(std::int16_t pFld) const;
   // Writes the first input box holding field id pFld; does nothing when none does.
   void SetInputFieldValue(std::int16_t pFld, const std::string& pValue);
+  std::string GetInputFieldValue(Field field) const { return GetInputFieldValue(fieldId(field)); }
+  void SetInputFieldValue(Field field, const std::string& value) {
+    SetInputFieldValue(fieldId(field), value);
+  }
 
   // The controls, indexed as the panel indexes them.
   const Frame& fraFunction() const { return fraFunction_; }
@@ -153,7 +125,7 @@ class OvraCalculatorCtl : private detail::PanelState {
   // Layout by function, formula and mode.
   void setupLayout();
   void applyLayout(std::int16_t function, std::int16_t formula, std::int16_t mode);
-  std::string initialInputText(std::int16_t fieldId);
+  std::string initialInputText(Field field);
 
   // Rows and fields.
   void setInputRow(std::int16_t row, std::int16_t fieldId, bool visible, const std::string& caption,
@@ -161,16 +133,22 @@ class OvraCalculatorCtl : private detail::PanelState {
   void setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                     const std::string& caption, const std::string& text, bool bold);
   void setOutputFieldValue(std::int16_t fieldId, const std::string& text);
+  void setOutputFieldValue(Field field, const std::string& text) {
+    setOutputFieldValue(fieldId(field), text);
+  }
   void clearOutputs();
 
   // Start-up.
   void setCaptions();
   void setCharset();
 
-  // Building blocks of the runs.
-  double inputValue(std::int16_t fieldId, double divisor) const;
-  void writeInput(std::int16_t fieldId, double engineValue, double factor);
-  void writeOutput(std::int16_t fieldId, double engineValue, double factor, const char* pattern);
+  // Building blocks of the runs, converting by the field's display factor.
+  double inputValue(Field field) const;  // the box's number in engine units
+  void readInput(Field field);           // the box's number into the engine
+  void writeInput(Field field);          // the engine's value into the box
+  void writeInput(Field field, double engineValue);
+  void writeOutput(Field field);                // the engine's value in the field's pattern
+  void storeSolved(Field field, double found);  // rounded to the places the box shows
   void guardedRun(const std::function<void()>& steps);
   void readFlowLawCoefficient(std::int16_t formula);
   void writeFlowLawCoefficient(std::int16_t formula);
@@ -183,6 +161,33 @@ class OvraCalculatorCtl : private detail::PanelState {
   void forEachChild(const std::function<void(Control&)>& visit);
   OvraCalculatorCls& calculator() const;
   std::int16_t chosenIndex(const OptionButton* group, int count) const;
+
+  // Everything the panel holds is a plain value, so a copy holds every control and the
+  // engine object with its remembered results. The copy operations, written out in
+  // OvraCalculatorCtl.cpp, copy what layouts, events and runs change and keep each panel's
+  // own Change handlers.
+  NumberLocale locale_;
+  mutable std::optional<OvraCalculatorCls> engine_;  // created on first use
+  int runsStarted_ = 0;                              // calculation runs begun so far
+  int runDepth_ = 0;                                 // runs in progress right now
+  int deepestRunDepth_ = 0;
+  bool lastRunFailed_ = false;  // the last run ended with an error
+
+  Frame fraFunction_, fraFormula_, fraMode_;
+  Label lblFunction_, lblFormula_, lblMode_;
+  std::array<OptionButton, kFunctionCount> optFunct_;
+  std::array<Label, kFunctionCount> lblOptFunct_;
+  std::array<OptionButton, kFormulaCount> optFormula_;
+  std::array<Label, kFormulaCount> lblOptFormula_;
+  std::array<OptionButton, kModeCount> optMode_;
+  std::array<Label, kModeCount> lblOptMode_;
+  Shape shape1_, shape2_, shape3_;
+  Label lInputs_, lOutputs_;
+  std::array<Label, kInputRows> lblInput_;
+  std::array<TextBox, kInputRows> txtInput_;
+  std::array<Label, kOutputRows> lblOutput_;
+  std::array<TextBox, kOutputRows> txtOutput_;
+  TextBox tMessages_;
 };
 
 }  // namespace ovra

@@ -1,6 +1,7 @@
 // The calculation runs: doCalculation, the flow-rate run and what every run shares.
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/layout_table.h"
 
 namespace ovra {
 namespace {
@@ -26,18 +27,18 @@ void OvraCalculatorCtl::doCalculation() {
   const std::int16_t mode = chosenIndex(optMode_.data(), kModeCount);
   for (int i = 0; i < kFunctionCount; ++i) {
     if (!optFunct_[i].value) continue;
-    switch (i) {
-      case 0:
+    switch (static_cast<Function>(i)) {
+      case Function::FlowRate:
         return calcForFlowRate(formula, mode);
-      case 1:
+      case Function::Diameter:
         return calcForDiameter(formula, mode);
-      case 2:
+      case Function::Filling:
         return calcForFilling(formula, mode);
-      case 3:
+      case Function::Slope:
         return calcForSlope(formula, mode);
-      case 4:
+      case Function::Roughness:
         return calcForRoughness(formula, mode);
-      default:
+      case Function::CriticalSlope:
         return calcForCriticalSlope(formula, mode);
     }
   }
@@ -60,21 +61,17 @@ void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
 // The water step: the typed viscosity where the layout shows it for a detailed
 // Prandtl-Colebrook calculation, else the engine's default water parameters.
 void OvraCalculatorCtl::waterStep(std::int16_t formula, std::int16_t mode) {
-  if (formula == 0 && mode == 1)
-    calculator().KinematicViscosity(inputValue(7, 1));
+  if (showsViscosity(formula, mode))
+    readInput(Field::Viscosity);
   else
     calculator().setDefaultWaterParameters();
 }
 
 // The results every run shows after its unknown, in this order.
 void OvraCalculatorCtl::writeFlowOutputs() {
-  const OvraCalculatorCls& e = calculator();
-  writeOutput(9, e.FlowRate(), 1000, "#,##0.0");
-  writeOutput(10, e.FlowVelocity(), 1, "#,##0.00");
-  writeOutput(11, e.WettetArc(), 1, "#,##0.000");
-  writeOutput(12, e.WettetSection(), 1, "#,##0.000");
-  writeOutput(13, e.HydraulicRadius(), 1, "#,##0.000");
-  writeOutput(14, e.ReynoldsNumber(), 1, "#,##0");
+  for (Field field : {Field::FlowRate, Field::Velocity, Field::WettedPerimeter,
+                      Field::WettedSection, Field::HydraulicRadius, Field::Reynolds})
+    writeOutput(field);
 }
 
 void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComments()); }
@@ -82,32 +79,32 @@ void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComm
 // K stands for the roughness (mm) under Prandtl-Colebrook, the Manning-Strickler
 // coefficient under Manning-Strickler.
 void OvraCalculatorCtl::readFlowLawCoefficient(std::int16_t formula) {
-  if (formula == 0) calculator().Roughness(inputValue(3, 1000));
-  if (formula == 1) calculator().CoeffManning(inputValue(4, 1));
+  if (formula == code(Formula::PrandtlColebrook)) readInput(Field::Roughness);
+  if (formula == code(Formula::ManningStrickler)) readInput(Field::Manning);
 }
 
 void OvraCalculatorCtl::writeFlowLawCoefficient(std::int16_t formula) {
-  if (formula != 0)
-    writeInput(4, calculator().CoeffManning(), 1);
+  if (formula != code(Formula::PrandtlColebrook))
+    writeInput(Field::Manning);
   else
-    writeInput(3, calculator().Roughness(), 1000);
+    writeInput(Field::Roughness);
 }
 
 void OvraCalculatorCtl::calcForFlowRate(const std::int16_t& formula, const std::int16_t& mode) {
   guardedRun([&] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
-    e.Diameter(inputValue(2, 1000));
+    readInput(Field::Diameter);
     readFlowLawCoefficient(formula);
-    e.Slope(inputValue(5, 1000));
-    e.Filling(inputValue(6, 100));
+    readInput(Field::Slope);
+    readInput(Field::Filling);
     waterStep(formula, mode);
 
-    writeInput(2, e.Diameter(), 1000);
+    writeInput(Field::Diameter);
     writeFlowLawCoefficient(formula);
-    writeInput(5, e.Slope(), 1000);
-    writeInput(6, e.Filling(), 100);
-    if (formula == 0 && mode == 1) writeInput(7, e.KinematicViscosity(), 1);
+    writeInput(Field::Slope);
+    writeInput(Field::Filling);
+    if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
     writeFlowOutputs();
     showComments();

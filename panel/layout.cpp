@@ -17,11 +17,11 @@ void OvraCalculatorCtl::setupLayout() {
 void OvraCalculatorCtl::applyLayout(std::int16_t function, std::int16_t formula,
                                     std::int16_t mode) {
   const OptionStates states = optionStates(function, formula, mode);
-  optMode_[0].enabled = states.simpleModeEnabled;
-  optFormula_[1].enabled = states.manningEnabled;
-  optFunct_[4].enabled = states.functions4And5Enabled;
-  optFunct_[5].enabled = states.functions4And5Enabled;
-  for (int i = 3; i <= 5; ++i) {
+  optMode_[code(Mode::Simple)].enabled = states.simpleModeEnabled;
+  optFormula_[code(Formula::ManningStrickler)].enabled = states.manningEnabled;
+  optFunct_[code(Function::Roughness)].enabled = states.functions4And5Enabled;
+  optFunct_[code(Function::CriticalSlope)].enabled = states.functions4And5Enabled;
+  for (int i = code(Function::Slope); i <= code(Function::CriticalSlope); ++i) {
     optFunct_[i].visible = states.functions3To5Visible;
     lblOptFunct_[i].visible = states.functions3To5Visible;
   }
@@ -30,8 +30,8 @@ void OvraCalculatorCtl::applyLayout(std::int16_t function, std::int16_t formula,
   for (std::int16_t i = 0; i < kInputRows; ++i) {
     const RowEntry& row = rows.inputs[i];
     if (row.shown())
-      setInputRow(i, row.fieldId, true, getText(row.captionId), initialInputText(row.fieldId),
-                  false);
+      setInputRow(i, row.fieldId, true, getText(row.captionId),
+                  initialInputText(*inputField(row.fieldId)), false);
     else
       setInputRow(i, 0, false, "", "", false);
   }

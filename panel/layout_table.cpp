@@ -3,69 +3,69 @@
 namespace ovra {
 namespace {
 
+constexpr RowEntry row(Field field) { return {fieldSpec(field).captionId, fieldId(field)}; }
+
 constexpr RowEntry kHidden{};
-constexpr RowEntry kDiameter{33, 2};
-constexpr RowEntry kFlowRate{34, 9};
-constexpr RowEntry kRoughness{35, 3};
-constexpr RowEntry kManning{36, 4};
-constexpr RowEntry kSlope{37, 5};
-constexpr RowEntry kFilling{38, 6};
-constexpr RowEntry kViscosity{39, 7};
-constexpr RowEntry kSewerType{40, 18};
-constexpr RowEntry kMinimumShear{41, 17};
-constexpr RowEntry kCriticalSlope{42, 5};
-constexpr RowEntry kShear{43, 16};
-constexpr RowEntry kVelocity{44, 10};
-constexpr RowEntry kPerimeter{45, 11};
-constexpr RowEntry kSection{46, 12};
-constexpr RowEntry kRadius{47, 13};
-constexpr RowEntry kReynolds{48, 14};
+constexpr RowEntry kDiameter = row(Field::Diameter);
+constexpr RowEntry kFlowRate = row(Field::FlowRate);
+constexpr RowEntry kRoughness = row(Field::Roughness);
+constexpr RowEntry kManning = row(Field::Manning);
+constexpr RowEntry kSlope = row(Field::Slope);
+constexpr RowEntry kFilling = row(Field::Filling);
+constexpr RowEntry kViscosity = row(Field::Viscosity);
+constexpr RowEntry kSewageType = row(Field::SewageType);
+constexpr RowEntry kMinimumShear = row(Field::MinimumShearStress);
+constexpr RowEntry kCriticalSlope = row(Field::CriticalSlope);
+constexpr RowEntry kShear = row(Field::ShearStress);
+constexpr RowEntry kVelocity = row(Field::Velocity);
+constexpr RowEntry kPerimeter = row(Field::WettedPerimeter);
+constexpr RowEntry kSection = row(Field::WettedSection);
+constexpr RowEntry kRadius = row(Field::HydraulicRadius);
+constexpr RowEntry kReynolds = row(Field::Reynolds);
 
 std::array<RowEntry, 7> inputRows(std::int16_t function, std::int16_t formula, std::int16_t mode) {
-  const RowEntry k = formula == 1 ? kManning : kRoughness;
-  const RowEntry v = formula == 0 && mode == 1 ? kViscosity : kHidden;
-  switch (function) {
-    case 0:
+  const bool pc = formula == code(Formula::PrandtlColebrook);
+  const RowEntry k = formula == code(Formula::ManningStrickler) ? kManning : kRoughness;
+  const RowEntry v = showsViscosity(formula, mode) ? kViscosity : kHidden;
+  switch (static_cast<Function>(function)) {
+    case Function::FlowRate:
       return {kDiameter, k, kSlope, kFilling, v, kHidden, kHidden};
-    case 1:
+    case Function::Diameter:
       return {kFlowRate, k, kSlope, kFilling, v, kHidden, kHidden};
-    case 2:
+    case Function::Filling:
       return {kDiameter, kFlowRate, k, kSlope, v, kHidden, kHidden};
-    case 3:
-      return {kDiameter, kFlowRate, k, kFilling, formula == 0 ? kViscosity : kHidden,
-              kHidden,   kHidden};
-    case 4:
+    case Function::Slope:
+      return {kDiameter, kFlowRate, k, kFilling, pc ? kViscosity : kHidden, kHidden, kHidden};
+    case Function::Roughness:
       return {kDiameter, kFlowRate, kSlope, kFilling, kViscosity, kHidden, kHidden};
-    case 5:
-      return {kDiameter, kRoughness, kFilling, kViscosity, kSewerType, kMinimumShear, kHidden};
-    default:
-      return {};
+    case Function::CriticalSlope:
+      return {kDiameter, kRoughness, kFilling, kViscosity, kSewageType, kMinimumShear, kHidden};
   }
+  return {};
 }
 
 std::array<RowEntry, 8> outputRows(std::int16_t function, std::int16_t mode) {
   // Rows 2 to 5 (function 0) or 3 to 6 (functions 1 and 2) show in detailed mode only.
-  auto d = [mode](RowEntry entry) { return mode == 1 ? entry : kHidden; };
-  switch (function) {
-    case 0:
+  auto d = [mode](RowEntry entry) { return mode == code(Mode::Detailed) ? entry : kHidden; };
+  switch (static_cast<Function>(function)) {
+    case Function::FlowRate:
       return {kFlowRate,  kVelocity,    d(kPerimeter), d(kSection),
               d(kRadius), d(kReynolds), kHidden,       kHidden};
-    case 1:
+    case Function::Diameter:
       return {kDiameter,   kFlowRate,  kVelocity,    d(kPerimeter),
               d(kSection), d(kRadius), d(kReynolds), kHidden};
-    case 2:
+    case Function::Filling:
       return {kFilling,    kFlowRate,  kVelocity,    d(kPerimeter),
               d(kSection), d(kRadius), d(kReynolds), kHidden};
-    case 3:
+    case Function::Slope:
       return {kSlope, kFlowRate, kVelocity, kPerimeter, kSection, kRadius, kReynolds, kHidden};
-    case 4:
+    case Function::Roughness:
       return {kRoughness, kFlowRate, kVelocity, kPerimeter, kSection, kRadius, kReynolds, kHidden};
-    case 5:
+    case Function::CriticalSlope:
       return {kCriticalSlope, kFlowRate, kVelocity, kShear,
               kPerimeter,     kSection,  kRadius,   kReynolds};
-    default:
-      return {};
   }
+  return {};
 }
 
 }  // namespace
@@ -76,10 +76,11 @@ LayoutRows layoutRows(std::int16_t function, std::int16_t formula, std::int16_t 
 
 OptionStates optionStates(std::int16_t function, std::int16_t formula, std::int16_t mode) {
   OptionStates states;
-  states.simpleModeEnabled = !(function == 3 || function == 4);
-  states.manningEnabled = !(function == 4 || function == 5);
-  states.functions4And5Enabled = formula != 1;
-  states.functions3To5Visible = mode != 0;
+  auto is = [function](Function f) { return function == code(f); };
+  states.simpleModeEnabled = !(is(Function::Slope) || is(Function::Roughness));
+  states.manningEnabled = !(is(Function::Roughness) || is(Function::CriticalSlope));
+  states.functions4And5Enabled = formula != code(Formula::ManningStrickler);
+  states.functions3To5Visible = mode != code(Mode::Simple);
   return states;
 }
 

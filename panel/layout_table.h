@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "panel/fields.h"
+
 namespace ovra {
 
 // Caption text id and field id of one row; a hidden row has both 0.
@@ -27,6 +29,12 @@ struct OptionStates {
   bool functions4And5Enabled = true;  // optFunct(4), optFunct(5)
   bool functions3To5Visible = true;   // optFunct(3..5) and their captions
 };
+
+// A detailed Prandtl-Colebrook calculation takes the typed viscosity; every other run takes
+// the default water, and the first three functions then show no viscosity row.
+constexpr bool showsViscosity(std::int16_t formula, std::int16_t mode) {
+  return formula == code(Formula::PrandtlColebrook) && mode == code(Mode::Detailed);
+}
 
 // Rows for function 0 to 5, formula 0 to 1, mode 0 to 1; other codes give hidden rows.
 LayoutRows layoutRows(std::int16_t function, std::int16_t formula, std::int16_t mode);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/decimal_rounding.h"
 #include "texts/runtime_error_texts.h"
 
 namespace ovra {
@@ -18,50 +19,47 @@ double toDisplay(double engineValue, double factor) {
 
 }  // namespace
 
-double OvraCalculatorCtl::inputValue(std::int16_t fieldId, double divisor) const {
-  return textToDouble(GetInputFieldValue(fieldId), locale_) / divisor;
+double OvraCalculatorCtl::inputValue(Field field) const {
+  return textToDouble(GetInputFieldValue(field), locale_) / fieldSpec(field).factor;
 }
 
-void OvraCalculatorCtl::writeInput(std::int16_t fieldId, double engineValue, double factor) {
-  SetInputFieldValue(fieldId, generalText(toDisplay(engineValue, factor), locale_));
+void OvraCalculatorCtl::readInput(Field field) {
+  fieldSpec(field).set(calculator(), inputValue(field));
 }
 
-void OvraCalculatorCtl::writeOutput(std::int16_t fieldId, double engineValue, double factor,
-                                    const char* pattern) {
-  setOutputFieldValue(fieldId, formatPattern(toDisplay(engineValue, factor), pattern, locale_));
+void OvraCalculatorCtl::writeInput(Field field) {
+  writeInput(field, fieldSpec(field).get(calculator()));
 }
 
-// The text a layout puts into a shown input box. Only the flow rate is computed, with
-// range checks; when the engine holds values it rejects (as a failed run leaves them) the
-// box stays empty and the run that follows the layout reports the missing value.
-std::string OvraCalculatorCtl::initialInputText(std::int16_t fieldId) {
-  const OvraCalculatorCls& e = calculator();
-  auto general = [this](double value, double factor) {
-    return generalText(toDisplay(value, factor), locale_);
-  };
+void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
+  SetInputFieldValue(field, generalText(toDisplay(engineValue, fieldSpec(field).factor), locale_));
+}
+
+void OvraCalculatorCtl::writeOutput(Field field) {
+  const FieldSpec& spec = fieldSpec(field);
+  setOutputFieldValue(
+      field, formatPattern(toDisplay(spec.get(calculator()), spec.factor), spec.pattern, locale_));
+}
+
+// From here on the engine computes every result from the rounded value.
+void OvraCalculatorCtl::storeSolved(Field field, double found) {
+  const FieldSpec& spec = fieldSpec(field);
+  spec.set(calculator(), roundHalfEven(found, spec.solvedPlaces));
+}
+
+// The text a layout puts into a shown input box: the engine's value, or a panel constant for
+// the two inputs of the critical slope. Only the flow rate is computed, with range checks;
+// when the engine holds values it rejects (as a failed run leaves them) the box stays empty
+// and the run that follows the layout reports the missing value.
+std::string OvraCalculatorCtl::initialInputText(Field field) {
+  constexpr double kStartingMinimumShear = 1;      // N/m²
+  constexpr std::int16_t kStartingSewageType = 0;  // mixed sewage
+  const FieldSpec& spec = fieldSpec(field);
+  if (field == Field::MinimumShearStress)
+    return formatPattern(kStartingMinimumShear, spec.pattern, locale_);
+  if (field == Field::SewageType) return integerText(kStartingSewageType);
   try {
-    switch (fieldId) {
-      case 2:
-        return general(e.Diameter(), 1000);
-      case 3:
-        return general(e.Roughness(), 1000);
-      case 4:
-        return general(e.CoeffManning(), 1);
-      case 5:
-        return general(e.Slope(), 1000);
-      case 6:
-        return general(e.Filling(), 100);
-      case 7:
-        return general(e.KinematicViscosity(), 1);
-      case 9:
-        return general(e.FlowRate(), 1000);
-      case 17:
-        return formatPattern(1, "0.00", locale_);
-      case 18:
-        return "0";
-      default:
-        return "";
-    }
+    return generalText(toDisplay(spec.get(calculator()), spec.factor), locale_);
   } catch (const CalcError&) {
     return "";
   }

@@ -2,7 +2,7 @@
 // its output shows, stored in the engine, and every result is read from the rounded value.
 
 #include "panel/OvraCalculatorCtl.h"
-#include "panel/decimal_rounding.h"
+#include "panel/layout_table.h"
 
 namespace ovra {
 
@@ -11,19 +11,19 @@ void OvraCalculatorCtl::calcForDiameter(const std::int16_t& formula, const std::
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readFlowLawCoefficient(formula);
-    e.Slope(inputValue(5, 1000));
-    e.Filling(inputValue(6, 100));
+    readInput(Field::Slope);
+    readInput(Field::Filling);
     waterStep(formula, mode);
-    const double pFlowRate = inputValue(9, 1000);
+    const double pFlowRate = inputValue(Field::FlowRate);
 
-    writeInput(9, pFlowRate, 1000);
+    writeInput(Field::FlowRate, pFlowRate);
     writeFlowLawCoefficient(formula);
-    writeInput(5, e.Slope(), 1000);
-    writeInput(6, e.Filling(), 100);
-    if (formula == 0 && mode == 1) writeInput(7, e.KinematicViscosity(), 1);
+    writeInput(Field::Slope);
+    writeInput(Field::Filling);
+    if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
-    e.Diameter(roundHalfEven(e.findDiameter(pFlowRate), 3));  // whole millimetres
-    writeOutput(2, e.Diameter(), 1000, "#,##0");
+    storeSolved(Field::Diameter, e.findDiameter(pFlowRate));  // whole millimetres
+    writeOutput(Field::Diameter);
     writeFlowOutputs();
     showComments();
   });
@@ -33,20 +33,20 @@ void OvraCalculatorCtl::calcForFilling(const std::int16_t& formula, const std::i
   guardedRun([&] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
-    e.Diameter(inputValue(2, 1000));
+    readInput(Field::Diameter);
     readFlowLawCoefficient(formula);
-    e.Slope(inputValue(5, 1000));
+    readInput(Field::Slope);
     waterStep(formula, mode);
-    const double pFlowRate = inputValue(9, 1000);
+    const double pFlowRate = inputValue(Field::FlowRate);
 
-    writeInput(2, e.Diameter(), 1000);
-    writeInput(9, pFlowRate, 1000);
+    writeInput(Field::Diameter);
+    writeInput(Field::FlowRate, pFlowRate);
     writeFlowLawCoefficient(formula);
-    writeInput(5, e.Slope(), 1000);
-    if (formula == 0 && mode == 1) writeInput(7, e.KinematicViscosity(), 1);
+    writeInput(Field::Slope);
+    if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
-    e.Filling(roundHalfEven(e.findFilling(pFlowRate), 3));  // 0.1 %
-    writeOutput(6, e.Filling(), 100, "#,##0.0");
+    storeSolved(Field::Filling, e.findFilling(pFlowRate));  // 0.1 %
+    writeOutput(Field::Filling);
     writeFlowOutputs();
     showComments();
   });
@@ -56,20 +56,20 @@ void OvraCalculatorCtl::calcForSlope(const std::int16_t& formula, const std::int
   guardedRun([&] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
-    e.Diameter(inputValue(2, 1000));
+    readInput(Field::Diameter);
     readFlowLawCoefficient(formula);
-    e.Filling(inputValue(6, 100));
+    readInput(Field::Filling);
     waterStep(formula, mode);
-    const double pFlowRate = inputValue(9, 1000);
+    const double pFlowRate = inputValue(Field::FlowRate);
 
-    writeInput(2, e.Diameter(), 1000);
-    writeInput(9, pFlowRate, 1000);
+    writeInput(Field::Diameter);
+    writeInput(Field::FlowRate, pFlowRate);
     writeFlowLawCoefficient(formula);
-    writeInput(6, e.Filling(), 100);
-    if (formula == 0) writeInput(7, e.KinematicViscosity(), 1);
+    writeInput(Field::Filling);
+    if (formula == code(Formula::PrandtlColebrook)) writeInput(Field::Viscosity);
 
-    e.Slope(roundHalfEven(e.findSlope(pFlowRate), 4));  // 0.1 mm/m
-    writeOutput(5, e.Slope(), 1000, "0.0");
+    storeSolved(Field::Slope, e.findSlope(pFlowRate));  // 0.1 mm/m
+    writeOutput(Field::Slope);
     writeFlowOutputs();
     showComments();
   });
@@ -79,20 +79,20 @@ void OvraCalculatorCtl::calcForRoughness(const std::int16_t& formula, const std:
   guardedRun([&] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
-    e.Diameter(inputValue(2, 1000));
-    e.Slope(inputValue(5, 1000));
-    e.Filling(inputValue(6, 100));
+    readInput(Field::Diameter);
+    readInput(Field::Slope);
+    readInput(Field::Filling);
     waterStep(formula, mode);
-    const double pFlowRate = inputValue(9, 1000);
+    const double pFlowRate = inputValue(Field::FlowRate);
 
-    writeInput(2, e.Diameter(), 1000);
-    writeInput(9, pFlowRate, 1000);
-    writeInput(5, e.Slope(), 1000);
-    writeInput(6, e.Filling(), 100);
-    writeInput(7, e.KinematicViscosity(), 1);
+    writeInput(Field::Diameter);
+    writeInput(Field::FlowRate, pFlowRate);
+    writeInput(Field::Slope);
+    writeInput(Field::Filling);
+    writeInput(Field::Viscosity);
 
-    e.Roughness(roundHalfEven(e.findRoughness(pFlowRate), 5));  // 0.01 mm
-    writeOutput(3, e.Roughness(), 1000, "0.00");
+    storeSolved(Field::Roughness, e.findRoughness(pFlowRate));  // 0.01 mm
+    writeOutput(Field::Roughness);
     writeFlowOutputs();
     showComments();
   });
@@ -103,24 +103,24 @@ void OvraCalculatorCtl::calcForCriticalSlope(const std::int16_t& formula,
   guardedRun([&] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
-    e.Diameter(inputValue(2, 1000));
-    e.Roughness(inputValue(3, 1000));
-    e.Filling(inputValue(6, 100));
+    readInput(Field::Diameter);
+    readInput(Field::Roughness);
+    readInput(Field::Filling);
     waterStep(formula, mode);
     // After the water step, which resets the sewage type.
-    e.SewageType(textToInt16(GetInputFieldValue(18), locale_));
-    const double minimumSlidingTension = inputValue(17, 1);
+    e.SewageType(textToInt16(GetInputFieldValue(Field::SewageType), locale_));
+    const double minimumSlidingTension = inputValue(Field::MinimumShearStress);
 
-    writeInput(2, e.Diameter(), 1000);
-    writeInput(3, e.Roughness(), 1000);
-    writeInput(6, e.Filling(), 100);
-    writeInput(7, e.KinematicViscosity(), 1);
-    SetInputFieldValue(18, integerText(e.SewageType()));
-    writeInput(17, minimumSlidingTension, 1);
+    writeInput(Field::Diameter);
+    writeInput(Field::Roughness);
+    writeInput(Field::Filling);
+    writeInput(Field::Viscosity);
+    SetInputFieldValue(Field::SewageType, integerText(e.SewageType()));
+    writeInput(Field::MinimumShearStress, minimumSlidingTension);
 
-    e.Slope(roundHalfEven(e.findCriticalSlope(minimumSlidingTension), 5));  // 0.01 mm/m
-    writeOutput(5, e.Slope(), 1000, "0.00");
-    writeOutput(16, e.SlidingTension(), 1, "0.00");
+    storeSolved(Field::CriticalSlope, e.findCriticalSlope(minimumSlidingTension));  // 0.01 mm/m
+    writeOutput(Field::CriticalSlope);
+    writeOutput(Field::ShearStress);
     writeFlowOutputs();
     showComments();
   });

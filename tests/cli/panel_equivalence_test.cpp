@@ -80,7 +80,7 @@ void workPanel(OvraCalculatorCtl& panel, const Case& c) {
   panel.optFunct_Click(c.function);
   panel.optMode_Click(c.mode);
   for (const auto& [name, text] : c.given) {
-    const std::int16_t fieldId = findInputField(name)->fieldId;
+    const std::int16_t fieldId = findInputField(name)->fieldId();
     for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
       if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId)
         panel.typeInput(i, text);
