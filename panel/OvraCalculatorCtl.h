@@ -87,6 +87,9 @@ class OvraCalculatorCtl {
   const OptionButton& optFormula(int i) const { return optFormula_.at(i); }
   const Label& lblOptFormula(int i) const { return lblOptFormula_.at(i); }
   const OptionButton& optMode(int i) const { return optMode_.at(i); }
+  const OptionButton& optFunct(Function f) const { return optFunct(code(f)); }
+  const OptionButton& optFormula(Formula f) const { return optFormula(code(f)); }
+  const OptionButton& optMode(Mode m) const { return optMode(code(m)); }
   const Label& lblOptMode(int i) const { return lblOptMode_.at(i); }
   const Label& lInputs() const { return lInputs_; }
   const Label& lOutputs() const { return lOutputs_; }

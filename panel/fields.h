@@ -19,9 +19,14 @@ enum class Function : std::int16_t { FlowRate, Diameter, Filling, Slope, Roughne
 enum class Formula : std::int16_t { PrandtlColebrook, ManningStrickler };
 enum class Mode : std::int16_t { Simple, Detailed };
 
-inline constexpr int kFunctionCount = 6;
-inline constexpr int kFormulaCount = 2;
-inline constexpr int kModeCount = 2;
+inline constexpr Function kAllFunctions[] = {Function::FlowRate,  Function::Diameter,
+                                             Function::Filling,   Function::Slope,
+                                             Function::Roughness, Function::CriticalSlope};
+inline constexpr Formula kAllFormulas[] = {Formula::PrandtlColebrook, Formula::ManningStrickler};
+inline constexpr Mode kAllModes[] = {Mode::Simple, Mode::Detailed};
+inline constexpr int kFunctionCount = static_cast<int>(std::size(kAllFunctions));
+inline constexpr int kFormulaCount = static_cast<int>(std::size(kAllFormulas));
+inline constexpr int kModeCount = static_cast<int>(std::size(kAllModes));
 
 constexpr std::int16_t code(Function f) { return static_cast<std::int16_t>(f); }
 constexpr std::int16_t code(Formula f) { return static_cast<std::int16_t>(f); }

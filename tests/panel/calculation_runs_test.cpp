@@ -11,7 +11,7 @@ namespace {
 class FlowRateRun : public testing::Test {
  protected:
   void SetUp() override { panel.Initialize(); }
-  void select(int formula, int mode) {
+  void select(Formula formula, Mode mode) {
     panel.optFormula_Click(formula);
     panel.optMode_Click(mode);
   }
@@ -22,7 +22,7 @@ class FlowRateRun : public testing::Test {
 
 TEST_F(FlowRateRun, StartUpUsesTheDefaultsAndShowsFlowRateAndVelocity) {
   OvraCalculatorCls defaults;
-  EXPECT_EQ(outputOf(panel, 9),
+  EXPECT_EQ(outputOf(panel, Field::FlowRate),
             formatPattern(defaults.FlowRate() * 1000, "#,##0.0", NumberLocale::enUS()));
   expectFlowOutputs(panel, false);
   expectEveryShownOutputFilled(panel);
@@ -30,18 +30,18 @@ TEST_F(FlowRateRun, StartUpUsesTheDefaultsAndShowsFlowRateAndVelocity) {
 }
 
 TEST_F(FlowRateRun, DetailedModeShowsEveryQuantity) {
-  select(0, 1);
+  select(Formula::PrandtlColebrook, Mode::Detailed);
   expectFlowOutputs(panel, true);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(FlowRateRun, GivenValuesReachTheEngineInEngineUnitsAndAreWrittenBack) {
-  select(0, 1);
-  typeField(panel, 2, "1,200.0");  // grouped as the locale groups
-  typeField(panel, 3, "1.50");
-  typeField(panel, 5, "2.5");
-  typeField(panel, 6, "50.0");
-  typeField(panel, 7, "1.0E-06");
+  select(Formula::PrandtlColebrook, Mode::Detailed);
+  typeField(panel, Field::Diameter, "1,200.0");  // grouped as the locale groups
+  typeField(panel, Field::Roughness, "1.50");
+  typeField(panel, Field::Slope, "2.5");
+  typeField(panel, Field::Filling, "50.0");
+  typeField(panel, Field::Viscosity, "1.0E-06");
   pressEnter(panel);
   const OvraCalculatorCls& e = panel.engine();
   EXPECT_EQ(e.Diameter(), 1200.0 / 1000);
@@ -49,23 +49,23 @@ TEST_F(FlowRateRun, GivenValuesReachTheEngineInEngineUnitsAndAreWrittenBack) {
   EXPECT_EQ(e.Slope(), 2.5 / 1000);
   EXPECT_EQ(e.Filling(), 50.0 / 100);
   EXPECT_EQ(e.KinematicViscosity(), 1.0E-06);
-  EXPECT_EQ(panel.GetInputFieldValue(2), "1200");
-  EXPECT_EQ(panel.GetInputFieldValue(3), "1.5");
-  EXPECT_EQ(panel.GetInputFieldValue(6), "50");
-  EXPECT_EQ(panel.GetInputFieldValue(7), "1E-06");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Diameter), "1200");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Roughness), "1.5");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Filling), "50");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Viscosity), "1E-06");
   expectFlowOutputs(panel, true);
   EXPECT_EQ(panel.tMessages().text(), e.getComments());
 }
 
 TEST_F(FlowRateRun, ManningStricklerReadsTheCoefficientAndNotTheRoughness) {
-  select(1, 0);
-  typeField(panel, 4, "75.0");
+  select(Formula::ManningStrickler, Mode::Simple);
+  typeField(panel, Field::Manning, "75.0");
   probe.engine().Roughness(0.25);  // no box holds it now
   pressEnter(panel);
   EXPECT_EQ(panel.engine().CoeffManning(), 75.0);
   EXPECT_EQ(panel.engine().Roughness(), 0.25);
   EXPECT_EQ(panel.engine().Formula(), 1.0);
-  EXPECT_EQ(panel.GetInputFieldValue(4), "75");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Manning), "75");
   expectFlowOutputs(panel, false);
 }
 
@@ -80,11 +80,11 @@ TEST_F(FlowRateRun, SimpleModeRestoresTheDefaultWaterParameters) {
 TEST_F(FlowRateRun, GermanNumbersAreReadAndWrittenTheGermanWay) {
   OvraCalculatorCtl german(NumberLocale::deDE());
   german.Initialize();
-  german.optMode_Click(1);
-  typeField(german, 2, "1.200,5");
+  german.optMode_Click(Mode::Detailed);
+  typeField(german, Field::Diameter, "1.200,5");
   pressEnter(german);
   EXPECT_EQ(german.engine().Diameter(), 1200.5 / 1000);
-  EXPECT_EQ(german.GetInputFieldValue(2), "1200,5");
+  EXPECT_EQ(german.GetInputFieldValue(Field::Diameter), "1200,5");
   expectFlowOutputs(german, true);
 }
 
@@ -96,32 +96,33 @@ TEST_F(FlowRateRun, UnreadableInputShowsTypeMismatchOnly) {
     SCOPED_TRACE(text);
     probe.engine().Formula(7);
     probe.engine().Slope(0.009);
-    typeField(panel, 2, "400");
-    typeField(panel, 3, text);
+    typeField(panel, Field::Diameter, "400");
+    typeField(panel, Field::Roughness, text);
     pressEnter(panel);
     EXPECT_EQ(panel.tMessages().text(), mismatch);
     EXPECT_EQ(panel.engine().Formula(), 0.0);
     EXPECT_EQ(panel.engine().Diameter(), 0.4);
     EXPECT_EQ(panel.engine().Slope(), 0.009);
-    EXPECT_EQ(panel.GetInputFieldValue(3), text);
+    EXPECT_EQ(panel.GetInputFieldValue(Field::Roughness), text);
     for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
   }
 }
 
 TEST_F(FlowRateRun, EngineErrorComesAfterTheWriteBackAndBeforeAnyOutput) {
-  typeField(panel, 5, "-1.0");
+  typeField(panel, Field::Slope, "-1.0");
   pressEnter(panel);
   OvraCalculatorCls reference;
   reference.Slope(-0.001);
   const std::string expected = errorOf([&] { reference.FlowRate(); });
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(panel.tMessages().text(), expected);
-  EXPECT_EQ(panel.GetInputFieldValue(5), "-1");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Slope), "-1");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
 }
 
 TEST_F(FlowRateRun, WithoutAChosenFunctionNothingHappens) {
-  probe.choose(-1, 0, 0);
+  constexpr int kNoFunction = -1;
+  probe.choose(kNoFunction, code(Formula::PrandtlColebrook), code(Mode::Simple));
   const int runs = probe.runsStarted();
   const std::string flow = panel.txtOutput(0).text();
   probe.doCalculation();

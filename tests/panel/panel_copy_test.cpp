@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "panel/OvraCalculatorCtl.h"
@@ -43,36 +44,53 @@ std::string snapshot(const OvraCalculatorCtl& panel) {
 
 // A user's session after start-up: clicks first, then typing into boxes by field id and
 // Enter.
+// A click on a function, formula or mode option.
+using Click = std::variant<Function, Formula, Mode>;
+
 struct Session {
   const char* name;
-  std::vector<std::pair<char, int>> clicks;        // 'f' function, 'o' formula, 'm' mode; index
-  std::vector<std::pair<int, std::string>> typed;  // field id, text
+  std::vector<Click> clicks;
+  std::vector<std::pair<Field, std::string>> typed;
 };
 
 void PrintTo(const Session& session, std::ostream* out) { *out << session.name; }
 
-void click(OvraCalculatorCtl& panel, const std::vector<std::pair<char, int>>& clicks) {
-  for (const auto& [group, index] : clicks) {
-    if (group == 'f') panel.optFunct_Click(index);
-    if (group == 'o') panel.optFormula_Click(index);
-    if (group == 'm') panel.optMode_Click(index);
+void click(OvraCalculatorCtl& panel, const std::vector<Click>& clicks) {
+  for (const Click& option : clicks) {
+    if (const auto* f = std::get_if<Function>(&option)) panel.optFunct_Click(*f);
+    if (const auto* f = std::get_if<Formula>(&option)) panel.optFormula_Click(*f);
+    if (const auto* m = std::get_if<Mode>(&option)) panel.optMode_Click(*m);
   }
 }
 
-void typeAndEnter(OvraCalculatorCtl& panel, const std::vector<std::pair<int, std::string>>& typed) {
+void typeAndEnter(OvraCalculatorCtl& panel,
+                  const std::vector<std::pair<Field, std::string>>& typed) {
   for (const auto& [field, text] : typed) typeField(panel, field, text);
   pressEnter(panel);
 }
 
 const Session kSessions[] = {
-    {"FlowRate", {}, {{2, "450"}, {3, "0.75"}, {5, "3.2"}, {6, "65"}}},
-    {"FlowRateManningDetailed", {{'o', 1}, {'m', 1}}, {{4, "80"}, {6, "40"}}},
-    {"Diameter", {{'f', 1}}, {{9, "120"}, {5, "4"}}},
-    {"FillingTooMuchFlow", {{'f', 2}}, {{9, "5000"}}},
-    {"SlopeDetailed", {{'m', 1}, {'f', 3}}, {{9, "35"}, {7, "1.1E-06"}}},
-    {"Roughness", {{'m', 1}, {'f', 4}}, {{9, "90"}, {2, "400"}}},
-    {"CriticalSlope", {{'m', 1}, {'f', 5}}, {{18, "1"}, {17, "2.5"}}},
-    {"NotANumber", {}, {{2, "4OO"}}},
+    {"FlowRate",
+     {},
+     {{Field::Diameter, "450"},
+      {Field::Roughness, "0.75"},
+      {Field::Slope, "3.2"},
+      {Field::Filling, "65"}}},
+    {"FlowRateManningDetailed",
+     {Formula::ManningStrickler, Mode::Detailed},
+     {{Field::Manning, "80"}, {Field::Filling, "40"}}},
+    {"Diameter", {Function::Diameter}, {{Field::FlowRate, "120"}, {Field::Slope, "4"}}},
+    {"FillingTooMuchFlow", {Function::Filling}, {{Field::FlowRate, "5000"}}},
+    {"SlopeDetailed",
+     {Mode::Detailed, Function::Slope},
+     {{Field::FlowRate, "35"}, {Field::Viscosity, "1.1E-06"}}},
+    {"Roughness",
+     {Mode::Detailed, Function::Roughness},
+     {{Field::FlowRate, "90"}, {Field::Diameter, "400"}}},
+    {"CriticalSlope",
+     {Mode::Detailed, Function::CriticalSlope},
+     {{Field::SewageType, "1"}, {Field::MinimumShearStress, "2.5"}}},
+    {"NotANumber", {}, {{Field::Diameter, "4OO"}}},
 };
 
 class PanelCopy : public testing::TestWithParam<Session> {};
@@ -99,8 +117,8 @@ TEST_P(PanelCopy, GoesOnLikeAFreshPanel) {
   // Assigned over a panel that has been used for something else.
   OvraCalculatorCtl reused;
   reused.Initialize();
-  click(reused, {{'m', 1}, {'f', 4}});
-  typeAndEnter(reused, {{9, "1"}});
+  click(reused, {Mode::Detailed, Function::Roughness});
+  typeAndEnter(reused, {{Field::FlowRate, "1"}});
   reused = prototype;
   typeAndEnter(reused, session.typed);
   EXPECT_EQ(snapshot(reused), snapshot(fresh));
@@ -148,8 +166,8 @@ TEST(PanelCopyEvents, AssignmentCarriesTheNumberFormat) {
   OvraCalculatorCtl panel;
   panel.Initialize();
   panel = german;
-  typeAndEnter(panel, {{2, "1.250,5"}});
-  typeAndEnter(german, {{2, "1.250,5"}});
+  typeAndEnter(panel, {{Field::Diameter, "1.250,5"}});
+  typeAndEnter(german, {{Field::Diameter, "1.250,5"}});
   EXPECT_EQ(snapshot(panel), snapshot(german));
   EXPECT_EQ(panel.engine().Diameter(), 1.2505);
 }
@@ -168,11 +186,11 @@ TEST(LastRunFailed, FollowsTheOutcomeOfTheLastRun) {
   EXPECT_FALSE(panel.lastRunFailed());
   panel.Initialize();
   EXPECT_FALSE(panel.lastRunFailed());
-  typeField(panel, 2, "");
+  typeField(panel, Field::Diameter, "");
   pressEnter(panel);
   EXPECT_TRUE(panel.lastRunFailed());
   EXPECT_EQ(panel.tMessages().text(), runtimeErrorText(kErrTypeMismatch));
-  typeField(panel, 2, "300");
+  typeField(panel, Field::Diameter, "300");
   EXPECT_TRUE(panel.lastRunFailed()) << "typing starts no run";
   pressEnter(panel);
   EXPECT_FALSE(panel.lastRunFailed());
@@ -181,8 +199,8 @@ TEST(LastRunFailed, FollowsTheOutcomeOfTheLastRun) {
 TEST(LastRunFailed, ASolverWithoutASolutionCounts) {
   OvraCalculatorCtl panel;
   panel.Initialize();
-  panel.optFunct_Click(2);
-  typeField(panel, 9, "5000");  // more than the pipe can carry at any filling
+  panel.optFunct_Click(Function::Filling);
+  typeField(panel, Field::FlowRate, "5000");  // more than the pipe can carry at any filling
   pressEnter(panel);
   EXPECT_TRUE(panel.lastRunFailed());
   EXPECT_FALSE(panel.tMessages().text().empty());

@@ -66,35 +66,35 @@ TEST_F(PanelEvents, EnterThenLeavingRunsTwice) {
 }
 
 TEST_F(PanelEvents, AClickLaysOutAgainThenRuns) {
-  panel.optMode_Click(1);
-  EXPECT_TRUE(panel.optMode(1).value);
-  EXPECT_FALSE(panel.optMode(0).value);
-  EXPECT_TRUE(panel.optFunct(3).visible);
+  panel.optMode_Click(Mode::Detailed);
+  EXPECT_TRUE(panel.optMode(Mode::Detailed).value);
+  EXPECT_FALSE(panel.optMode(Mode::Simple).value);
+  EXPECT_TRUE(panel.optFunct(Function::Slope).visible);
   EXPECT_EQ(probe.runsStarted(), 2);
   expectFlowOutputs(panel, true);
 
-  panel.optFunct_Click(1);
+  panel.optFunct_Click(Function::Diameter);
   EXPECT_EQ(panel.lblOutput(0).caption, getText(33));
   EXPECT_EQ(probe.runsStarted(), 3);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(PanelEvents, DisabledOrHiddenOptionsTakeNoClick) {
-  panel.optFunct_Click(4);  // hidden in simple mode
-  EXPECT_TRUE(panel.optFunct(0).value);
-  panel.optFormula_Click(1);
-  panel.optMode_Click(1);
-  panel.optFunct_Click(5);  // disabled under Manning-Strickler
-  EXPECT_TRUE(panel.optFunct(0).value);
-  EXPECT_FALSE(panel.optFunct(5).value);
+  panel.optFunct_Click(Function::Roughness);  // hidden in simple mode
+  EXPECT_TRUE(panel.optFunct(Function::FlowRate).value);
+  panel.optFormula_Click(Formula::ManningStrickler);
+  panel.optMode_Click(Mode::Detailed);
+  panel.optFunct_Click(Function::CriticalSlope);  // disabled under Manning-Strickler
+  EXPECT_TRUE(panel.optFunct(Function::FlowRate).value);
+  EXPECT_FALSE(panel.optFunct(Function::CriticalSlope).value);
   EXPECT_EQ(probe.runsStarted(), 3);
 }
 
 TEST_F(PanelEvents, AChosenButHiddenOptionStillRuns) {
-  panel.optMode_Click(1);
-  panel.optFunct_Click(5);
-  panel.optMode_Click(0);
-  ASSERT_FALSE(panel.optFunct(5).visible);
+  panel.optMode_Click(Mode::Detailed);
+  panel.optFunct_Click(Function::CriticalSlope);
+  panel.optMode_Click(Mode::Simple);
+  ASSERT_FALSE(panel.optFunct(Function::CriticalSlope).visible);
   panel.typeInput(5, "2.00");
   pressEnter(panel);
   EXPECT_EQ(panel.lblOutput(0).caption, getText(42));
@@ -102,8 +102,8 @@ TEST_F(PanelEvents, AChosenButHiddenOptionStillRuns) {
 }
 
 TEST_F(PanelEvents, NoRunStartsInsideAnother) {
-  panel.optMode_Click(1);
-  for (int function = 0; function < 6; ++function) {
+  panel.optMode_Click(Mode::Detailed);
+  for (Function function : kAllFunctions) {
     panel.optFunct_Click(function);
     pressEnter(panel);
     panel.txtInput_Validate(0);

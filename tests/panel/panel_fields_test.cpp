@@ -76,8 +76,12 @@ TEST(PanelControls, GeometryAndContainersFollowTheDesign) {
 
 TEST(PanelControls, DesignTimeStateAndBoxProperties) {
   OvraCalculatorCtl panel;
-  EXPECT_TRUE(panel.optFunct(0).value && panel.optFormula(0).value && panel.optMode(0).value);
-  EXPECT_FALSE(panel.optFunct(1).value || panel.optFormula(1).value || panel.optMode(1).value);
+  EXPECT_TRUE(panel.optFunct(Function::FlowRate).value &&
+              panel.optFormula(Formula::PrandtlColebrook).value &&
+              panel.optMode(Mode::Simple).value);
+  EXPECT_FALSE(panel.optFunct(Function::Diameter).value ||
+               panel.optFormula(Formula::ManningStrickler).value ||
+               panel.optMode(Mode::Detailed).value);
   EXPECT_TRUE(panel.lblFunction().bold && panel.lInputs().bold && panel.lOutputs().bold);
   for (int i = 0; i < 7; ++i)
     EXPECT_TRUE(panel.txtInput(i).rightAligned && !panel.txtInput(i).readOnly);
@@ -93,25 +97,25 @@ TEST(PanelControls, DesignTimeStateAndBoxProperties) {
 TEST(FieldAccess, LookupsFollowTheLayoutsFieldIds) {
   OvraCalculatorCtl panel;
   OvraCalculatorCtlProbe probe(panel);
-  probe.applyLayout(0, 0, 0);
-  EXPECT_EQ(panel.GetInputFieldValue(7), "");  // viscosity hidden in simple mode
-  EXPECT_EQ(panel.GetInputFieldValue(9), "");  // the flow rate is the unknown
-  EXPECT_EQ(panel.GetInputFieldValue(2), "300");
+  probe.applyLayout(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple);
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Viscosity), "");  // viscosity hidden in simple mode
+  EXPECT_EQ(panel.GetInputFieldValue(Field::FlowRate), "");   // the flow rate is the unknown
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Diameter), "300");
 
-  panel.SetInputFieldValue(5, "4.5");
+  panel.SetInputFieldValue(Field::Slope, "4.5");
   EXPECT_EQ(panel.txtInput(2).text(), "4.5");
-  panel.SetInputFieldValue(9, "7");  // no input box holds it: nothing changes
+  panel.SetInputFieldValue(Field::FlowRate, "7");  // no input box holds it: nothing changes
   for (int i = 0; i < 7; ++i) EXPECT_NE(panel.txtInput(i).text(), "7");
 }
 
 TEST(FieldAccess, InputsAndOutputsAreSearchedSeparately) {
   OvraCalculatorCtl panel;
   OvraCalculatorCtlProbe probe(panel);
-  probe.applyLayout(5, 0, 1);
+  probe.applyLayout(Function::CriticalSlope, Formula::PrandtlColebrook, Mode::Detailed);
   std::string inputsBefore;
   for (int i = 0; i < 7; ++i) inputsBefore += panel.txtInput(i).text() + "|";
-  panel.SetInputFieldValue(5, "9");  // slope is no input of the critical-slope function
-  probe.setOutputFieldValue(5, "1.23");
+  panel.SetInputFieldValue(Field::Slope, "9");  // slope is no input of the critical-slope function
+  probe.setOutputFieldValue(Field::CriticalSlope, "1.23");
   EXPECT_EQ(panel.txtOutput(0).text(), "1.23");
   std::string inputsAfter;
   for (int i = 0; i < 7; ++i) inputsAfter += panel.txtInput(i).text() + "|";
@@ -119,25 +123,27 @@ TEST(FieldAccess, InputsAndOutputsAreSearchedSeparately) {
 }
 
 TEST(FieldAccess, NoLayoutHasAnOutputForFieldFifteen) {
-  for (int function = 0; function < 6; ++function) {
+  constexpr std::int16_t kIdNoFieldCarries = 15;
+  ASSERT_FALSE(inputField(kIdNoFieldCarries));
+  for (Function function : kAllFunctions) {
     OvraCalculatorCtl panel;
     OvraCalculatorCtlProbe probe(panel);
-    probe.applyLayout(function, 0, 1);
-    probe.setOutputFieldValue(15, "x");
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "") << function;
+    probe.applyLayout(function, Formula::PrandtlColebrook, Mode::Detailed);
+    probe.setOutputFieldValue(kIdNoFieldCarries, "x");
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "") << code(function);
   }
 }
 
 TEST(FieldAccess, ClearOutputsLeavesInputsAndCaptions) {
   OvraCalculatorCtl panel;
   OvraCalculatorCtlProbe probe(panel);
-  probe.applyLayout(1, 0, 1);
-  probe.setOutputFieldValue(2, "312");
-  probe.setOutputFieldValue(14, "1,234");
+  probe.applyLayout(Function::Diameter, Formula::PrandtlColebrook, Mode::Detailed);
+  probe.setOutputFieldValue(Field::Diameter, "312");
+  probe.setOutputFieldValue(Field::Reynolds, "1,234");
   probe.clearOutputs();
   for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
   EXPECT_EQ(panel.tMessages().text(), "");
-  EXPECT_EQ(panel.GetInputFieldValue(5), "5");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Slope), "5");
   EXPECT_FALSE(panel.lblOutput(0).caption.empty());
   EXPECT_FALSE(panel.lblInput(0).caption.empty());
 }
@@ -145,9 +151,9 @@ TEST(FieldAccess, ClearOutputsLeavesInputsAndCaptions) {
 TEST(FieldAccess, EveryInputWriteEmptiesTheResults) {
   OvraCalculatorCtl panel;
   OvraCalculatorCtlProbe probe(panel);
-  probe.applyLayout(0, 0, 1);
-  probe.setOutputFieldValue(9, "12.0");
-  panel.SetInputFieldValue(2, "300");  // the same text: still a write
+  probe.applyLayout(Function::FlowRate, Formula::PrandtlColebrook, Mode::Detailed);
+  probe.setOutputFieldValue(Field::FlowRate, "12.0");
+  panel.SetInputFieldValue(Field::Diameter, "300");  // the same text: still a write
   EXPECT_EQ(panel.txtOutput(0).text(), "");
 }
 

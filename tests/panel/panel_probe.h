@@ -10,24 +10,31 @@ class OvraCalculatorCtlProbe {
  public:
   explicit OvraCalculatorCtlProbe(OvraCalculatorCtl& panel) : panel_(panel) {}
 
-  void applyLayout(int function, int formula, int mode) {
-    panel_.applyLayout(static_cast<std::int16_t>(function), static_cast<std::int16_t>(formula),
-                       static_cast<std::int16_t>(mode));
+  void applyLayout(Function function, Formula formula, Mode mode) {
+    panel_.applyLayout(code(function), code(formula), code(mode));
   }
   void setupLayout() { panel_.setupLayout(); }
   void doCalculation() { panel_.doCalculation(); }
   void setCharset() { panel_.setCharset(); }
-  void setOutputFieldValue(int fieldId, const std::string& text) {
-    panel_.setOutputFieldValue(static_cast<std::int16_t>(fieldId), text);
+  void setOutputFieldValue(Field field, const std::string& text) {
+    panel_.setOutputFieldValue(field, text);
+  }
+  // By a bare id, for ids that no field carries.
+  void setOutputFieldValue(std::int16_t fieldId, const std::string& text) {
+    panel_.setOutputFieldValue(fieldId, text);
   }
   void clearOutputs() { panel_.clearOutputs(); }
-  // Chooses an option without raising its Click, as a design-time setting would.
+  // Chooses an option without raising its Click, as a design-time setting would; an index
+  // outside a group leaves none of it chosen.
   void choose(int function, int formula, int mode) {
     for (int i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
       panel_.optFunct_[i].value = i == function;
     for (int i = 0; i < OvraCalculatorCtl::kFormulaCount; ++i)
       panel_.optFormula_[i].value = i == formula;
     for (int i = 0; i < OvraCalculatorCtl::kModeCount; ++i) panel_.optMode_[i].value = i == mode;
+  }
+  void choose(Function function, Formula formula, Mode mode) {
+    choose(code(function), code(formula), code(mode));
   }
   OvraCalculatorCls& engine() { return panel_.calculator(); }
   int runsStarted() const { return panel_.runsStarted_; }

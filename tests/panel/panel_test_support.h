@@ -10,19 +10,19 @@
 
 namespace ovra {
 
-// Text of the output box holding `fieldId`, or "<none>" when no output row holds it.
-inline std::string outputOf(const OvraCalculatorCtl& panel, int fieldId) {
+// Text of the output box holding `field`, or "<none>" when no output row holds it.
+inline std::string outputOf(const OvraCalculatorCtl& panel, Field field) {
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
-    if (panel.txtOutput(i).fieldId == fieldId) return panel.txtOutput(i).text();
+    if (panel.txtOutput(i).fieldId == fieldId(field)) return panel.txtOutput(i).text();
   return "<none>";
 }
 
-// Types `text` into the input box holding `fieldId`; fails the test when there is none.
-inline void typeField(OvraCalculatorCtl& panel, int fieldId, const std::string& text) {
+// Types `text` into the input box holding `field`; fails the test when there is none.
+inline void typeField(OvraCalculatorCtl& panel, Field field, const std::string& text) {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
-    if (panel.txtInput(i).fieldId == fieldId) return panel.typeInput(i, text);
+    if (panel.txtInput(i).fieldId == fieldId(field)) return panel.typeInput(i, text);
   }
-  ADD_FAILURE() << "no input box holds field " << fieldId;
+  ADD_FAILURE() << "no input box holds field " << fieldId(field);
 }
 
 inline void pressEnter(OvraCalculatorCtl& panel) {
@@ -45,16 +45,20 @@ std::string errorOf(Action action) {
 inline void expectFlowOutputs(const OvraCalculatorCtl& panel, bool detailed) {
   const OvraCalculatorCls& e = panel.engine();
   const NumberLocale& l = panel.locale();
-  EXPECT_EQ(outputOf(panel, 9), formatPattern(e.FlowRate() * 1000, "#,##0.0", l));
-  EXPECT_EQ(outputOf(panel, 10), formatPattern(e.FlowVelocity(), "#,##0.00", l));
+  EXPECT_EQ(outputOf(panel, Field::FlowRate), formatPattern(e.FlowRate() * 1000, "#,##0.0", l));
+  EXPECT_EQ(outputOf(panel, Field::Velocity), formatPattern(e.FlowVelocity(), "#,##0.00", l));
+  const Field detailedOnly[] = {Field::WettedPerimeter, Field::WettedSection,
+                                Field::HydraulicRadius, Field::Reynolds};
   if (!detailed) {
-    for (int field = 11; field <= 14; ++field) EXPECT_EQ(outputOf(panel, field), "<none>");
+    for (Field field : detailedOnly) EXPECT_EQ(outputOf(panel, field), "<none>");
     return;
   }
-  EXPECT_EQ(outputOf(panel, 11), formatPattern(e.WettetArc(), "#,##0.000", l));
-  EXPECT_EQ(outputOf(panel, 12), formatPattern(e.WettetSection(), "#,##0.000", l));
-  EXPECT_EQ(outputOf(panel, 13), formatPattern(e.HydraulicRadius(), "#,##0.000", l));
-  EXPECT_EQ(outputOf(panel, 14), formatPattern(e.ReynoldsNumber(), "#,##0", l));
+  EXPECT_EQ(outputOf(panel, Field::WettedPerimeter), formatPattern(e.WettetArc(), "#,##0.000", l));
+  EXPECT_EQ(outputOf(panel, Field::WettedSection),
+            formatPattern(e.WettetSection(), "#,##0.000", l));
+  EXPECT_EQ(outputOf(panel, Field::HydraulicRadius),
+            formatPattern(e.HydraulicRadius(), "#,##0.000", l));
+  EXPECT_EQ(outputOf(panel, Field::Reynolds), formatPattern(e.ReynoldsNumber(), "#,##0", l));
 }
 
 // Every shown output row holds a result: no input write came after an output.

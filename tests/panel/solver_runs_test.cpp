@@ -23,8 +23,8 @@ class SolverRun : public testing::Test {
  protected:
   void SetUp() override { panel.Initialize(); }
   // Detailed mode first: functions 3 to 5 are only offered there.
-  void chooseFunction(int function) {
-    panel.optMode_Click(1);
+  void chooseFunction(Function function) {
+    panel.optMode_Click(Mode::Detailed);
     panel.optFunct_Click(function);
     ASSERT_TRUE(panel.optFunct(function).value);
   }
@@ -34,98 +34,102 @@ class SolverRun : public testing::Test {
 };
 
 TEST_F(SolverRun, FoundDiameterIsRoundedToWholeMillimetresAndCarriedOn) {
-  panel.optFunct_Click(1);
-  typeField(panel, 9, flowRateText([](OvraCalculatorCls& p) { p.Diameter(0.3122); }));
+  panel.optFunct_Click(Function::Diameter);
+  typeField(panel, Field::FlowRate, flowRateText([](OvraCalculatorCls& p) { p.Diameter(0.3122); }));
   pressEnter(panel);
   EXPECT_EQ(panel.engine().Diameter(), 0.312);
-  EXPECT_EQ(outputOf(panel, 2), "312");
+  EXPECT_EQ(outputOf(panel, Field::Diameter), "312");
   expectFlowOutputs(panel, false);  // those of a 312 mm pipe
   expectEveryShownOutputFilled(panel);
   EXPECT_EQ(panel.tMessages().text(), panel.engine().getComments());
 
-  panel.optFunct_Click(0);
-  EXPECT_EQ(panel.GetInputFieldValue(2), "312");
+  panel.optFunct_Click(Function::FlowRate);
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Diameter), "312");
 }
 
 TEST_F(SolverRun, DiameterRunWritesTheTargetAndGivenValuesBack) {
-  panel.optMode_Click(1);
-  panel.optFunct_Click(1);
-  typeField(panel, 9, "50.00");
-  typeField(panel, 3, "1.0");
-  typeField(panel, 7, "1.1E-6");
+  panel.optMode_Click(Mode::Detailed);
+  panel.optFunct_Click(Function::Diameter);
+  typeField(panel, Field::FlowRate, "50.00");
+  typeField(panel, Field::Roughness, "1.0");
+  typeField(panel, Field::Viscosity, "1.1E-6");
   pressEnter(panel);
-  EXPECT_EQ(panel.GetInputFieldValue(9), "50");
-  EXPECT_EQ(panel.GetInputFieldValue(3), "1");
-  EXPECT_EQ(panel.GetInputFieldValue(7), "1.1E-06");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::FlowRate), "50");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Roughness), "1");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Viscosity), "1.1E-06");
   EXPECT_EQ(panel.engine().KinematicViscosity(), 1.1E-6);
   expectFlowOutputs(panel, true);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, FoundFillingIsRoundedToATenthOfAPercent) {
-  panel.optFunct_Click(2);
-  typeField(panel, 9, flowRateText([](OvraCalculatorCls& p) { p.Filling(0.4321); }));
+  panel.optFunct_Click(Function::Filling);
+  typeField(panel, Field::FlowRate, flowRateText([](OvraCalculatorCls& p) { p.Filling(0.4321); }));
   pressEnter(panel);
   EXPECT_EQ(panel.engine().Filling(), 0.432);
-  EXPECT_EQ(outputOf(panel, 6), "43.2");
+  EXPECT_EQ(outputOf(panel, Field::Filling), "43.2");
   expectFlowOutputs(panel, false);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, FoundSlopeIsRoundedToATenthOfAMillimetrePerMetre) {
-  chooseFunction(3);
-  typeField(panel, 9, flowRateText([](OvraCalculatorCls& p) { p.Slope(0.00123456); }));
+  chooseFunction(Function::Slope);
+  typeField(panel, Field::FlowRate,
+            flowRateText([](OvraCalculatorCls& p) { p.Slope(0.00123456); }));
   pressEnter(panel);
   EXPECT_EQ(panel.engine().Slope(), 0.0012);
-  EXPECT_EQ(outputOf(panel, 5), "1.2");
+  EXPECT_EQ(outputOf(panel, Field::Slope), "1.2");
   expectFlowOutputs(panel, true);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, FoundRoughnessIsRoundedToAHundredthOfAMillimetre) {
-  chooseFunction(4);
-  typeField(panel, 9, flowRateText([](OvraCalculatorCls& p) { p.Roughness(0.0012322); }));
+  chooseFunction(Function::Roughness);
+  typeField(panel, Field::FlowRate,
+            flowRateText([](OvraCalculatorCls& p) { p.Roughness(0.0012322); }));
   pressEnter(panel);
   EXPECT_EQ(panel.engine().Roughness(), 0.00123);
-  EXPECT_EQ(outputOf(panel, 3), "1.23");
+  EXPECT_EQ(outputOf(panel, Field::Roughness), "1.23");
   expectFlowOutputs(panel, true);
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, CriticalSlopeSetsTheSewageTypeAfterTheWaterStep) {
-  chooseFunction(5);
-  panel.optMode_Click(0);  // the water step now restores the defaults, sewage type included
-  typeField(panel, 18, "1.0");
-  typeField(panel, 17, "1");
+  chooseFunction(Function::CriticalSlope);
+  panel.optMode_Click(
+      Mode::Simple);  // the water step now restores the defaults, sewage type included
+  typeField(panel, Field::SewageType, "1.0");
+  typeField(panel, Field::MinimumShearStress, "1");
   pressEnter(panel);
   const OvraCalculatorCls& e = panel.engine();
   EXPECT_EQ(e.SewageType(), 1);
-  EXPECT_EQ(panel.GetInputFieldValue(18), "1");
-  EXPECT_EQ(panel.GetInputFieldValue(17), "1");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::SewageType), "1");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::MinimumShearStress), "1");
 
   OvraCalculatorCls reference;
   reference.SewageType(1);
   EXPECT_EQ(e.Slope(), roundHalfEven(reference.findCriticalSlope(1.0), 5));
-  EXPECT_EQ(outputOf(panel, 5), formatPattern(e.Slope() * 1000, "0.00", kEnUS));
-  EXPECT_EQ(outputOf(panel, 16), formatPattern(e.SlidingTension(), "0.00", kEnUS));
+  EXPECT_EQ(outputOf(panel, Field::CriticalSlope), formatPattern(e.Slope() * 1000, "0.00", kEnUS));
+  EXPECT_EQ(outputOf(panel, Field::ShearStress), formatPattern(e.SlidingTension(), "0.00", kEnUS));
   expectFlowOutputs(panel, true);  // function 5 shows every row in either mode
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, CriticalSlopeInSimpleModeUsesTheDefaultViscosity) {
-  chooseFunction(5);
-  panel.optMode_Click(0);  // allowed with function 5; hides its option but keeps the rows
-  ASSERT_TRUE(panel.optFunct(5).value);
-  ASSERT_FALSE(panel.optFunct(5).visible);
-  typeField(panel, 7, "2E-06");
+  chooseFunction(Function::CriticalSlope);
+  panel.optMode_Click(
+      Mode::Simple);  // allowed with function 5; hides its option but keeps the rows
+  ASSERT_TRUE(panel.optFunct(Function::CriticalSlope).value);
+  ASSERT_FALSE(panel.optFunct(Function::CriticalSlope).visible);
+  typeField(panel, Field::Viscosity, "2E-06");
   pressEnter(panel);
   EXPECT_EQ(panel.engine().KinematicViscosity(), 0.0000013);
-  EXPECT_EQ(panel.GetInputFieldValue(7), "1.3E-06");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Viscosity), "1.3E-06");
   expectEveryShownOutputFilled(panel);
 }
 
 TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
-  chooseFunction(5);
+  chooseFunction(Function::CriticalSlope);
   struct Case {
     const char* text;
     std::int32_t error;
@@ -133,11 +137,11 @@ TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
   for (const Case& c :
        {Case{"mixed", kErrTypeMismatch}, Case{"40000", kErrOverflow}, Case{"", kErrTypeMismatch}}) {
     SCOPED_TRACE(c.text);
-    typeField(panel, 18, c.text);
+    typeField(panel, Field::SewageType, c.text);
     pressEnter(panel);
     EXPECT_EQ(panel.tMessages().text(), runtimeErrorText(c.error));
-    EXPECT_EQ(panel.GetInputFieldValue(18), c.text);  // not written back
-    EXPECT_EQ(outputOf(panel, 5), "");
+    EXPECT_EQ(panel.GetInputFieldValue(Field::SewageType), c.text);  // not written back
+    EXPECT_EQ(outputOf(panel, Field::CriticalSlope), "");
   }
 }
 
@@ -146,7 +150,7 @@ TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
 // fails after it has shown the diameter.
 TEST_F(SolverRun, FailureAfterTheUnknownKeepsWhatWasWritten) {
   OvraCalculatorCls reference;
-  reference.Formula(1);
+  reference.Formula(code(Formula::ManningStrickler));
   reference.CoeffManning(70);
   reference.Slope(0.0001);
   reference.Filling(0.01);
@@ -155,24 +159,24 @@ TEST_F(SolverRun, FailureAfterTheUnknownKeepsWhatWasWritten) {
   reference.Diameter(1.3372);
   ASSERT_TRUE(!expected.empty() && errorOf([&] { reference.FlowRate(); }).empty());
 
-  panel.optFunct_Click(1);
-  panel.optFormula_Click(1);
-  typeField(panel, 9, "0.0713114");
-  typeField(panel, 4, "70");
-  typeField(panel, 5, "0.1");
-  typeField(panel, 6, "1");
+  panel.optFunct_Click(Function::Diameter);
+  panel.optFormula_Click(Formula::ManningStrickler);
+  typeField(panel, Field::FlowRate, "0.0713114");
+  typeField(panel, Field::Manning, "70");
+  typeField(panel, Field::Slope, "0.1");
+  typeField(panel, Field::Filling, "1");
   pressEnter(panel);
   EXPECT_EQ(panel.engine().Diameter(), 1.337);  // stored, not rolled back
-  EXPECT_EQ(outputOf(panel, 2), "1,337");
-  EXPECT_EQ(outputOf(panel, 9), "");
+  EXPECT_EQ(outputOf(panel, Field::Diameter), "1,337");
+  EXPECT_EQ(outputOf(panel, Field::FlowRate), "");
   EXPECT_EQ(panel.tMessages().text(), expected);
 }
 
 TEST_F(SolverRun, NoSolutionShowsTheSolversErrorAndKeepsTheOldUnknown) {
-  panel.optFunct_Click(2);
+  panel.optFunct_Click(Function::Filling);
   probe.engine().Filling(0.25);
-  typeField(panel, 9, "100,000");
-  typeField(panel, 5, "5.00");
+  typeField(panel, Field::FlowRate, "100,000");
+  typeField(panel, Field::Slope, "5.00");
   pressEnter(panel);
   OvraCalculatorCls reference;
   reference.Filling(0.25);
@@ -180,8 +184,8 @@ TEST_F(SolverRun, NoSolutionShowsTheSolversErrorAndKeepsTheOldUnknown) {
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(panel.tMessages().text(), expected);
   EXPECT_EQ(panel.engine().Filling(), 0.25);
-  EXPECT_EQ(panel.GetInputFieldValue(9), "100000");  // the values the run used
-  EXPECT_EQ(panel.GetInputFieldValue(5), "5");
+  EXPECT_EQ(panel.GetInputFieldValue(Field::FlowRate), "100000");  // the values the run used
+  EXPECT_EQ(panel.GetInputFieldValue(Field::Slope), "5");
   for (int i = 0; i < 8; ++i) EXPECT_EQ(panel.txtOutput(i).text(), "");
 }
 
