@@ -27,21 +27,22 @@ struct InputSpec {
   double (*get)(const Engine&);
 };
 
+// An input the panel shows too, with the panel's unit, scale, caption and accessors.
+constexpr InputSpec panelInput(std::string_view name, Field field, Applies applies,
+                               std::string_view description) {
+  const FieldSpec& spec = fieldSpec(field);
+  return {name, spec.unit, spec.factor, spec.captionId, applies, description, spec.set, spec.get};
+}
+
 constexpr InputSpec kInputs[] = {
-    {"diameter", "mm", 1000, 33, Applies::Both, "inside diameter",
-     [](Engine& e, double v) { e.Diameter(v); }, [](const Engine& e) { return e.Diameter(); }},
-    {"roughness", "mm", 1000, 35, Applies::GravityPc, "operating roughness (formula pc)",
-     [](Engine& e, double v) { e.Roughness(v); }, [](const Engine& e) { return e.Roughness(); }},
-    {"manning", "m^(1/3)/s", 1, 36, Applies::GravityMs, "Manning-Strickler coefficient (ms)",
-     [](Engine& e, double v) { e.CoeffManning(v); },
-     [](const Engine& e) { return e.CoeffManning(); }},
-    {"slope", "mm/m", 1000, 37, Applies::Gravity, "slope J",
-     [](Engine& e, double v) { e.Slope(v); }, [](const Engine& e) { return e.Slope(); }},
-    {"filling", "%", 100, 38, Applies::Gravity, "filling ratio h/D",
-     [](Engine& e, double v) { e.Filling(v); }, [](const Engine& e) { return e.Filling(); }},
-    {"viscosity", "m²/s", 1, 39, Applies::GravityPc, "kinematic viscosity (formula pc)",
-     [](Engine& e, double v) { e.KinematicViscosity(v); },
-     [](const Engine& e) { return e.KinematicViscosity(); }},
+    panelInput("diameter", Field::Diameter, Applies::Both, "inside diameter"),
+    panelInput("roughness", Field::Roughness, Applies::GravityPc,
+               "operating roughness (formula pc)"),
+    panelInput("manning", Field::Manning, Applies::GravityMs, "Manning-Strickler coefficient (ms)"),
+    panelInput("slope", Field::Slope, Applies::Gravity, "slope J"),
+    panelInput("filling", Field::Filling, Applies::Gravity, "filling ratio h/D"),
+    panelInput("viscosity", Field::Viscosity, Applies::GravityPc,
+               "kinematic viscosity (formula pc)"),
     {"length", "m", 1, 62, Applies::Gravity, "length of the pipe run (gravity line)",
      [](Engine& e, double v) { e.Length(v); }, [](const Engine& e) { return e.Length(); }},
     {"residence-time", "s", 1, 66, Applies::Pressure, "residence time (pressure line)",

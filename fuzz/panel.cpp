@@ -26,20 +26,20 @@ using Panel = OvraCalculatorCtl;
 
 // Display-unit ranges of the values a user types into a field.
 struct FieldRange {
-  std::int16_t fieldId;
+  Field field;
   double low, high;
 };
 
 constexpr FieldRange kFieldRanges[] = {
-    {2, 50, 8000},             // diameter, mm
-    {3, 0.01, 300},            // operating roughness, mm
-    {4, 70, 90},               // Manning-Strickler coefficient
-    {5, 0.1, 480},             // slope, mm/m
-    {6, 0, 100},               // filling ratio, %
-    {7, 0.0000005, 0.000002},  // kinematic viscosity, m²/s
-    {9, 0.1, 20000},           // flow rate, l/s
-    {17, 1, 3},                // minimum bottom shear stress, N/m²
-    {18, 0, 1},                // sewage type
+    {Field::Diameter, 50, 8000},              // diameter, mm
+    {Field::Roughness, 0.01, 300},            // operating roughness, mm
+    {Field::Manning, 70, 90},                 // Manning-Strickler coefficient
+    {Field::Slope, 0.1, 480},                 // slope, mm/m
+    {Field::Filling, 0, 100},                 // filling ratio, %
+    {Field::Viscosity, 0.0000005, 0.000002},  // kinematic viscosity, m²/s
+    {Field::FlowRate, 0.1, 20000},            // flow rate, l/s
+    {Field::MinimumShearStress, 1, 3},        // minimum bottom shear stress, N/m²
+    {Field::SewageType, 0, 1},                // sewage type
 };
 
 const char* const kOddTexts[] = {"",      " ",   "-",   "abc",   "1e308",  "-1e308", "1e-320",
@@ -50,8 +50,8 @@ constexpr const char* kPatterns[] = {"#,##0", "#,##0.0", "#,##0.00", "#,##0.000"
 
 FieldRange rangeOf(std::int16_t fieldId) {
   for (const FieldRange& range : kFieldRanges)
-    if (range.fieldId == fieldId) return range;
-  return {fieldId, 0, 1000};
+    if (ovra::fieldId(range.field) == fieldId) return range;
+  return {Field::Velocity, 0, 1000};  // no input: any number
 }
 
 // What a user might type into a box holding `fieldId`.

@@ -14,6 +14,7 @@
 #include "engine/OvraCalculatorCls.h"
 #include "panel/controls.h"
 #include "panel/fields.h"
+#include "panel/layout_table.h"
 #include "panel/number_text.h"
 
 namespace ovra {
@@ -29,8 +30,8 @@ class OvraCalculatorCtl {
   static constexpr int kFunctionCount = ovra::kFunctionCount;
   static constexpr int kFormulaCount = ovra::kFormulaCount;
   static constexpr int kModeCount = ovra::kModeCount;
-  static constexpr int kInputRows = 7;
-  static constexpr int kOutputRows = 8;
+  static constexpr int kInputRows = ovra::kInputRows;
+  static constexpr int kOutputRows = ovra::kOutputRows;
   static constexpr int kEnterKey = 13;
 
   // Panel size in twips, background colour and font.

@@ -23,7 +23,8 @@ constexpr RowEntry kSection = row(Field::WettedSection);
 constexpr RowEntry kRadius = row(Field::HydraulicRadius);
 constexpr RowEntry kReynolds = row(Field::Reynolds);
 
-std::array<RowEntry, 7> inputRows(std::int16_t function, std::int16_t formula, std::int16_t mode) {
+std::array<RowEntry, kInputRows> inputRows(std::int16_t function, std::int16_t formula,
+                                           std::int16_t mode) {
   const bool pc = formula == code(Formula::PrandtlColebrook);
   const RowEntry k = formula == code(Formula::ManningStrickler) ? kManning : kRoughness;
   const RowEntry v = showsViscosity(formula, mode) ? kViscosity : kHidden;
@@ -44,7 +45,7 @@ std::array<RowEntry, 7> inputRows(std::int16_t function, std::int16_t formula, s
   return {};
 }
 
-std::array<RowEntry, 8> outputRows(std::int16_t function, std::int16_t mode) {
+std::array<RowEntry, kOutputRows> outputRows(std::int16_t function, std::int16_t mode) {
   // Rows 2 to 5 (function 0) or 3 to 6 (functions 1 and 2) show in detailed mode only.
   auto d = [mode](RowEntry entry) { return mode == code(Mode::Detailed) ? entry : kHidden; };
   switch (static_cast<Function>(function)) {

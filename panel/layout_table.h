@@ -8,6 +8,9 @@
 
 namespace ovra {
 
+inline constexpr int kInputRows = 7;
+inline constexpr int kOutputRows = 8;
+
 // Caption text id and field id of one row; a hidden row has both 0.
 struct RowEntry {
   std::int16_t captionId = 0;
@@ -18,16 +21,17 @@ struct RowEntry {
 };
 
 struct LayoutRows {
-  std::array<RowEntry, 7> inputs;
-  std::array<RowEntry, 8> outputs;  // row 0, the unknown, is the bold one
+  std::array<RowEntry, kInputRows> inputs;
+  std::array<RowEntry, kOutputRows> outputs;  // row 0, the unknown, is the bold one
 };
 
 // Enabled and visible states of the options the layout governs.
 struct OptionStates {
-  bool simpleModeEnabled = true;      // optMode(0)
-  bool manningEnabled = true;         // optFormula(1)
-  bool functions4And5Enabled = true;  // optFunct(4), optFunct(5)
-  bool functions3To5Visible = true;   // optFunct(3..5) and their captions
+  bool simpleModeEnabled = true;      // the simple mode option
+  bool manningEnabled = true;         // the Manning-Strickler option
+  bool functions4And5Enabled = true;  // the roughness and critical-slope options
+  bool functions3To5Visible = true;   // the slope, roughness and critical-slope options and
+                                      // their captions
 };
 
 // A detailed Prandtl-Colebrook calculation takes the typed viscosity; every other run takes

@@ -16,10 +16,10 @@ namespace {
 
 struct Case {
   const char* name;
-  std::int16_t function;
-  std::int16_t formula;
-  std::int16_t mode;  // the window's mode
-  bool modeGiven;     // false: the command line leaves the mode to its default
+  Function function;
+  Formula formula;
+  Mode mode;       // the window's mode
+  bool modeGiven;  // false: the command line leaves the mode to its default
   std::vector<std::pair<const char*, const char*>> given;  // input name, typed text
   bool fails;
 };
@@ -28,54 +28,140 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
-    {"FlowRateAtStartUp", 0, 0, 0, false, {}, false},
+    {"FlowRateAtStartUp",
+     Function::FlowRate,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {},
+     false},
     {"FlowRateSimple",
-     0,
-     0,
-     0,
+     Function::FlowRate,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
      false,
      {{"diameter", "400"}, {"slope", "3.5"}, {"filling", "60"}},
      false},
     {"FlowRateDetailedWithViscosity",
-     0,
-     0,
-     1,
+     Function::FlowRate,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
      true,
      {{"diameter", "250"}, {"roughness", "1.5"}, {"viscosity", "1.1E-6"}},
      false},
-    {"FlowRateManningDetailed", 0, 1, 1, true, {{"manning", "75"}, {"filling", "40"}}, false},
-    {"FlowRateSlopeOutOfRange", 0, 0, 0, false, {{"slope", "500"}}, true},
-    {"FlowRateOverfilledWarns", 0, 0, 0, false, {{"filling", "97.5"}}, false},
-    {"DiameterSimple", 1, 0, 0, false, {{"flow", "50"}}, false},
-    {"DiameterManningDetailed", 1, 1, 1, true, {{"flow", "120.5"}, {"slope", "2"}}, false},
-    {"DiameterBeyondTheRange", 1, 0, 0, false, {{"flow", "1"}, {"slope", "480"}}, true},
-    {"FillingDetailed", 2, 0, 1, true, {{"diameter", "500"}, {"flow", "80"}}, false},
-    {"FillingMoreThanThePipeCarries", 2, 0, 0, false, {{"flow", "5000"}}, true},
-    {"SlopeIsAlwaysDetailed", 3, 0, 1, false, {{"diameter", "300"}, {"flow", "40"}}, false},
-    {"SlopeManning", 3, 1, 1, true, {{"flow", "30"}, {"filling", "70"}}, false},
+    {"FlowRateManningDetailed",
+     Function::FlowRate,
+     Formula::ManningStrickler,
+     Mode::Detailed,
+     true,
+     {{"manning", "75"}, {"filling", "40"}},
+     false},
+    {"FlowRateSlopeOutOfRange",
+     Function::FlowRate,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"slope", "500"}},
+     true},
+    {"FlowRateOverfilledWarns",
+     Function::FlowRate,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"filling", "97.5"}},
+     false},
+    {"DiameterSimple",
+     Function::Diameter,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"flow", "50"}},
+     false},
+    {"DiameterManningDetailed",
+     Function::Diameter,
+     Formula::ManningStrickler,
+     Mode::Detailed,
+     true,
+     {{"flow", "120.5"}, {"slope", "2"}},
+     false},
+    {"DiameterBeyondTheRange",
+     Function::Diameter,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"flow", "1"}, {"slope", "480"}},
+     true},
+    {"FillingDetailed",
+     Function::Filling,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
+     true,
+     {{"diameter", "500"}, {"flow", "80"}},
+     false},
+    {"FillingMoreThanThePipeCarries",
+     Function::Filling,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"flow", "5000"}},
+     true},
+    {"SlopeIsAlwaysDetailed",
+     Function::Slope,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
+     false,
+     {{"diameter", "300"}, {"flow", "40"}},
+     false},
+    {"SlopeManning",
+     Function::Slope,
+     Formula::ManningStrickler,
+     Mode::Detailed,
+     true,
+     {{"flow", "30"}, {"filling", "70"}},
+     false},
     {"RoughnessFound",
-     4,
-     0,
-     1,
+     Function::Roughness,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
      false,
      {{"diameter", "400"}, {"flow", "150"}, {"slope", "4"}, {"filling", "80"}},
      false},
-    {"RoughnessWithoutSolution", 4, 0, 1, false, {{"flow", "1000"}}, true},
-    {"CriticalSlopeSimple", 5, 0, 0, false, {{"diameter", "400"}, {"filling", "50"}}, false},
+    {"RoughnessWithoutSolution",
+     Function::Roughness,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
+     false,
+     {{"flow", "1000"}},
+     true},
+    {"CriticalSlopeSimple",
+     Function::CriticalSlope,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"diameter", "400"}, {"filling", "50"}},
+     false},
     {"CriticalSlopeDetailedFoulSewage",
-     5,
-     0,
-     1,
+     Function::CriticalSlope,
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
      true,
      {{"viscosity", "1.0E-6"}, {"sewer-type", "1"}, {"min-shear", "2.5"}},
      false},
-    {"CriticalSlopeShearOutOfRange", 5, 0, 0, false, {{"min-shear", "5"}}, true},
+    {"CriticalSlopeShearOutOfRange",
+     Function::CriticalSlope,
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     false,
+     {{"min-shear", "5"}},
+     true},
 };
 
 // The window as a user works it: choose the options, type the values, press Enter.
 void workPanel(OvraCalculatorCtl& panel, const Case& c) {
   panel.Initialize();
-  if (c.function >= 3 || c.mode == 1) panel.optMode_Click(1);  // shows functions 3 to 5
+  // Detailed mode shows the slope, roughness and critical-slope functions.
+  if (code(c.function) >= code(Function::Slope) || c.mode == Mode::Detailed)
+    panel.optMode_Click(Mode::Detailed);
   panel.optFormula_Click(c.formula);
   panel.optFunct_Click(c.function);
   panel.optMode_Click(c.mode);
@@ -89,8 +175,8 @@ void workPanel(OvraCalculatorCtl& panel, const Case& c) {
 }
 
 CalcRequest requestOf(const Case& c) {
-  CalcRequest request{c.function, c.formula, std::nullopt, {}};
-  if (c.modeGiven) request.mode = c.mode;
+  CalcRequest request{code(c.function), code(c.formula), std::nullopt, {}};
+  if (c.modeGiven) request.mode = code(c.mode);
   for (const auto& [name, text] : c.given) request.given.push_back({findInputField(name), text});
   return request;
 }
@@ -103,9 +189,9 @@ TEST_P(PanelEquivalence, ShowsWhatTheWindowShows) {
   workPanel(panel, c);
   const CalcOutcome outcome = runCalculation(requestOf(c));
 
-  EXPECT_EQ(outcome.function, c.function);
-  EXPECT_EQ(outcome.formula, c.formula);
-  EXPECT_EQ(outcome.mode, c.mode);
+  EXPECT_EQ(outcome.function, code(c.function));
+  EXPECT_EQ(outcome.formula, code(c.formula));
+  EXPECT_EQ(outcome.mode, code(c.mode));
   std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     if (!panel.txtOutput(i).visible) continue;
@@ -131,9 +217,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFunction, PanelEquivalence, testing::ValuesIn(kCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PanelEquivalence, ResultsDoNotDependOnEarlierCalculations) {
-  const CalcRequest flow{0, 0, std::nullopt, {}};
+  const std::int16_t pc = code(Formula::PrandtlColebrook);
+  const CalcRequest flow{code(Function::FlowRate), pc, std::nullopt, {}};
   const CalcOutcome first = runCalculation(flow);
-  runCalculation({1, 0, std::nullopt, {{findInputField("flow"), "200"}}});
+  runCalculation({code(Function::Diameter), pc, std::nullopt, {{findInputField("flow"), "200"}}});
   const CalcOutcome again = runCalculation(flow);
   ASSERT_EQ(first.results.size(), again.results.size());
   for (std::size_t i = 0; i < first.results.size(); ++i)
@@ -156,12 +243,13 @@ std::vector<CalcRequest> manyRequests() {
   for (const Case& c : kCases) requests.push_back(requestOf(c));
   const std::vector<std::vector<GivenValue>> givens = {
       {}, {{findInputField("diameter"), "350"}}, {{findInputField("filling"), "4O"}}};
-  for (std::int16_t function = 0; function < OvraCalculatorCtl::kFunctionCount; ++function)
-    for (std::int16_t formula = 0; formula < OvraCalculatorCtl::kFormulaCount; ++formula)
+  for (const Function function : kAllFunctions)
+    for (const Formula formula : kAllFormulas)
       for (const std::optional<std::int16_t> mode :
-           {std::optional<std::int16_t>(), std::optional<std::int16_t>(0),
-            std::optional<std::int16_t>(1)})
-        for (const auto& given : givens) requests.push_back({function, formula, mode, given});
+           {std::optional<std::int16_t>(), std::optional<std::int16_t>(code(Mode::Simple)),
+            std::optional<std::int16_t>(code(Mode::Detailed))})
+        for (const auto& given : givens)
+          requests.push_back({code(function), code(formula), mode, given});
   return requests;
 }
 
