@@ -8,6 +8,7 @@
 #include "cli/subcommand.h"
 #include "cli/sulphide_model.h"
 #include "cli/usage_error.h"
+#include "engine/engine_constants.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -48,7 +49,7 @@ void writeText(std::ostream& out, const SulphideOutcome& o) {
   for (const auto* values : {&o.inputs, &o.results})
     for (const SulphideValue& v : *values) width = std::max(width, displayWidth(v.label));
   out << getText(kConduitTypeLabel) << ": "
-      << getText(o.conduit == 0 ? kGravityLineText : kPressureLineText) << '\n';
+      << getText(o.conduit == kGravityLine ? kGravityLineText : kPressureLineText) << '\n';
   out << getText(31) << '\n';
   writeValues(out, o.inputs, width, false);
   out << getText(32) << '\n';
@@ -72,8 +73,8 @@ nlohmann::ordered_json valuesJson(const std::vector<SulphideValue>& values) {
 }
 
 nlohmann::ordered_json toJson(const SulphideOutcome& o) {
-  nlohmann::ordered_json json = {{"conduit", o.conduit == 0 ? "gravity" : "pressure"}};
-  if (o.conduit == 0) json["formula"] = formulaName(o.formula);
+  nlohmann::ordered_json json = {{"conduit", o.conduit == kGravityLine ? "gravity" : "pressure"}};
+  if (o.conduit == kGravityLine) json["formula"] = formulaName(o.formula);
   json["inputs"] = valuesJson(o.inputs);
   json["results"] = valuesJson(o.results);
   json["comments"] = o.comments;
@@ -86,7 +87,7 @@ nlohmann::ordered_json toJson(const SulphideOutcome& o) {
 
 int runSulphide(const SulphideOptions& options, std::ostream& out, std::ostream& err) {
   SulphideRequest request;
-  request.conduit = options.conduit == "pressure" ? 1 : 0;
+  request.conduit = options.conduit == "pressure" ? kPressureLine : kGravityLine;
   request.formula = formulaCode(options.formula);
   request.formulaGiven = options.formulaOption->count() > 0;
   for (std::size_t i = 0; i < options.values.size(); ++i)

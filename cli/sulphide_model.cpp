@@ -95,10 +95,8 @@ constexpr ResultSpec kResults[] = {
      [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
 };
 
-constexpr std::int16_t kGravity = 0;
-
 bool applies(Applies rule, const SulphideRequest& r) {
-  const bool gravity = r.conduit == kGravity;
+  const bool gravity = r.conduit == kGravityLine;
   switch (rule) {
     case Applies::Both:
       return true;
@@ -123,7 +121,7 @@ const InputSpec& inputSpec(std::string_view name) {
 // An option that does not apply to the request's conduit (or its formula, `byFormula`).
 [[noreturn]] void refuseOption(const std::string& option, const SulphideRequest& r,
                                bool byFormula) {
-  if (r.conduit != kGravity)
+  if (r.conduit != kGravityLine)
     throw UsageError(formatText(text(CommandLineText::NotForPressureLine), {option}));
   if (!byFormula) throw UsageError(formatText(text(CommandLineText::NotForGravityLine), {option}));
   throw UsageError(formatText(text(CommandLineText::NotForGravityLineWithFormula),
@@ -131,7 +129,7 @@ const InputSpec& inputSpec(std::string_view name) {
 }
 
 void setGiven(Engine& engine, const SulphideRequest& r) {
-  if (r.formulaGiven && r.conduit != kGravity) refuseOption("--formula", r, false);
+  if (r.formulaGiven && r.conduit != kGravityLine) refuseOption("--formula", r, false);
   engine.SewerType(r.conduit);
   engine.Formula(r.formula);
   for (const auto& [name, value] : r.given) {
@@ -169,7 +167,7 @@ SulphideOutcome runSulphideModel(const SulphideRequest& r) {
       out.inputs.push_back(
           {entry.name, getText(entry.labelId), entry.unit, entry.get(engine) * entry.scale, ""});
   for (const ResultSpec& entry : kResults) {
-    if (entry.gravityOnly && r.conduit != kGravity) continue;
+    if (entry.gravityOnly && r.conduit != kGravityLine) continue;
     SulphideValue result{entry.name,
                          entry.labelId ? getText(entry.labelId) : std::string(text(entry.ownLabel)),
                          entry.unit, std::nullopt, ""};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 
 namespace ovra {
 namespace {
@@ -83,14 +84,14 @@ void OvraCalculatorCls::PipeWallCementCaOContent(double pCementCaOContent) {
 double OvraCalculatorCls::PipeWallCementCaOContent() const { return mPipeWallCementCaOContent; }
 void OvraCalculatorCls::ResidenceTime(double pResidenceTime) { mResidenceTime = pResidenceTime; }
 
-void OvraCalculatorCls::setDefaultFormula() { mFormula = 0; }
+void OvraCalculatorCls::setDefaultFormula() { mFormula = kPrandtlColebrook; }
 void OvraCalculatorCls::setDefaultDiameter() { mDiameter = 0.3; }
 void OvraCalculatorCls::setDefaultRoughness() { mRoughness = 0.0005; }
 void OvraCalculatorCls::setDefaultCoeffManning() { mCoeffManning = 90; }
 void OvraCalculatorCls::setDefaultSlope() { mSlope = 0.005; }
 void OvraCalculatorCls::setDefaultLength() { mLength = 100; }
 void OvraCalculatorCls::setDefaultFilling() { mFilling = 1.0; }
-void OvraCalculatorCls::setDefaultSewerType() { mSewerType = 0; }
+void OvraCalculatorCls::setDefaultSewerType() { mSewerType = kGravityLine; }
 void OvraCalculatorCls::setDefaultResidenceTime() { mResidenceTime = 900; }
 
 void OvraCalculatorCls::setDefaultWaterParameters() {
@@ -99,7 +100,7 @@ void OvraCalculatorCls::setDefaultWaterParameters() {
   mWaterBOD = 180;
   sulphideReleaseFactor = 0.5;
   mWaterSulphideConcIn = 0;
-  mSewageType = 0;
+  mSewageType = kMixedSewage;
 }
 
 void OvraCalculatorCls::setDefaultPipeMaterialParameters() {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
+#include "engine/engine_limits.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr double kMaxFlowFilling = 0.9409;          // h/D of the maximum flow rate
 constexpr double kVitrifiedClayRoughness = 0.0005;  // m, enough for vitrified clay pipes
 constexpr double kMinDirectiveRoughness = 0.00003;  // m, EN 752-4
 constexpr double kMaxDirectiveRoughness = 0.003;    // m, EN 752-4
@@ -52,7 +53,7 @@ void advise(std::string& comments, int id) { append(comments, "[ADV", id); }
 // property even where an earlier part already decides the outcome.
 std::string OvraCalculatorCls::getComments() const {
   std::string comments;
-  const bool gravity = mSewerType == 0;
+  const bool gravity = mSewerType == kGravityLine;
   const Real filling = mFilling;
   const Real roughness = mRoughness;
   const Real diameter = mDiameter;

@@ -5,22 +5,15 @@
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/bisection.h"
+#include "engine/engine_limits.h"
 
 namespace ovra {
 namespace {
 
-constexpr double kMinDiameter = 0.1;          // m, lowest diameter of the method
-constexpr double kMaxDiameter = 1.0;          // m, highest diameter of the method
-constexpr double kMinShearStress = 1.0;       // N/m²
-constexpr double kMaxShearStress = 3.0;       // N/m²
 constexpr double kWaterDensity = 1000;        // kg/m³
 constexpr double kGravity = 9.80665;          // m/s²
-constexpr double kHighestSlope = 0.48;        // m/m, upper end of the search
 constexpr double kSlopeTolerance = 0.000005;  // m/m
 constexpr double kMillimetresPerMetre = 1000;
-
-constexpr int kErrShearStress = 124;
-constexpr int kErrDiameter = 127;
 
 // One segment [x1, x2) of the roughness factor table, roughness in mm.
 struct FactorSegment {
@@ -54,17 +47,19 @@ Real OvraCalculatorCls::calcInterpolation(Real x, Real x1, Real y1, Real x2, Rea
 }
 
 // Starts from the slope J0 at which ρ g R J reaches the minimum shear stress. Where the
-// Prandtl-Colebrook velocity there exceeds the critical velocity, bisects [J0, 0.48] down to
-// 0.000005 for the slope at which the velocity has come down to it (a velocity at least the
+// Prandtl-Colebrook velocity there exceeds the critical velocity, bisects [J0, kMaxSlope] down
+// to 0.000005 for the slope at which the velocity has come down to it (a velocity at least the
 // critical one moves the lower end up). The slope times the roughness factor is checked once
-// with the selected flow law. Raises 127 for a diameter outside 0.1..1.0 m, then 124 for a
-// shear stress outside 1.0..3.0 N/m², then the errors of the final check.
+// with the selected flow law. Raises kErrCriticalSlopeDiameter for a diameter outside
+// 0.1..1.0 m, then kErrShearStress for a shear stress outside 1.0..3.0 N/m², then the errors
+// of the final check.
 double OvraCalculatorCls::findCriticalSlope(double minimumSlidingTension) const {
   const Real diameter = mDiameter;
   const Real filling = mFilling;
   const Real roughness = mRoughness;
   const Real tension = minimumSlidingTension;
-  if (diameter < kMinDiameter || diameter > kMaxDiameter) raiseEngineError(kErrDiameter);
+  if (diameter < kMinCriticalSlopeDiameter || diameter > kMaxCriticalSlopeDiameter)
+    raiseEngineError(kErrCriticalSlopeDiameter);
   if (tension < kMinShearStress || tension > kMaxShearStress) raiseEngineError(kErrShearStress);
   const Real radius = calcHydraulicRadius(diameter, filling);
   const Real startSlope = tension / kWaterDensity / kGravity / radius;
@@ -81,7 +76,7 @@ double OvraCalculatorCls::findCriticalSlope(double minimumSlidingTension) const 
   Real slope = startSlope;
   const Velocities start = velocitiesAt(startSlope);
   if (start.flow > start.critical) {
-    slope = bisect(startSlope, kHighestSlope, kSlopeTolerance, [&](Real trial) {
+    slope = bisect(startSlope, kMaxSlope, kSlopeTolerance, [&](Real trial) {
       const Velocities at = velocitiesAt(trial);
       return at.flow < at.critical;
     });

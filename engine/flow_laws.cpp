@@ -2,6 +2,8 @@
 // as an unchecked remembering routine and a checked one, and the dispatchers over them.
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
+#include "engine/engine_limits.h"
 
 namespace ovra {
 namespace {
@@ -11,36 +13,6 @@ constexpr double kColebrookLaminar = 2.51;      // Prandtl-Colebrook, viscous te
 constexpr double kColebrookRough = 3.71;        // Prandtl-Colebrook, roughness term
 constexpr double kFillingExponent = 0.625;      // partial filling, (R / Rfull)^(5/8)
 constexpr double kManningExponent = 2.0 / 3.0;  // Manning-Strickler, R^(2/3)
-
-constexpr std::int16_t kPrandtlColebrook = 0;
-constexpr std::int16_t kManningStrickler = 1;
-
-// Ranges of the checked laws; every bound itself is valid.
-constexpr double kMinDiameter = 0.05;               // m
-constexpr double kMaxDiameter = 8;                  // m
-constexpr double kMinRoughness = 0.00001;           // m
-constexpr double kMaxRoughness = 0.3;               // m
-constexpr double kMinDiameterPerRoughness = 10;     // D / k, at least
-constexpr double kMaxDiameterPerRoughness = 80000;  // D / k, at most
-constexpr double kMinCoeffManning = 70;             // m^(1/3)/s
-constexpr double kMaxCoeffManning = 90;             // m^(1/3)/s
-constexpr double kMinSlope = 0.0001;                // m/m
-constexpr double kMaxSlope = 0.48;                  // m/m
-constexpr double kMinFilling = 0.005;               // h/D, unless 0
-constexpr double kMinReynolds = 2320;
-constexpr double kMaxReynolds = 5000000;
-constexpr double kMinVelocity = 0.03;  // m/s
-constexpr double kMaxVelocity = 40;    // m/s
-
-constexpr int kErrFormula = 101;
-constexpr int kErrDiameter = 102;
-constexpr int kErrRoughness = 103;
-constexpr int kErrCoeffManning = 104;
-constexpr int kErrRelRoughness = 105;
-constexpr int kErrSlope = 106;
-constexpr int kErrLowFilling = 108;
-constexpr int kErrReynolds = 109;
-constexpr int kErrVelocity = 110;
 
 void checkDiameter(Real diameter) {
   if (diameter < kMinDiameter || diameter > kMaxDiameter) raiseEngineError(kErrDiameter);
@@ -156,21 +128,21 @@ double OvraCalculatorCls::calcFlowRate_(std::int16_t pFormula, double pDiameter,
 }
 
 double OvraCalculatorCls::FlowVelocity() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
                           mKinematicViscosity, mFilling)
       .value();
 }
 
 double OvraCalculatorCls::FlowRate() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
                       mFilling)
       .value();
 }
 
 double OvraCalculatorCls::ReynoldsNumber() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcVelocityPC_(mDiameter, mRoughness, mSlope, mKinematicViscosity, mFilling)
       .reynolds.value();
 }

@@ -1,12 +1,14 @@
 // Inverse solvers: the diameter, filling ratio, slope or roughness at which the pipe carries
 // a target flow rate, all other properties held fixed. Trials use the unchecked flow rate;
-// the found value is checked once with the checked flow velocity, whose range errors (101 to
-// 110) end the solver, as do arithmetic errors of any evaluation. No property changes.
+// the found value is checked once with the checked flow velocity, whose range errors
+// (kErrFormula to kErrVelocity) end the solver, as do arithmetic errors of any evaluation. No
+// property changes.
 
 #include <cmath>
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/bisection.h"
+#include "engine/engine_limits.h"
 
 namespace ovra {
 namespace {
@@ -15,23 +17,6 @@ constexpr double kDiameterTolerance = 0.00005;   // m
 constexpr double kFillingTolerance = 0.0001;     // h/D
 constexpr double kSlopeTolerance = 0.00005;      // m/m
 constexpr double kRoughnessTolerance = 0.00001;  // m
-
-constexpr double kLowestFilling = 0.005;          // h/D of the lowest filling allowed
-constexpr double kMaxFlowFilling = 0.9409;        // h/D of the maximum flow rate
-constexpr double kLowestSlope = 0.0001;           // m/m
-constexpr double kHighestSlope = 0.48;            // m/m
-constexpr double kLowestRoughness = 0.00001;      // m
-constexpr double kHighestRoughness = 0.3;         // m
-constexpr double kSmoothestRelRoughness = 80000;  // D / k of the smoothest pipe
-constexpr double kRoughestRelRoughness = 10;      // D / k of the roughest pipe
-
-constexpr int kErrDiameter = 102;
-constexpr int kErrFillingTooLow = 116;
-constexpr int kErrFillingTooHigh = 117;
-constexpr int kErrSlopeTooLow = 118;
-constexpr int kErrSlopeTooHigh = 119;
-constexpr int kErrRoughnessTooLow = 120;
-constexpr int kErrRoughnessTooHigh = 121;
 
 // The answer in a fixed bracket [lo, hi] of a flow rate that rises with the unknown: raises
 // `tooMuchAtLo` when the lower end already carries more than the target, then
@@ -50,10 +35,11 @@ Real searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi
 // Bracket by expansion from the current Diameter: halve while the flow rate exceeds the
 // target, or double while it falls short, at least once; the start stays the fixed end.
 // Then bisection to 0.05 mm, a trial carrying at least the target becoming the upper end.
-// A target of 0 or less, or not finite, has no diameter and raises 102 before any search.
+// A target of 0 or less, or not finite, has no diameter and raises kErrDiameter before any
+// search.
 // The expansion ends when it brackets the target, when an evaluation fails arithmetically,
 // or when the step no longer moves the trial (a start of 0, which would double forever);
-// the final check then rejects that diameter with 102.
+// the final check then rejects that diameter with kErrDiameter.
 double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
   const Real target = pFlowRate;
@@ -88,8 +74,9 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   return found.value();
 }
 
-// Bracket [0.5 %, 94.09 %]: 116 when the lowest filling already carries more than the
-// target, 117 when the filling of maximum flow carries less. Bisection to 0.0001, a trial
+// Bracket [kMinFilling, kMaxFlowFilling], 0.5 % to 94.09 %: kErrFillingTooLow when the
+// lowest filling already carries more than the target, kErrFillingTooHigh when the filling of
+// maximum flow carries less. Bisection to 0.0001, a trial
 // carrying at least the target becoming the upper end.
 double OvraCalculatorCls::findFilling(double pFlowRate) const {
   const Real target = pFlowRate;
@@ -97,31 +84,32 @@ double OvraCalculatorCls::findFilling(double pFlowRate) const {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
                          mKinematicViscosity, filling.value());
   };
-  const Real found = searchRisingBracket(flowRate, target, kLowestFilling, kMaxFlowFilling,
+  const Real found = searchRisingBracket(flowRate, target, kMinFilling, kMaxFlowFilling,
                                          kFillingTolerance, kErrFillingTooLow, kErrFillingTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
                    found);
   return found.value();
 }
 
-// Bracket [0.1 mm/m, 480 mm/m]: 118 when the lowest slope already carries more than the
-// target, 119 when the highest carries less. Bisection to 0.00005, a trial carrying at least
-// the target becoming the upper end.
+// Bracket [kMinSlope, kMaxSlope], 0.1 to 480 mm/m: kErrSlopeTooLow when the lowest slope
+// already carries more than the target, kErrSlopeTooHigh when the highest carries less. Bisection
+// to 0.00005, a trial carrying at least the target becoming the upper end.
 double OvraCalculatorCls::findSlope(double pFlowRate) const {
   const Real target = pFlowRate;
   const auto flowRate = [&](Real slope) -> Real {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, slope.value(),
                          mKinematicViscosity, mFilling);
   };
-  const Real found = searchRisingBracket(flowRate, target, kLowestSlope, kHighestSlope,
-                                         kSlopeTolerance, kErrSlopeTooLow, kErrSlopeTooHigh);
+  const Real found = searchRisingBracket(flowRate, target, kMinSlope, kMaxSlope, kSlopeTolerance,
+                                         kErrSlopeTooLow, kErrSlopeTooHigh);
   calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, found, mKinematicViscosity,
                    mFilling);
   return found.value();
 }
 
-// Bracket from D / 80000 (at least 0.01 mm) to D / 10 (at most 300 mm): 120 when the
-// smoothest pipe carries less than the target, 121 when the roughest carries more.
+// Bracket from the smoothest pipe the flow laws take, D / 80000 and at least 0.01 mm, to the
+// roughest, D / 10 and at most 300 mm: kErrRoughnessTooLow when the smoothest pipe carries
+// less than the target, kErrRoughnessTooHigh when the roughest carries more.
 // Bisection to 0.01 mm; the flow rate falls with roughness, so a trial carrying more than
 // the target becomes the lower end and a tie goes to the upper (rougher) end.
 double OvraCalculatorCls::findRoughness(double pFlowRate) const {
@@ -131,10 +119,10 @@ double OvraCalculatorCls::findRoughness(double pFlowRate) const {
                          mKinematicViscosity, mFilling);
   };
   const Real diameter = mDiameter;
-  const Real smoothest = diameter / kSmoothestRelRoughness;
-  const Real roughest = diameter / kRoughestRelRoughness;
-  const Real lo = smoothest > kLowestRoughness ? smoothest : Real(kLowestRoughness);
-  const Real hi = roughest < kHighestRoughness ? roughest : Real(kHighestRoughness);
+  const Real smoothest = diameter / kMaxDiameterPerRoughness;
+  const Real roughest = diameter / kMinDiameterPerRoughness;
+  const Real lo = smoothest > kMinRoughness ? smoothest : Real(kMinRoughness);
+  const Real hi = roughest < kMaxRoughness ? roughest : Real(kMaxRoughness);
   if (flowRate(lo) < target) raiseEngineError(kErrRoughnessTooLow);
   if (flowRate(hi) > target) raiseEngineError(kErrRoughnessTooHigh);
   const Real found = bisect(lo, hi, kRoughnessTolerance,

@@ -3,11 +3,10 @@
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
+#include "engine/engine_limits.h"
 
 namespace ovra {
 namespace {
-
-constexpr int kErrFillingRange = 107;  // filling ratio < 0 or > 1
 
 void checkFillingRange(Real filling) {
   if (filling < 0.0 || filling > 1.0) raiseEngineError(kErrFillingRange);
@@ -70,22 +69,22 @@ Real OvraCalculatorCls::calcHydraulicDepth(Real diameter, Real filling) const {
 }
 
 double OvraCalculatorCls::WettetSection() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcWettedSection(mDiameter, mFilling).value();
 }
 
 double OvraCalculatorCls::WettetArc() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcWettedArc(mDiameter, mFilling).value();
 }
 
 double OvraCalculatorCls::HydraulicRadius() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcHydraulicRadius(mDiameter, mFilling).value();
 }
 
 double OvraCalculatorCls::HydraulicDepth() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcHydraulicDepth(mDiameter, mFilling).value();
 }
 

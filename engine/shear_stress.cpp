@@ -1,6 +1,7 @@
 // Mean bottom shear stress and the critical velocity of self-cleaning by kind of wastewater.
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 
 namespace ovra {
 namespace {
@@ -12,9 +13,9 @@ constexpr double kFoulSewageCoeff = 22.89;   // critical velocity coefficient, f
 
 Real criticalVelocityCoeff(std::int16_t sewageType) {
   switch (sewageType) {
-    case 0:
+    case kMixedSewage:
       return kMixedSewageCoeff;
-    case 1:
+    case kFoulSewage:
       return kFoulSewageCoeff;
     default:
       return 0.0;
@@ -40,12 +41,12 @@ Real OvraCalculatorCls::calcSlidingTension(Real diameter, Real filling, Real slo
 }
 
 double OvraCalculatorCls::SlidingTension() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcSlidingTension(mDiameter, mFilling, mSlope).value();
 }
 
 double OvraCalculatorCls::CriticalVelocity() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcCriticalVelocity(mDiameter, mFilling, mSlope, mSewageType).value();
 }
 

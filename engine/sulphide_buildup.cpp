@@ -2,6 +2,7 @@
 // concentration, and the linear build-up of a full-flowing pressure line.
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 
 namespace ovra {
 namespace {
@@ -64,9 +65,9 @@ Real OvraCalculatorCls::calcSulphidePressure(Real diameter, Real bod, Real tempe
 
 double OvraCalculatorCls::ResidenceTime() const {
   switch (mSewerType) {
-    case 0:
+    case kGravityLine:
       return (Real(mLength) / FlowVelocity()).value();
-    case 1:
+    case kPressureLine:
       return mResidenceTime;
     default:
       return 0;
@@ -74,7 +75,7 @@ double OvraCalculatorCls::ResidenceTime() const {
 }
 
 double OvraCalculatorCls::WaterSulphideConcLimit() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   const Real velocity = FlowVelocity();
   const Real residenceTime = ResidenceTime();
   Real limit;
@@ -84,7 +85,7 @@ double OvraCalculatorCls::WaterSulphideConcLimit() const {
 }
 
 double OvraCalculatorCls::WaterSulphideConcOut() const {
-  if (mSewerType != 0)
+  if (mSewerType != kGravityLine)
     return calcSulphidePressure(mDiameter, mWaterBOD, mWaterTemp, mResidenceTime,
                                 mWaterSulphideConcIn)
         .value();
@@ -97,7 +98,7 @@ double OvraCalculatorCls::WaterSulphideConcOut() const {
 }
 
 double OvraCalculatorCls::getWaterSulphideConcOut() const {
-  if (mSewerType != 0)
+  if (mSewerType != kGravityLine)
     return calcSulphidePressure(mDiameter, mWaterBOD, mWaterTemp, mResidenceTime,
                                 mWaterSulphideConcIn)
         .value();

@@ -50,19 +50,19 @@ Real OvraCalculatorCls::calcCorrosionRate(Real concOut, Real fluxToPipeWall,
 }
 
 double OvraCalculatorCls::SulphideFluxToAtmosphere() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   const Real concOut = WaterSulphideConcOut();
   const Real velocity = FlowVelocity();
   return calcFluxToAtmosphere(concOut, mSlope, velocity, sulphideReleaseFactor).value();
 }
 
 double OvraCalculatorCls::SulphideFluxToPipeWall() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   return calcFluxToPipeWall(mDiameter, mFilling, SulphideFluxToAtmosphere()).value();
 }
 
 double OvraCalculatorCls::PipeWallCorrosionRate() const {
-  if (mSewerType != 0) return 0;
+  if (mSewerType != kGravityLine) return 0;
   const Real concOut = WaterSulphideConcOut();
   const Real fluxToPipeWall = SulphideFluxToPipeWall();
   const Real alkalinity =

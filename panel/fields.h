@@ -10,13 +10,17 @@
 #include <string_view>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 
 namespace ovra {
 
 // What the panel computes; the code is the index of its option button.
 enum class Function : std::int16_t { FlowRate, Diameter, Filling, Slope, Roughness, CriticalSlope };
 // The flow law, also the engine's Formula code.
-enum class Formula : std::int16_t { PrandtlColebrook, ManningStrickler };
+enum class Formula : std::int16_t {
+  PrandtlColebrook = kPrandtlColebrook,
+  ManningStrickler = kManningStrickler,
+};
 enum class Mode : std::int16_t { Simple, Detailed };
 
 inline constexpr Function kAllFunctions[] = {Function::FlowRate,  Function::Diameter,

@@ -52,12 +52,11 @@ void OvraCalculatorCtl::storeSolved(Field field, double found) {
 // when the engine holds values it rejects (as a failed run leaves them) the box stays empty
 // and the run that follows the layout reports the missing value.
 std::string OvraCalculatorCtl::initialInputText(Field field) {
-  constexpr double kStartingMinimumShear = 1;      // N/m²
-  constexpr std::int16_t kStartingSewageType = 0;  // mixed sewage
+  constexpr double kStartingMinimumShear = 1;  // N/m²
   const FieldSpec& spec = fieldSpec(field);
   if (field == Field::MinimumShearStress)
     return formatPattern(kStartingMinimumShear, spec.pattern, locale_);
-  if (field == Field::SewageType) return integerText(kStartingSewageType);
+  if (field == Field::SewageType) return integerText(kMixedSewage);
   try {
     return generalText(toDisplay(spec.get(calculator()), spec.factor), locale_);
   } catch (const CalcError&) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app_tests.h"
+#include "engine/engine_limits.h"
 #include "panel/number_text.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
@@ -173,8 +174,8 @@ class WindowEventTest : public QObject {
     const QString typeMismatch = QString::fromStdString(runtimeErrorText(13));
     QTest::newRow("letters") << 0 << "abc" << typeMismatch;
     QTest::newRow("empty box") << 0 << "" << typeMismatch;
-    QTest::newRow("diameter too small") << 0 << "20" << text(102);
-    QTest::newRow("slope too steep") << 2 << "500" << text(106);
+    QTest::newRow("diameter too small") << 0 << "20" << text(kErrDiameter);
+    QTest::newRow("slope too steep") << 2 << "500" << text(kErrSlope);
   }
   void aBadValueShowsItsErrorAndTheProgramGoesOn() {
     QFETCH(int, row);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 
@@ -93,7 +94,7 @@ TEST(CalcCache, FailingComputationLeavesTheRecordAsItWas) {
   const double area = Probe::wettedSection(engine, 0.3, 0.5);
   const auto section = Probe::cache(engine).section;
   EXPECT_RAISES(Probe::wettedSection(engine, 0.3, 0), kDivisionByZero);
-  EXPECT_RAISES(Probe::wettedSection(engine, 0.3, 2), engineError(107));
+  EXPECT_RAISES(Probe::wettedSection(engine, 0.3, 2), engineError(kErrFillingRange));
   EXPECT_EQ(std::memcmp(&Probe::cache(engine).section, &section, sizeof section), 0);
   EXPECT_EQ(Probe::wettedSection(engine, 0.3, 0.5), area);
 
@@ -143,9 +144,9 @@ TEST(CalcCache, AllZeroFirstCallsAreAnsweredByTheZeroedRecords) {
 
 TEST(CalcCache, CheckedLawFailingAfterTheComputationHasReplacedTheRecord) {
   const OvraCalculatorCls engine;
-  EXPECT_RAISES(Probe::velocityPC(engine, 0.3, 0.0005, 0.005, 1e-3, 1), engineError(109));
+  EXPECT_RAISES(Probe::velocityPC(engine, 0.3, 0.0005, 0.005, 1e-3, 1), engineError(kErrReynolds));
   EXPECT_EQ(Probe::cache(engine).prandtlColebrook.viscosity, 1e-3);
-  EXPECT_RAISES(Probe::velocityMS(engine, 8, 90, 0.48, 1), engineError(110));
+  EXPECT_RAISES(Probe::velocityMS(engine, 8, 90, 0.48, 1), engineError(kErrVelocity));
   EXPECT_EQ(Probe::cache(engine).manningStrickler.diameter, 8.0);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 
@@ -77,9 +78,10 @@ TEST(CalculatorObject, FormulaOutside16BitsOverflowsAndKeepsTheOldValue) {
 TEST(CalculatorObject, FormulaCodeOtherThanTheTwoLawsFailsEveryVelocity) {
   OvraCalculatorCls engine;
   engine.Formula(1.5);
-  EXPECT_RAISES(engine.FlowVelocity(), engineError(101));
-  EXPECT_RAISES(engine.FlowRate(), engineError(101));
-  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, 0.0000013, 1.0), engineError(101));
+  EXPECT_RAISES(engine.FlowVelocity(), engineError(kErrFormula));
+  EXPECT_RAISES(engine.FlowRate(), engineError(kErrFormula));
+  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, 0.0000013, 1.0),
+                engineError(kErrFormula));
   EXPECT_NEAR(engine.ReynoldsNumber(), 2.60464e5, 0.5);
 }
 
@@ -153,7 +155,7 @@ TEST(GravityLineGate, OtherConduitsReadZeroComputeNothingAndRaiseNothing) {
     engine.FlowRate();  // some remembered results to watch
     const CalcCacheType before = Probe::cache(engine);
     engine.SewerType(sewerType);
-    engine.Filling(2);  // would raise 107
+    engine.Filling(2);  // would raise kErrFillingRange
     engine.Diameter(kNaN);
     engine.Formula(7);
     for (const auto property : kGatedProperties) EXPECT_EQ((engine.*property)(), 0.0);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 #include "texts/texts.h"
 
@@ -125,7 +126,7 @@ TEST(Comments, ErrorsOfTheReadsEndTheComments) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {"velocity out of range", [](auto& e) { e.Diameter(9); }, engineError(102)},
+      {"velocity out of range", [](auto& e) { e.Diameter(9); }, engineError(kErrDiameter)},
       {"pressure line of diameter 0: the 1/DN quotient",
        [](auto& e) {
          e.SewerType(1);

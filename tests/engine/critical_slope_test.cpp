@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 #include "tests/engine/expect_figure.h"
@@ -72,13 +73,13 @@ TEST(CriticalSlope, RangesOfTheMethodAndTheirErrors) {
       {"largest diameter", 1.0, 0.0005, 2.0, 0},
       {"lowest shear stress", 0.3, 0.0005, 1.0, 0},
       {"highest shear stress", 0.3, 0.0005, 3.0, 0},
-      {"diameter too small", 0.0999, 0.0005, 2.0, 127},
-      {"diameter too large", 1.01, 0.0005, 2.0, 127},
-      {"shear stress too low", 0.3, 0.0005, 0.99, 124},
-      {"shear stress too high", 0.3, 0.0005, 3.01, 124},
-      {"diameter reported before the shear stress", 2.0, 0.0005, 5.0, 127},
-      {"roughness 3.0 mm: factor 0, slope error", 0.3, 0.003, 2.0, 106},
-      {"roughness 0.05 mm: factor 0, slope error", 0.3, 0.00005, 2.0, 106},
+      {"diameter too small", 0.0999, 0.0005, 2.0, kErrCriticalSlopeDiameter},
+      {"diameter too large", 1.01, 0.0005, 2.0, kErrCriticalSlopeDiameter},
+      {"shear stress too low", 0.3, 0.0005, 0.99, kErrShearStress},
+      {"shear stress too high", 0.3, 0.0005, 3.01, kErrShearStress},
+      {"diameter reported before the shear stress", 2.0, 0.0005, 5.0, kErrCriticalSlopeDiameter},
+      {"roughness 3.0 mm: factor 0, slope error", 0.3, 0.003, 2.0, kErrSlope},
+      {"roughness 0.05 mm: factor 0, slope error", 0.3, 0.00005, 2.0, kErrSlope},
   };
   for (const auto& c : cases) {
     const auto engine = pipe(c.diameter, 0.5, c.roughness);
@@ -95,7 +96,7 @@ TEST(CriticalSlope, ManningStricklerOnlyInTheFinalCheck) {
   engine.Formula(1);
   EXPECT_EQ(engine.findCriticalSlope(2.0), prandtlColebrook);
   engine.CoeffManning(60);
-  EXPECT_RAISES(engine.findCriticalSlope(2.0), engineError(104));
+  EXPECT_RAISES(engine.findCriticalSlope(2.0), engineError(kErrCoeffManning));
 }
 
 TEST(CriticalSlope, SewageWithoutCriticalVelocitySearchesUpToTheTop) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 
 namespace ovra {
@@ -19,10 +20,10 @@ TEST(DegenerateInputs, DiameterSearchFromZeroEndsWithTheDiameterError) {
   engine.Slope(0);
   engine.KinematicViscosity(0);
   engine.Filling(0);
-  EXPECT_RAISES(engine.findDiameter(0.05), engineError(102));
+  EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
   engine.Formula(1);
   engine.CoeffManning(0);
-  EXPECT_RAISES(engine.findDiameter(0.05), engineError(102));
+  EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 #include "texts/texts.h"
 
@@ -11,39 +12,41 @@ namespace ovra {
 
 std::string englishErrorText(int id) {
   static const std::map<int, std::string> kTexts = {
-      {101, "wrong input in formula"},
-      {102, "invalid value : diameter < 50 mm or > 8000 mm"},
-      {103, "invalid value : operating roughness < 0.001 mm or > 300 mm"},
-      {104, "invalid value : Manning Strickler coefficient < 70 m^(1/3)/s or > 90 m^(1/3)/s"},
-      {105, "invalid value: roughness/diameter < 1/80000 or roughness/diameter > 1/10"},
-      {106, "invalid value ; slope < 0.1 mm/m or > 480 mm/m"},
-      {107, "invalid value : partial fillling ratio < 0% or > 100 %"},
-      {108, "invalid value : partial filling ratio < 0.5 %"},
-      {109, "invalid condition : Reynolds value < 2,320 or > 5,000,000"},
-      {110, "invalid condition : flow velocity < 0.03 m/s or > 40 m/s"},
-      {116,
+      {kErrFormula, "wrong input in formula"},
+      {kErrDiameter, "invalid value : diameter < 50 mm or > 8000 mm"},
+      {kErrRoughness, "invalid value : operating roughness < 0.001 mm or > 300 mm"},
+      {kErrCoeffManning,
+       "invalid value : Manning Strickler coefficient < 70 m^(1/3)/s or > 90 m^(1/3)/s"},
+      {kErrRelRoughness,
+       "invalid value: roughness/diameter < 1/80000 or roughness/diameter > 1/10"},
+      {kErrSlope, "invalid value ; slope < 0.1 mm/m or > 480 mm/m"},
+      {kErrFillingRange, "invalid value : partial fillling ratio < 0% or > 100 %"},
+      {kErrLowFilling, "invalid value : partial filling ratio < 0.5 %"},
+      {kErrReynolds, "invalid condition : Reynolds value < 2,320 or > 5,000,000"},
+      {kErrVelocity, "invalid condition : flow velocity < 0.03 m/s or > 40 m/s"},
+      {kErrFillingTooLow,
        "solution isn't possible! With the lowest filling ratio allowed (0.5 %), the possible "
        "flowrate is still larger than the flowrate searched for"},
-      {117,
+      {kErrFillingTooHigh,
        "solution isn't possible! With the filling ratio at which the possible flowrate is at "
        "his maximum (94.09%), the flowrate searched for still can't be transported"},
-      {118,
+      {kErrSlopeTooLow,
        "solution isn't possible! At the lowest slope allowed (0.1 mm/m), the possible flowrate "
        "still exceeds the  flowrate searched for"},
-      {119,
+      {kErrSlopeTooHigh,
        "solution isn't possible! At the highest slope allowed 480 mm/m), the flowrate searched "
        "for can't be evacuated"},
-      {120,
+      {kErrRoughnessTooLow,
        "solution isn't possible! At the lowest operating roughness allowed (Diameter/8000), the "
        "flowrate searched for can't be evacuated"},
-      {121,
+      {kErrRoughnessTooHigh,
        "solution isn't possible! At the highest operating roughness allowed (Diameter/10), the "
        "possible flowrate is still larger than the flowrate searched for"},
-      {124,
+      {kErrShearStress,
        "invalid value: minimum bottom shearing stress < 1.0 or > 3.0 (calculation of the "
        "critical slope only is possible with a minimum bottom shearing stress between 1.0 nd "
        "3.0 N/m2"},
-      {127,
+      {kErrCriticalSlopeDiameter,
        "invalid value : diameter < 100 mm or > 1000 mm (determination of the critical slope is "
        "only possible for the diameters between 100 and 1000 mm"},
   };

@@ -43,6 +43,6 @@ template <class Call>
 
 }  // namespace ovra
 
-// EXPECT_RAISES(engine.FlowRate(), engineError(102));
+// EXPECT_RAISES(engine.FlowRate(), engineError(kErrDiameter));
 #define EXPECT_RAISES(expression, expected) \
   EXPECT_TRUE(::ovra::raises([&] { (void)(expression); }, (expected)))

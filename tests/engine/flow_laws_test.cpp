@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 #include "tests/engine/expect_figure.h"
@@ -82,31 +83,31 @@ TEST(FlowLaws, PrandtlColebrookRangeChecksInTheirOrder) {
   const RangeCase cases[] = {
       {"smallest diameter", 0.05, 0.0005, 0.005, kNu, 1, 0},
       {"largest diameter", 8, 0.0005, 0.0001, kNu, 0.005, 0},
-      {"diameter too small", 0.0499, 0.0005, 0.005, kNu, 1, 102},
-      {"diameter too large", 8.01, 0.0005, 0.005, kNu, 1, 102},
+      {"diameter too small", 0.0499, 0.0005, 0.005, kNu, 1, kErrDiameter},
+      {"diameter too large", 8.01, 0.0005, 0.005, kNu, 1, kErrDiameter},
       {"smoothest", 0.3, 0.00001, 0.005, kNu, 1, 0},
       {"roughest", 3, 0.3, 0.005, kNu, 1, 0},
-      {"too smooth", 0.3, 0.0000099, 0.005, kNu, 1, 103},
-      {"too rough", 3, 0.31, 0.005, kNu, 1, 103},
+      {"too smooth", 0.3, 0.0000099, 0.005, kNu, 1, kErrRoughness},
+      {"too rough", 3, 0.31, 0.005, kNu, 1, kErrRoughness},
       {"roughness a tenth of the diameter", 0.3, 0.03, 0.005, kNu, 1, 0},
-      {"roughness above a tenth", 0.3, 0.0301, 0.005, kNu, 1, 105},
+      {"roughness above a tenth", 0.3, 0.0301, 0.005, kNu, 1, kErrRelRoughness},
       {"roughness 1/50000 of the diameter", 0.5, 0.00001, 0.005, kNu, 1, 0},
-      {"roughness 1/90000 of the diameter", 0.9, 0.00001, 0.005, kNu, 1, 105},
+      {"roughness 1/90000 of the diameter", 0.9, 0.00001, 0.005, kNu, 1, kErrRelRoughness},
       {"flattest slope", 0.3, 0.0005, 0.0001, kNu, 1, 0},
       {"steepest slope", 0.3, 0.0005, 0.48, kNu, 1, 0},
-      {"slope too flat", 0.3, 0.0005, 0.000099, kNu, 1, 106},
-      {"slope too steep", 0.3, 0.0005, 0.481, kNu, 1, 106},
+      {"slope too flat", 0.3, 0.0005, 0.000099, kNu, 1, kErrSlope},
+      {"slope too steep", 0.3, 0.0005, 0.481, kNu, 1, kErrSlope},
       {"lowest filling", 0.3, 0.0005, 0.005, kNu, 0.005, 0},
-      {"filling too low", 0.3, 0.0005, 0.005, kNu, 0.004, 108},
-      {"filling below empty", 0.3, 0.0005, 0.005, kNu, -0.1, 107},
-      {"filling above full", 0.3, 0.0005, 0.005, kNu, 1.1, 107},
-      {"viscous flow", 0.3, 0.0005, 0.005, 1e-3, 1, 109},
-      {"Reynolds number too high", 2, 0.0005, 0.01, kNu, 1, 109},
-      {"too fast", 8, 0.0005, 0.48, 1e-3, 1, 110},
-      {"diameter reported before the slope", 9, 0.0005, 1, kNu, 1, 102},
-      {"roughness before its ratio and the filling", 0.3, 0.5, 0.005, kNu, 0.001, 103},
-      {"ratio before the slope", 0.3, 0.0301, 0.0, kNu, 1, 105},
-      {"slope before the filling", 0.3, 0.0005, 0.6, kNu, 0.001, 106},
+      {"filling too low", 0.3, 0.0005, 0.005, kNu, 0.004, kErrLowFilling},
+      {"filling below empty", 0.3, 0.0005, 0.005, kNu, -0.1, kErrFillingRange},
+      {"filling above full", 0.3, 0.0005, 0.005, kNu, 1.1, kErrFillingRange},
+      {"viscous flow", 0.3, 0.0005, 0.005, 1e-3, 1, kErrReynolds},
+      {"Reynolds number too high", 2, 0.0005, 0.01, kNu, 1, kErrReynolds},
+      {"too fast", 8, 0.0005, 0.48, 1e-3, 1, kErrVelocity},
+      {"diameter reported before the slope", 9, 0.0005, 1, kNu, 1, kErrDiameter},
+      {"roughness before its ratio and the filling", 0.3, 0.5, 0.005, kNu, 0.001, kErrRoughness},
+      {"ratio before the slope", 0.3, 0.0301, 0.0, kNu, 1, kErrRelRoughness},
+      {"slope before the filling", 0.3, 0.0005, 0.6, kNu, 0.001, kErrSlope},
   };
   for (const auto& c : cases) {
     const OvraCalculatorCls engine;
@@ -125,15 +126,15 @@ TEST(FlowLaws, ManningStricklerRangeChecksInTheirOrder) {
   const RangeCase cases[] = {
       {"usual pipe", 0.3, 90, 0.005, 0, 1, 0},
       {"smallest coefficient", 0.3, 70, 0.005, 0, 1, 0},
-      {"coefficient too small", 0.3, 69.9, 0.005, 0, 1, 104},
-      {"coefficient too large", 0.3, 90.1, 0.005, 0, 1, 104},
-      {"diameter too large", 8.01, 90, 0.005, 0, 1, 102},
-      {"slope too steep", 0.3, 90, 0.5, 0, 1, 106},
-      {"filling too low", 0.3, 90, 0.005, 0, 0.004, 108},
-      {"too fast", 8, 90, 0.48, 0, 1, 110},
-      {"too slow", 0.05, 70, 0.0001, 0, 0.005, 110},
-      {"diameter before the coefficient", 9, 10, 0.005, 0, 1, 102},
-      {"coefficient before the slope", 0.3, 10, 1, 0, 1, 104},
+      {"coefficient too small", 0.3, 69.9, 0.005, 0, 1, kErrCoeffManning},
+      {"coefficient too large", 0.3, 90.1, 0.005, 0, 1, kErrCoeffManning},
+      {"diameter too large", 8.01, 90, 0.005, 0, 1, kErrDiameter},
+      {"slope too steep", 0.3, 90, 0.5, 0, 1, kErrSlope},
+      {"filling too low", 0.3, 90, 0.005, 0, 0.004, kErrLowFilling},
+      {"too fast", 8, 90, 0.48, 0, 1, kErrVelocity},
+      {"too slow", 0.05, 70, 0.0001, 0, 0.005, kErrVelocity},
+      {"diameter before the coefficient", 9, 10, 0.005, 0, 1, kErrDiameter},
+      {"coefficient before the slope", 0.3, 10, 1, 0, 1, kErrCoeffManning},
   };
   for (const auto& c : cases) {
     const OvraCalculatorCls engine;
@@ -157,8 +158,10 @@ TEST(FlowLaws, EmptyPipePassesTheChecksAndDividesByZero) {
 
 TEST(FlowLaws, CheckedLawTestsTheValuesPassedNotTheProperties) {
   const OvraCalculatorCls engine;  // Diameter still 0.3
-  EXPECT_RAISES(Probe::flowVelocity(engine, 0, 9, 0.0005, 90, 0.005, kNu, 1), engineError(102));
-  EXPECT_RAISES(Probe::flowRate(engine, 1, 9, 0.0005, 90, 0.005, kNu, 1), engineError(102));
+  EXPECT_RAISES(Probe::flowVelocity(engine, 0, 9, 0.0005, 90, 0.005, kNu, 1),
+                engineError(kErrDiameter));
+  EXPECT_RAISES(Probe::flowRate(engine, 1, 9, 0.0005, 90, 0.005, kNu, 1),
+                engineError(kErrDiameter));
 }
 
 TEST(FlowLaws, UncheckedFlowRateComputesOutsideTheRanges) {
@@ -170,9 +173,9 @@ TEST(FlowLaws, UncheckedFlowRateComputesOutsideTheRanges) {
 TEST(FlowLaws, FormulaCodeTwoFailsTheVelocityButNotTheReynoldsNumber) {
   OvraCalculatorCls engine;
   engine.Formula(2);
-  EXPECT_RAISES(engine.FlowVelocity(), engineError(101));
-  EXPECT_RAISES(engine.FlowRate(), engineError(101));
-  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, kNu, 1), engineError(101));
+  EXPECT_RAISES(engine.FlowVelocity(), engineError(kErrFormula));
+  EXPECT_RAISES(engine.FlowRate(), engineError(kErrFormula));
+  EXPECT_RAISES(engine.calcFlowRate_(2, 0.3, 0.0005, 90, 0.005, kNu, 1), engineError(kErrFormula));
   EXPECT_NO_THROW(engine.ReynoldsNumber());
 }
 

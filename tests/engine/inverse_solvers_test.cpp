@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 
 namespace ovra {
@@ -88,12 +89,16 @@ TEST(InverseSolvers, TargetsOutsideTheBracketRaiseTheEndPointErrors) {
     int error;
   };
   const Case cases[] = {
-      {"filling: less than the lowest filling carries", Unknown::kFilling, 0.005, -kInf, 116},
-      {"filling: more than the fullest carries", Unknown::kFilling, 0.9409, kInf, 117},
-      {"slope: less than the flattest carries", Unknown::kSlope, 0.0001, -kInf, 118},
-      {"slope: more than the steepest carries", Unknown::kSlope, 0.48, kInf, 119},
-      {"roughness: more than the smoothest carries", Unknown::kRoughness, 0.00001, kInf, 120},
-      {"roughness: less than the roughest carries", Unknown::kRoughness, 0.03, -kInf, 121},
+      {"filling: less than the lowest filling carries", Unknown::kFilling, 0.005, -kInf,
+       kErrFillingTooLow},
+      {"filling: more than the fullest carries", Unknown::kFilling, 0.9409, kInf,
+       kErrFillingTooHigh},
+      {"slope: less than the flattest carries", Unknown::kSlope, 0.0001, -kInf, kErrSlopeTooLow},
+      {"slope: more than the steepest carries", Unknown::kSlope, 0.48, kInf, kErrSlopeTooHigh},
+      {"roughness: more than the smoothest carries", Unknown::kRoughness, 0.00001, kInf,
+       kErrRoughnessTooLow},
+      {"roughness: less than the roughest carries", Unknown::kRoughness, 0.03, -kInf,
+       kErrRoughnessTooHigh},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,8 +131,10 @@ TEST(InverseSolvers, RoughnessBracketFollowsTheDiameter) {
     engine.Diameter(c.diameter);
     const double smooth = flowRateWith(engine, Unknown::kRoughness, c.smoothest);
     const double rough = flowRateWith(engine, Unknown::kRoughness, c.roughest);
-    EXPECT_RAISES(engine.findRoughness(std::nextafter(smooth, kInf)), engineError(120));
-    EXPECT_RAISES(engine.findRoughness(std::nextafter(rough, -kInf)), engineError(121));
+    EXPECT_RAISES(engine.findRoughness(std::nextafter(smooth, kInf)),
+                  engineError(kErrRoughnessTooLow));
+    EXPECT_RAISES(engine.findRoughness(std::nextafter(rough, -kInf)),
+                  engineError(kErrRoughnessTooHigh));
   }
 }
 
@@ -172,14 +179,14 @@ TEST(InverseSolvers, DiameterDependsOnTheStartOnlyWithinTheTolerance) {
 TEST(InverseSolvers, DiameterOutsideTheCheckedRangeIsRejectedByTheFinalCheck) {
   const OvraCalculatorCls engine = halfFullPipe();
   for (const double target : {1e-6, 2000.0, 1e40, 1e300}) {
-    EXPECT_RAISES(engine.findDiameter(target), engineError(102)) << target;
+    EXPECT_RAISES(engine.findDiameter(target), engineError(kErrDiameter)) << target;
   }
 }
 
 TEST(InverseSolvers, DiameterTargetOfZeroOrLessOrNotFiniteIsRejectedAtOnce) {
   const OvraCalculatorCls engine;
   for (const double target : {0.0, -0.0, -1.0, kNaN, kInf, -kInf})
-    EXPECT_RAISES(engine.findDiameter(target), engineError(102)) << target;
+    EXPECT_RAISES(engine.findDiameter(target), engineError(kErrDiameter)) << target;
 }
 
 TEST(InverseSolvers, DiameterSearchFromAZeroStartEndsWithTheDiameterError) {
@@ -188,7 +195,7 @@ TEST(InverseSolvers, DiameterSearchFromAZeroStartEndsWithTheDiameterError) {
   engine.Formula(1);
   engine.Diameter(0);
   engine.Filling(0);
-  EXPECT_RAISES(engine.findDiameter(0.05), engineError(102));
+  EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
 }
 
 TEST(InverseSolvers, NaNTargetGivesNoNumber) {
@@ -202,10 +209,10 @@ TEST(InverseSolvers, FinalCheckRejectsTheFoundValueWithTheFlowLawErrors) {
   OvraCalculatorCls engine = halfFullPipe();
   engine.Formula(1);
   engine.CoeffManning(60);  // trials ignore the ranges; only the found value is checked
-  EXPECT_RAISES(engine.findSlope(0.05), engineError(104));
+  EXPECT_RAISES(engine.findSlope(0.05), engineError(kErrCoeffManning));
   engine.Formula(0);
   engine.KinematicViscosity(1e-3);
-  EXPECT_RAISES(engine.findFilling(0.03), engineError(109));
+  EXPECT_RAISES(engine.findFilling(0.03), engineError(kErrReynolds));
 }
 
 struct Snapshot {

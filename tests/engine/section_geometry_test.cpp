@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 #include "tests/engine/expect_figure.h"
@@ -66,8 +67,8 @@ TEST(SectionGeometry, FillingOutsideTheRangeAndEmptyPipesRaise) {
     ExpectedError error;
   };
   const Case cases[] = {
-      {"just above full", 0.3, 1.0000001, engineError(107)},
-      {"below empty", 0.3, -0.0001, engineError(107)},
+      {"just above full", 0.3, 1.0000001, engineError(kErrFillingRange)},
+      {"below empty", 0.3, -0.0001, engineError(kErrFillingRange)},
       {"empty pipe, within the range, divides by zero", 0.3, 0, kDivisionByZero},
   };
   for (const auto& c : cases)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 #include "tests/engine/expect_figure.h"
 
@@ -52,7 +53,7 @@ TEST(ShearStress, EmptyOrZeroSectionsFailOrGiveZero) {
   EXPECT_RAISES(pipe(0, 0.5, 0.005).SlidingTension(), kDivisionByZero);
   EXPECT_RAISES(pipe(0, 0.5, 0.005).CriticalVelocity(), kDivisionByZero);
   EXPECT_RAISES(pipe(0.3, 0, 0.005).SlidingTension(), kDivisionByZero);
-  EXPECT_RAISES(pipe(0.3, 1.5, 0.005).CriticalVelocity(), engineError(107));
+  EXPECT_RAISES(pipe(0.3, 1.5, 0.005).CriticalVelocity(), engineError(kErrFillingRange));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
+#include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
 #include "tests/engine/expect_figure.h"
@@ -92,10 +93,10 @@ TEST(SulphideBuildUp, FullGravityPipeStaysFinite) {
 TEST(SulphideBuildUp, FlowErrorsPropagateFromEveryGravityRead) {
   OvraCalculatorCls engine;
   engine.Diameter(9);
-  EXPECT_RAISES(engine.ResidenceTime(), engineError(102));
-  EXPECT_RAISES(engine.WaterSulphideConcLimit(), engineError(102));
-  EXPECT_RAISES(engine.WaterSulphideConcOut(), engineError(102));
-  EXPECT_RAISES(engine.getWaterSulphideConcOut(), engineError(102));
+  EXPECT_RAISES(engine.ResidenceTime(), engineError(kErrDiameter));
+  EXPECT_RAISES(engine.WaterSulphideConcLimit(), engineError(kErrDiameter));
+  EXPECT_RAISES(engine.WaterSulphideConcOut(), engineError(kErrDiameter));
+  EXPECT_RAISES(engine.getWaterSulphideConcOut(), engineError(kErrDiameter));
   engine.SewerType(1);
   engine.Diameter(0);
   EXPECT_RAISES(engine.WaterSulphideConcOut(), kDivisionByZero);
