@@ -22,6 +22,7 @@
 #include <string>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_limits.h"
 #include "fuzz/fuzz_support.h"
 #include "texts/texts.h"
 
@@ -36,9 +37,30 @@ constexpr double kMin = std::numeric_limits<double>::min();
 constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
 
 // Values no property should bring down the engine with.
-constexpr double kExtremes[] = {0.0,   -0.0,     kNaN,  kInf,    -kInf,  kMax,   -kMax, kMin,
-                                -kMin, kTrueMin, 1.0,   -1.0,    0.5,    1e-300, 1e300, 2.0,
-                                1e-9,  0.9409,   0.005, 0.00001, 0.0001, 0.48,   80000, 2320};
+constexpr double kExtremes[] = {0.0,
+                                -0.0,
+                                kNaN,
+                                kInf,
+                                -kInf,
+                                kMax,
+                                -kMax,
+                                kMin,
+                                -kMin,
+                                kTrueMin,
+                                1.0,
+                                -1.0,
+                                0.5,
+                                1e-300,
+                                1e300,
+                                2.0,
+                                1e-9,
+                                kMaxFlowFilling,
+                                kMinFilling,
+                                kMinRoughness,
+                                kMinSlope,
+                                kMaxSlope,
+                                kMaxDiameterPerRoughness,
+                                kMinReynolds};
 
 // A stored double property: the setter, its default and the range its values of use lie in.
 struct DoubleProperty {
@@ -61,10 +83,13 @@ double getter(const Engine& e) {
 
 const DoubleProperty kProperties[] = {
     {"Formula", 0, 0, 1, setter<&Engine::Formula>, getter<&Engine::Formula>},
-    {"Diameter", 0.3, 0.05, 8, setter<&Engine::Diameter>, getter<&Engine::Diameter>},
-    {"Roughness", 0.0005, 0.00001, 0.3, setter<&Engine::Roughness>, getter<&Engine::Roughness>},
-    {"CoeffManning", 90, 70, 90, setter<&Engine::CoeffManning>, getter<&Engine::CoeffManning>},
-    {"Slope", 0.005, 0.0001, 0.48, setter<&Engine::Slope>, getter<&Engine::Slope>},
+    {"Diameter", 0.3, kMinDiameter, kMaxDiameter, setter<&Engine::Diameter>,
+     getter<&Engine::Diameter>},
+    {"Roughness", 0.0005, kMinRoughness, kMaxRoughness, setter<&Engine::Roughness>,
+     getter<&Engine::Roughness>},
+    {"CoeffManning", 90, kMinCoeffManning, kMaxCoeffManning, setter<&Engine::CoeffManning>,
+     getter<&Engine::CoeffManning>},
+    {"Slope", 0.005, kMinSlope, kMaxSlope, setter<&Engine::Slope>, getter<&Engine::Slope>},
     {"Length", 100, 1, 10000, setter<&Engine::Length>, getter<&Engine::Length>},
     {"Filling", 1.0, 0, 1, setter<&Engine::Filling>, getter<&Engine::Filling>},
     {"KinematicViscosity", 0.0000013, 0.0000005, 0.000002, setter<&Engine::KinematicViscosity>,
