@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <array>
 
+#include "number_text/number_text.h"
 #include "panel/controls.h"
-#include "panel/number_text.h"
 #include "texts/menu_texts.h"
 
 class QMenu;

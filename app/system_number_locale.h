@@ -1,7 +1,7 @@
 #pragma once
 // The user's regional number format, as Qt reads it from the system.
 
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 namespace ovra {
 

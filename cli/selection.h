@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "panel/fields.h"
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 namespace ovra::cli {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "panel/number_text.h"
-#include "tests/panel/number_text_locales.h"
+#include "number_text/number_text.h"
+#include "tests/number_text/number_text_locales.h"
 #include "texts/calc_error.h"
 
 namespace ovra::fuzz {

@@ -15,7 +15,7 @@
 #include "panel/controls.h"
 #include "panel/fields.h"
 #include "panel/layout_table.h"
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 namespace ovra {
 

@@ -7,7 +7,7 @@
 
 #include "app_tests.h"
 #include "engine/engine_limits.h"
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
 #include "window_fixture.h"

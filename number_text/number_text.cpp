@@ -1,10 +1,10 @@
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "panel/number_syntax.h"
+#include "number_text/number_syntax.h"
 #include "texts/calc_error.h"
 #include "texts/runtime_error_texts.h"
 

@@ -1,4 +1,4 @@
-#include "panel/number_digits.h"
+#include "number_text/number_digits.h"
 
 #include <array>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "panel/number_syntax.h"
+#include "number_text/number_syntax.h"
 
 #include <algorithm>
 #include <array>

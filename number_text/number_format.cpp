@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "panel/number_digits.h"
-#include "panel/number_text.h"
+#include "number_text/number_digits.h"
+#include "number_text/number_text.h"
 #include "texts/calc_error.h"
 
 namespace ovra {

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "number_text/number_text.h"
 #include "number_text_locales.h"
-#include "panel/number_text.h"
 #include "texts/calc_error.h"
 
 namespace ovra {

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "number_text/number_text.h"
 #include "number_text_locales.h"
-#include "panel/number_text.h"
 #include "texts/calc_error.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/texts.h"

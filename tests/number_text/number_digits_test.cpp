@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/number_digits.h"
+#include "number_text/number_digits.h"
 
 namespace ovra::detail {
 namespace {

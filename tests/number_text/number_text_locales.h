@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 #include "texts/calc_error.h"
 
 namespace ovra::numtest {

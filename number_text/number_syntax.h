@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 namespace ovra::detail {
 
