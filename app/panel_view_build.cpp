@@ -16,7 +16,7 @@
 namespace ovra {
 namespace {
 
-// The system colour of a role; nothing for the toolkit's own colour or no fill at all.
+// The system colour of a role; nothing for Qt's own colour or no fill at all.
 std::optional<QPalette::ColorRole> paletteRole(ColourRole role) {
   switch (role) {
     case ColourRole::Highlight:

@@ -14,7 +14,8 @@
 namespace ovra {
 namespace {
 
-// The toolkit writes line breaks as CR LF; a Qt text area wants LF alone.
+// The panel writes line breaks as CR LF, as the Windows toolkit it mimics does; a Qt text
+// area wants LF alone.
 QString plainText(const std::string& text) {
   QString result = QString::fromStdString(text);
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

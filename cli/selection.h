@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/fields.h"
 #include "number_text/number_text.h"
+#include "panel/fields.h"
 
 namespace ovra::cli {
 

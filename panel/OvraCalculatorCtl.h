@@ -1,8 +1,8 @@
 #pragma once
 // The calculator panel: option groups for function, formula and mode, seven input rows,
 // eight output rows and a messages box, with its layouts and calculation runs. No widget
-// toolkit: a view (Qt in app/) mirrors these controls into widgets and forwards the user's events
-// to the event methods below.
+// toolkit: a view (Qt in app/) mirrors these controls into widgets and forwards the user's
+// events to the event methods below.
 
 #include <array>
 #include <cstdint>
@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "engine/OvraCalculatorCls.h"
+#include "number_text/number_text.h"
 #include "panel/controls.h"
 #include "panel/fields.h"
 #include "panel/layout_table.h"
-#include "number_text/number_text.h"
 
 namespace ovra {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The panel's controls as plain objects: what a window toolkit would hold for each label,
-// option button, text box, frame and rectangle, so that a view can build one widget per
-// control from the model alone.
+// The panel's controls as plain objects: what the Windows toolkit the panel mimics holds for
+// each label, option button, text box, frame and rectangle, so that a view can build one
+// widget per control from the model alone.
 
 #include <cstdint>
 #include <functional>
@@ -13,11 +13,11 @@ namespace ovra {
 // Kind of a control, as the walk over the panel's children reports it.
 enum class ControlKind { Label, OptionButton, TextBox, Frame, Shape };
 
-// The toolkit's kind name: "Label", "OptionButton", "TextBox", "Frame", "Shape".
+// The Windows toolkit's kind name: "Label", "OptionButton", "TextBox", "Frame", "Shape".
 std::string_view kindName(ControlKind kind);
 
-// System colours by role; Default leaves the toolkit's own colour, Transparent draws no
-// background at all.
+// System colours by role; Default leaves the view's own colour (Qt's in app/), Transparent
+// draws no background at all.
 enum class ColourRole { Default, Transparent, Highlight, ButtonShadow, Highlight3D, ButtonFace };
 
 // Position and size in twips (1/1440 inch, 15 twips to a pixel at 96 dpi), relative to the
@@ -55,7 +55,8 @@ struct OptionButton : Control {
   bool enabled = true;
 };
 
-// A text box. Every write of its text runs its Change handler at once, as the toolkit does.
+// A text box. Every write of its text runs its Change handler at once, as the Windows toolkit
+// does.
 class TextBox;
 void copyRunState(const TextBox& from, TextBox& to);
 

@@ -6,7 +6,7 @@
 namespace ovra {
 namespace {
 
-// Chooses option `index` of its group, as the toolkit does before raising Click; false
+// Chooses option `index` of its group, as the Windows toolkit does before raising Click; false
 // when the option cannot be clicked.
 template <std::size_t N>
 bool choose(std::array<OptionButton, N>& group, int index) {
