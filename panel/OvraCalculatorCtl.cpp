@@ -71,11 +71,6 @@ void OvraCalculatorCtl::bindInputEvents() {
   for (int i = 0; i < kInputRows; ++i) txtInput_[i].onChange([this, i] { txtInput_Change(i); });
 }
 
-OvraCalculatorCls& OvraCalculatorCtl::calculator() const {
-  if (!engine_) engine_.emplace();
-  return *engine_;
-}
-
 const OvraCalculatorCls& OvraCalculatorCtl::engine() const { return calculator(); }
 
 std::int16_t OvraCalculatorCtl::chosenIndex(const OptionButton* group, int count) const {

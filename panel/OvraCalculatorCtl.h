@@ -146,12 +146,15 @@ class OvraCalculatorCtl {
   void setCaptions();
   void setCharset();
 
-  // Building blocks of the runs, converting by the field's display factor.
-  double inputValue(Field field) const;  // the box's number in engine units
-  void readInput(Field field);           // the box's number into the engine
-  void writeInput(Field field);          // the engine's value into the box
+  // Building blocks of the runs, converting by the field's display factor. The inline ones
+  // are in run_values.h, so that a run naming its field calls the engine's accessor directly.
+  double typedNumber(Field field) const;        // the box's number as typed
+  inline double inputValue(Field field) const;  // the box's number in engine units
+  inline void readInput(Field field);           // the box's number into the engine
+  inline void writeInput(Field field);          // the engine's value into the box
   void writeInput(Field field, double engineValue);
-  void writeOutput(Field field);                // the engine's value in the field's pattern
+  inline void writeOutput(Field field);  // the engine's value in the field's pattern
+  void writeOutput(Field field, double engineValue);
   void storeSolved(Field field, double found);  // rounded to the places the box shows
   void guardedRun(const std::function<void()>& steps);
   void readFlowLawCoefficient(std::int16_t formula);
@@ -163,7 +166,11 @@ class OvraCalculatorCtl {
   void buildControls();
   void bindInputEvents();
   void forEachChild(const std::function<void(Control&)>& visit);
-  OvraCalculatorCls& calculator() const;
+  // Inline: every field a run reads or writes goes through it.
+  OvraCalculatorCls& calculator() const {
+    if (!engine_) engine_.emplace();
+    return *engine_;
+  }
   std::int16_t chosenIndex(const OptionButton* group, int count) const;
 
   // Everything the panel holds is a plain value, so a copy holds every control and the

@@ -2,6 +2,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/layout_table.h"
+#include "panel/run_values.h"
 
 namespace ovra {
 namespace {
@@ -69,9 +70,12 @@ void OvraCalculatorCtl::waterStep(std::int16_t formula, std::int16_t mode) {
 
 // The results every run shows after its unknown, in this order.
 void OvraCalculatorCtl::writeFlowOutputs() {
-  for (Field field : {Field::FlowRate, Field::Velocity, Field::WettedPerimeter,
-                      Field::WettedSection, Field::HydraulicRadius, Field::Reynolds})
-    writeOutput(field);
+  writeOutput(Field::FlowRate);
+  writeOutput(Field::Velocity);
+  writeOutput(Field::WettedPerimeter);
+  writeOutput(Field::WettedSection);
+  writeOutput(Field::HydraulicRadius);
+  writeOutput(Field::Reynolds);
 }
 
 void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComments()); }

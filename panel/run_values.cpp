@@ -4,6 +4,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/decimal_rounding.h"
+#include "panel/run_values.h"
 #include "texts/runtime_error_texts.h"
 
 namespace ovra {
@@ -19,26 +20,18 @@ double toDisplay(double engineValue, double factor) {
 
 }  // namespace
 
-double OvraCalculatorCtl::inputValue(Field field) const {
-  return textToDouble(GetInputFieldValue(field), locale_) / fieldSpec(field).factor;
-}
-
-void OvraCalculatorCtl::readInput(Field field) {
-  fieldSpec(field).set(calculator(), inputValue(field));
-}
-
-void OvraCalculatorCtl::writeInput(Field field) {
-  writeInput(field, fieldSpec(field).get(calculator()));
+double OvraCalculatorCtl::typedNumber(Field field) const {
+  return textToDouble(GetInputFieldValue(field), locale_);
 }
 
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   SetInputFieldValue(field, generalText(toDisplay(engineValue, fieldSpec(field).factor), locale_));
 }
 
-void OvraCalculatorCtl::writeOutput(Field field) {
+void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const FieldSpec& spec = fieldSpec(field);
-  setOutputFieldValue(
-      field, formatPattern(toDisplay(spec.get(calculator()), spec.factor), spec.pattern, locale_));
+  setOutputFieldValue(field,
+                      formatPattern(toDisplay(engineValue, spec.factor), spec.pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.

@@ -3,6 +3,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/layout_table.h"
+#include "panel/run_values.h"
 
 namespace ovra {
 
