@@ -24,7 +24,7 @@ namespace ovra {
 // panel_events.cpp; start-up and captions in start_up.cpp; the layout in layout.cpp (its
 // table in layout_table.cpp); doCalculation, the flow-rate run and the shared steps in
 // calculation_runs.cpp; the solver runs in solver_runs.cpp; values between boxes and engine in
-// run_values.cpp.
+// run_values.cpp, the inline ones a run calls with a named field in run_values.h.
 class OvraCalculatorCtl {
  public:
   static constexpr int kFunctionCount = ovra::kFunctionCount;
