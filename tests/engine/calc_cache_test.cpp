@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
@@ -76,7 +77,7 @@ TEST(CalcCache, ChangeInTheLastBitRecomputes) {
 
 TEST(CalcCache, ManningStricklerRecordKeepsItsFourInputs) {
   OvraCalculatorCls engine;
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.Filling(0.6);
   engine.CoeffManning(80);
   const double first = engine.FlowVelocity();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
@@ -69,7 +70,7 @@ TEST(CalculatorObject, FormulaRoundsHalfToEvenInto16Bits) {
 TEST(CalculatorObject, FormulaOutside16BitsOverflowsAndKeepsTheOldValue) {
   for (const double bad : {40000.0, 32767.5, -32769.0, -32768.51, kNaN, kInf, -kInf}) {
     OvraCalculatorCls engine;
-    engine.Formula(1);
+    engine.Formula(kManningStrickler);
     EXPECT_RAISES(engine.Formula(bad), kOverflow) << bad;
     EXPECT_EQ(engine.Formula(), 1.0);
   }
@@ -103,7 +104,7 @@ TEST(CalculatorObject, WaterDefaultsResetSewageTypeButNotTheConduit) {
 
 TEST(CalculatorObject, EachDefaultMethodRestoresOnlyItsOwnProperties) {
   OvraCalculatorCls engine;
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.Diameter(1);
   engine.Roughness(0.001);
   engine.CoeffManning(75);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 #include "texts/texts.h"
@@ -26,7 +27,7 @@ const std::string kNewLine = "\r\n";
 // slope from the law, then stepped by single bits until the velocity matches.
 OvraCalculatorCls pipeFlowingAt(double diameter, double velocity) {
   OvraCalculatorCls engine;
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.Diameter(diameter);
   engine.Filling(0.5);
   const double perSqrtSlope = std::pow(diameter / 4, 2.0 / 3.0) * engine.CoeffManning();

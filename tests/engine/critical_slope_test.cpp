@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
@@ -93,7 +94,7 @@ TEST(CriticalSlope, RangesOfTheMethodAndTheirErrors) {
 TEST(CriticalSlope, ManningStricklerOnlyInTheFinalCheck) {
   auto engine = pipe(0.3, 0.5, 0.0015);
   const double prandtlColebrook = engine.findCriticalSlope(2.0);
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   EXPECT_EQ(engine.findCriticalSlope(2.0), prandtlColebrook);
   engine.CoeffManning(60);
   EXPECT_RAISES(engine.findCriticalSlope(2.0), engineError(kErrCoeffManning));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 
@@ -21,7 +22,7 @@ TEST(DegenerateInputs, DiameterSearchFromZeroEndsWithTheDiameterError) {
   engine.KinematicViscosity(0);
   engine.Filling(0);
   EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.CoeffManning(0);
   EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
 }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/engine_probe.h"
 #include "tests/engine/expect_calc_error.h"
@@ -54,7 +55,7 @@ TEST(FlowLaws, ManningStricklerWorkedValues) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.coeff << " " << c.filling);
     OvraCalculatorCls engine;
-    engine.Formula(1);
+    engine.Formula(kManningStrickler);
     engine.CoeffManning(c.coeff);
     engine.Filling(c.filling);
     EXPECT_FIGURE(engine.FlowVelocity(), c.velocity);
@@ -152,7 +153,7 @@ TEST(FlowLaws, EmptyPipePassesTheChecksAndDividesByZero) {
   OvraCalculatorCls engine;
   engine.Filling(0);
   EXPECT_RAISES(engine.FlowVelocity(), kDivisionByZero);
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   EXPECT_RAISES(engine.FlowVelocity(), kDivisionByZero);
 }
 

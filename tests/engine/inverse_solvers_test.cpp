@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/OvraCalculatorCls.h"
+#include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
 #include "tests/engine/expect_calc_error.h"
 
@@ -192,7 +193,7 @@ TEST(InverseSolvers, DiameterTargetOfZeroOrLessOrNotFiniteIsRejectedAtOnce) {
 TEST(InverseSolvers, DiameterSearchFromAZeroStartEndsWithTheDiameterError) {
   // Manning-Strickler gives 0 for an empty zero pipe on a new object, and doubling 0 gives 0.
   OvraCalculatorCls engine;
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.Diameter(0);
   engine.Filling(0);
   EXPECT_RAISES(engine.findDiameter(0.05), engineError(kErrDiameter));
@@ -207,10 +208,10 @@ TEST(InverseSolvers, NaNTargetGivesNoNumber) {
 
 TEST(InverseSolvers, FinalCheckRejectsTheFoundValueWithTheFlowLawErrors) {
   OvraCalculatorCls engine = halfFullPipe();
-  engine.Formula(1);
+  engine.Formula(kManningStrickler);
   engine.CoeffManning(60);  // trials ignore the ranges; only the found value is checked
   EXPECT_RAISES(engine.findSlope(0.05), engineError(kErrCoeffManning));
-  engine.Formula(0);
+  engine.Formula(kPrandtlColebrook);
   engine.KinematicViscosity(1e-3);
   EXPECT_RAISES(engine.findFilling(0.03), engineError(kErrReynolds));
 }

@@ -26,9 +26,9 @@ class PanelEvents : public testing::Test {
 
 TEST_F(PanelEvents, InitializeSetsCaptionsLaysOutAndRuns) {
   EXPECT_EQ(panel.lblFunction().caption, getText(1));
-  EXPECT_EQ(panel.lblOptFunct(5).caption, getText(7));
-  EXPECT_EQ(panel.lblOptFormula(1).caption, getText(12));
-  EXPECT_EQ(panel.lblOptMode(1).caption, getText(22));
+  EXPECT_EQ(panel.lblOptFunct(code(Function::CriticalSlope)).caption, getText(7));
+  EXPECT_EQ(panel.lblOptFormula(code(Formula::ManningStrickler)).caption, getText(12));
+  EXPECT_EQ(panel.lblOptMode(code(Mode::Detailed)).caption, getText(22));
   EXPECT_EQ(panel.lOutputs().caption, getText(32));
   EXPECT_EQ(panel.lblInput(0).caption, getText(33));
   EXPECT_EQ(probe.runsStarted(), 1);
