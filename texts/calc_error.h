@@ -1,5 +1,5 @@
 #pragma once
-// The one error type of the calculator: a 32-bit number and a description, like the
+// The one error type of the calculator: a 32-bit number and a description, like the Windows
 // toolkit's error object. Engine errors carry a catalogue text id in their low 16 bits.
 
 #include <cstdint>
