@@ -3,6 +3,7 @@
 #include "texts/menu_texts.h"
 #include "texts/named_text.h"
 #include "texts/runtime_error_texts.h"
+#include "texts/sulphide_texts.h"
 
 namespace ovra {
 
@@ -12,6 +13,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"menus", menuTexts()},
       {"command line", commandLineTexts()},
       {"window start options", launchTexts()},
+      {"sulphide window", sulphideTexts()},
   };
   return kAreas;
 }

@@ -1,0 +1,158 @@
+#include "sulphide/sulphide_fields.h"
+
+#include <array>
+
+#include "texts/texts.h"
+
+namespace ovra::sulphide {
+namespace {
+
+using Engine = OvraCalculatorCls;
+using Kind = Range::Kind;
+
+constexpr Range kAny{};
+constexpr Range kNotNegative{Kind::AtLeast, 0, 0};
+constexpr Range kPositive{Kind::Above, 0, 0};
+constexpr Range kTemperature{Kind::Between, kMinTemperature, kMaxTemperature};
+constexpr Range kShare{Kind::Between, 0, kMaxCaOShare};
+
+// The pipe's values carry no range of their own: the engine checks them when it computes the
+// flow velocity, with its own messages. A wall material needs a density above 0, as the
+// alkalinity divides by it.
+constexpr std::array<InputSpec, kInputCount> kInputs{{
+    {Input::Diameter, "diameter", {33}, 1000, Applies::Both, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.Diameter(v); }, [](const Engine& e) { return e.Diameter(); }},
+    {Input::Roughness, "roughness", {35}, 1000, Applies::GravityPc, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.Roughness(v); }, [](const Engine& e) { return e.Roughness(); }},
+    {Input::Manning, "manning", {36}, 1, Applies::GravityMs, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.CoeffManning(v); },
+     [](const Engine& e) { return e.CoeffManning(); }},
+    {Input::Slope, "slope", {37}, 1000, Applies::Gravity, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.Slope(v); }, [](const Engine& e) { return e.Slope(); }},
+    {Input::Filling, "filling", {38}, 100, Applies::Gravity, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.Filling(v); }, [](const Engine& e) { return e.Filling(); }},
+    {Input::Viscosity, "viscosity", {39}, 1, Applies::GravityPc, Group::Pipe, kAny,
+     [](Engine& e, double v) { e.KinematicViscosity(v); },
+     [](const Engine& e) { return e.KinematicViscosity(); }},
+    {Input::Length, "length", {62}, 1, Applies::Gravity, Group::Water, kNotNegative,
+     [](Engine& e, double v) { e.Length(v); }, [](const Engine& e) { return e.Length(); }},
+    {Input::DetentionTime, "residence-time", {66}, 1, Applies::Pressure, Group::Water,
+     kNotNegative, [](Engine& e, double v) { e.ResidenceTime(v); },
+     [](const Engine& e) { return e.ResidenceTime(); }},
+    {Input::Bod, "bod", {60}, 1, Applies::Both, Group::Water, kNotNegative,
+     [](Engine& e, double v) { e.WaterBOD(v); }, [](const Engine& e) { return e.WaterBOD(); }},
+    {Input::Temperature, "temperature", {61}, 1, Applies::Both, Group::Water, kTemperature,
+     [](Engine& e, double v) { e.WaterTemp(v); }, [](const Engine& e) { return e.WaterTemp(); }},
+    {Input::ConcIn, "sulphide-in", {67}, 1, Applies::Both, Group::Water, kNotNegative,
+     [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
+     [](const Engine& e) { return e.WaterSulphideConcIn(); }},
+    {Input::Density, "density", {63}, 1, Applies::Both, Group::Wall, kPositive,
+     [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
+     [](const Engine& e) { return e.PipeWallMaterialDensity(); }},
+    {Input::Cement, "cement", {64}, 1, Applies::Both, Group::Wall, kNotNegative,
+     [](Engine& e, double v) { e.PipeWallCementContent(v); },
+     [](const Engine& e) { return e.PipeWallCementContent(); }},
+    {Input::CaO, "cao", {65}, 1, Applies::Both, Group::Wall, kShare,
+     [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
+     [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
+    {Input::SacrificialLayer, "sacrificial-layer", {0, SulphideText::SacrificialLayer}, 1,
+     Applies::Gravity, Group::Wall, kNotNegative, nullptr, nullptr},
+}};
+
+// A pressure line has a detention time but no limit, flux or corrosion (the engine reads 0
+// there); its detention time is an input.
+constexpr std::array<ResultSpec, kResultCount> kResults{{
+    {Result::DetentionTime, "residence-time", {66}, Applies::Gravity, Group::Water, "#,##0",
+     [](const Engine& e) { return e.ResidenceTime(); }},
+    {Result::ConcLimit, "sulphide-limit", {0, SulphideText::ConcLimit}, Applies::Gravity,
+     Group::Water, "#,##0.000", [](const Engine& e) { return e.WaterSulphideConcLimit(); }},
+    {Result::ConcOut, "sulphide-out", {68}, Applies::Both, Group::Water, "#,##0.000",
+     [](const Engine& e) { return e.WaterSulphideConcOut(); }},
+    {Result::FluxToAtmosphere, "flux-atmosphere", {69}, Applies::Gravity, Group::Wall,
+     "#,##0.000", [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
+    {Result::FluxToPipeWall, "flux-pipe-wall", {0, SulphideText::FluxToPipeWall},
+     Applies::Gravity, Group::Wall, "#,##0.000",
+     [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
+    {Result::Alkalinity, "alkalinity", {0, SulphideText::Alkalinity}, Applies::Both, Group::Wall,
+     "#,##0.000", [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
+    {Result::CorrosionRate, "corrosion-rate", {70}, Applies::Gravity, Group::Wall, "#,##0.00",
+     [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
+    {Result::ServiceLife, "service-life", {0, SulphideText::ServiceLife}, Applies::Gravity,
+     Group::Wall, "#,##0.0", nullptr},
+}};
+
+}  // namespace
+
+bool applies(Applies rule, Conduit conduit, std::int16_t formula) {
+  const bool gravity = conduit == Conduit::Gravity;
+  switch (rule) {
+    case Applies::Both:
+      return true;
+    case Applies::Gravity:
+      return gravity;
+    case Applies::GravityPc:
+      return gravity && formula == kPrandtlColebrook;
+    case Applies::GravityMs:
+      return gravity && formula == kManningStrickler;
+    case Applies::Pressure:
+      return !gravity;
+  }
+  return false;
+}
+
+bool Range::accepts(double value) const {
+  switch (kind) {
+    case Kind::Any:
+      return true;
+    case Kind::AtLeast:
+      return value >= low;
+    case Kind::Above:
+      return value > low;
+    case Kind::Between:
+      return value >= low && value <= high;
+  }
+  return false;
+}
+
+std::string Caption::text() const {
+  return catalogueId != 0 ? getText(catalogueId) : std::string(ovra::text(own));
+}
+
+std::span<const InputSpec> inputSpecs() { return kInputs; }
+std::span<const ResultSpec> resultSpecs() { return kResults; }
+const InputSpec& inputSpec(Input id) { return kInputs.at(static_cast<std::size_t>(id)); }
+const ResultSpec& resultSpec(Result id) { return kResults.at(static_cast<std::size_t>(id)); }
+
+const InputSpec* findInput(std::string_view name) {
+  for (const InputSpec& spec : kInputs)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+std::string boxName(const Caption& caption) {
+  std::string name = caption.text();
+  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  return name;
+}
+
+std::optional<std::string> refusal(const InputSpec& input, double value,
+                                   const NumberLocale& locale) {
+  const Range& range = input.range;
+  if (range.accepts(value)) return std::nullopt;
+  const std::string box = boxName(input.caption);
+  const std::string low = generalText(range.low, locale);
+  switch (range.kind) {
+    case Kind::AtLeast:
+      return formatText(text(SulphideText::RangeAtLeast), {box, low});
+    case Kind::Above:
+      return formatText(text(SulphideText::RangeAbove), {box, low});
+    case Kind::Between:
+      return formatText(text(SulphideText::RangeBetween),
+                        {box, low, generalText(range.high, locale)});
+    case Kind::Any:
+      break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ovra::sulphide

@@ -1,0 +1,187 @@
+// A run of the sulphide model: read and check the shown boxes, set the engine, write the
+// values used back, then each result on its own, the warnings and the concentration curve.
+
+#include <algorithm>
+
+#include "sulphide/SulphideCalculatorCtl.h"
+#include "texts/calc_error.h"
+
+namespace ovra::sulphide {
+namespace {
+
+constexpr const char* kEntrySeparator = "\r\n\r\n";  // a blank line, as the panel's comments
+constexpr std::string_view kCorrosionWarning = "[WRN205]";
+constexpr std::string_view kInflowWarning = "[WRN206]";
+constexpr double kExampleNumber = 1234.5;  // shows the regional format in a message
+
+void addOnce(std::vector<std::string>& lines, std::string line) {
+  if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(std::move(line));
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) {
+    if (!text.empty()) text += kEntrySeparator;
+    text += line;
+  }
+  return text;
+}
+
+bool isBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+void SulphideCalculatorCtl::run() {
+  ++runsStarted_;
+  clearResults();
+  std::array<std::optional<double>, kInputCount> values;
+  std::vector<std::string> refusals;
+  if (!readInputs(values, refusals)) {
+    lastRunFailed_ = true;
+    tMessages_.setText(joined(refusals));
+    return;
+  }
+  setEngine(values);
+  showResults(values[index(Input::SacrificialLayer)]);
+}
+
+// Every shown box is read by the regional format and checked against the range the model
+// is meant for; all refusals are reported at once. An empty sacrificial layer is no layer.
+bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputCount>& values,
+                                       std::vector<std::string>& refusals) const {
+  for (const InputSpec& spec : inputSpecs()) {
+    const TextBox& box = inputs_[index(spec.id)].box;
+    if (!box.visible) continue;
+    if (spec.id == Input::SacrificialLayer && isBlank(box.text())) continue;
+    const std::string name = boxName(spec.caption);
+    double value = 0;
+    try {
+      value = textToDouble(box.text(), locale_);
+    } catch (const CalcError& error) {
+      refusals.push_back(
+          error.number() == kErrTypeMismatch
+              ? formatText(text(SulphideText::NotANumber),
+                           {name, box.text(), generalText(kExampleNumber, locale_)})
+              : formatText(text(SulphideText::BoxError), {name, error.what()}));
+      continue;
+    }
+    if (auto why = refusal(spec, value, locale_)) {
+      refusals.push_back(std::move(*why));
+      continue;
+    }
+    values[index(spec.id)] = value;
+  }
+  return refusals.empty();
+}
+
+// Sets the conduit, the formula and every value read, then writes back into each box the
+// value the engine holds, in the regional format, as the panel does.
+void SulphideCalculatorCtl::setEngine(const std::array<std::optional<double>, kInputCount>& values) {
+  engine_.SewerType(static_cast<std::int16_t>(conduit()));
+  engine_.Formula(formula());
+  for (const InputSpec& spec : inputSpecs())
+    if (spec.set != nullptr && values[index(spec.id)])
+      spec.set(engine_, *values[index(spec.id)] / spec.scale);
+  for (const InputSpec& spec : inputSpecs()) {
+    const std::optional<double>& value = values[index(spec.id)];
+    if (!value) continue;
+    const double shown = spec.get != nullptr ? spec.get(engine_) * spec.scale : *value;
+    inputs_[index(spec.id)].box.setText(generalText(shown, locale_));
+  }
+}
+
+// A full gravity pipe has no wall above the water: the flux onto it and what follows from
+// it have no value, and the messages say so instead of showing the division's fault.
+bool SulphideCalculatorCtl::fullPipe() const {
+  return conduit() == Conduit::Gravity && engine_.Filling() == 1.0;
+}
+
+void SulphideCalculatorCtl::showResults(std::optional<double> layer) {
+  std::vector<std::string> messages;
+  const bool full = fullPipe();
+  for (const ResultSpec& spec : resultSpecs()) {
+    ResultRow& row = results_[index(spec.id)];
+    if (!row.box.visible) continue;
+    const bool needsWall = spec.id == Result::FluxToPipeWall ||
+                           spec.id == Result::CorrosionRate || spec.id == Result::ServiceLife;
+    if (full && needsWall) continue;
+    const std::optional<double> value = computeResult(spec, layer, messages);
+    if (!value) continue;
+    row.box.setText(formatPattern(*value, spec.pattern, locale_));
+    row.value = value;
+  }
+  lastRunFailed_ = !messages.empty();
+  if (full) messages.push_back(std::string(text(SulphideText::FullPipe)));
+  try {
+    for (std::string& warning : sulphideWarnings()) messages.push_back(std::move(warning));
+  } catch (const CalcError& error) {
+    addOnce(messages, error.what());
+  }
+  tMessages_.setText(joined(messages));
+  computeProfile();
+}
+
+// One result; an error it raises is added to `errors` once and leaves the result empty.
+// The service life is the layer over the corrosion velocity, where that is above 0.
+std::optional<double> SulphideCalculatorCtl::computeResult(const ResultSpec& spec,
+                                                           std::optional<double> layer,
+                                                           std::vector<std::string>& errors) const {
+  try {
+    if (spec.get != nullptr) return spec.get(engine_);
+    if (!layer) return std::nullopt;
+    const double rate = engine_.PipeWallCorrosionRate();
+    if (!(rate > 0)) return std::nullopt;
+    return *layer / rate;
+  } catch (const CalcError& error) {
+    addOnce(errors, error.what());
+    return std::nullopt;
+  }
+}
+
+// The engine's warnings on sulphide, 205 and 206, as its comments word them; the hydraulic
+// ones belong to the calculator's window. A pressure line has no limiting concentration (the
+// engine reads 0 there), so its 206 would warn of every inflow and is left out.
+std::vector<std::string> SulphideCalculatorCtl::sulphideWarnings() const {
+  const std::string comments = engine_.getComments();
+  std::vector<std::string> warnings;
+  std::size_t start = 0;
+  while (start <= comments.size()) {
+    std::size_t end = comments.find(kEntrySeparator, start);
+    if (end == std::string::npos) end = comments.size();
+    const std::string entry = comments.substr(start, end - start);
+    const bool inflowApplies = conduit() == Conduit::Gravity;
+    if (entry.starts_with(kCorrosionWarning) || (inflowApplies && entry.starts_with(kInflowWarning)))
+      warnings.push_back(entry);
+    start = end + std::string_view(kEntrySeparator).size();
+  }
+  return warnings;
+}
+
+// The outlet concentration of the same conduit cut short at each point, computed by the
+// engine on a copy so that this run's remembered results stay as they are.
+void SulphideCalculatorCtl::computeProfile() {
+  profile_.clear();
+  if (!resultValue(Result::ConcOut)) return;
+  const bool gravity = conduit() == Conduit::Gravity;
+  const double end = gravity ? engine_.Length() : engine_.ResidenceTime();
+  if (!(end > 0)) return;
+  OvraCalculatorCls cut = engine_;
+  std::vector<ProfilePoint> points;
+  try {
+    for (int i = 0; i <= kProfileSteps; ++i) {
+      const double position = i == kProfileSteps ? end : end * i / kProfileSteps;
+      if (gravity)
+        cut.Length(position);
+      else
+        cut.ResidenceTime(position);
+      points.push_back({position, cut.WaterSulphideConcOut()});
+    }
+  } catch (const CalcError&) {
+    return;  // a point that fails leaves no curve rather than half of one
+  }
+  profile_ = std::move(points);
+}
+
+}  // namespace ovra::sulphide
