@@ -198,7 +198,8 @@ TEST(SulphideMessages, ShowTheSulphideWarningsOfTheEngine) {
             "limit of 1 mg/l. this implies risk of cement corrosion");
 
   window.model.optConduit_Click(1);  // no limiting concentration, so no 206 for any inflow
-  EXPECT_EQ(window.model.tMessages().text(), "");
+  EXPECT_EQ(window.model.tMessages().text().find("[WRN206]"), std::string::npos);
+  EXPECT_NE(window.model.tMessages().text().find("[WRN205]"), std::string::npos);
 }
 
 TEST(SulphideProfile, RunsFromTheInflowToTheOutlet) {
