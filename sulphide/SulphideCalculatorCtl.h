@@ -64,7 +64,7 @@ class SulphideCalculatorCtl {
   // Events.
   void Initialize();  // captions, layout, a first run
   void optConduit_Click(int index);
-  void optFormula_Click(int index);  // shown for a gravity line only
+  void optFormula_Click(int index);               // shown for a gravity line only
   void typeInput(Input input, std::string text);  // the user edits a box
   void txtInput_Validate(Input input);            // the focus leaves a box
   void txtInput_KeyPress(Input input, int keyAscii);

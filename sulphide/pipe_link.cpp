@@ -15,8 +15,13 @@ std::optional<PipeValues> currentPipe(const OvraCalculatorCtl& panel) {
     resultsShown = resultsShown || !panel.txtOutput(row).text().empty();
   if (!resultsShown) return std::nullopt;
   const OvraCalculatorCls& e = panel.engine();
-  return PipeValues{static_cast<std::int16_t>(e.Formula()), e.Diameter(), e.Roughness(),
-                    e.CoeffManning(), e.Slope(), e.Filling(), e.KinematicViscosity()};
+  return PipeValues{static_cast<std::int16_t>(e.Formula()),
+                    e.Diameter(),
+                    e.Roughness(),
+                    e.CoeffManning(),
+                    e.Slope(),
+                    e.Filling(),
+                    e.KinematicViscosity()};
 }
 
 }  // namespace ovra::sulphide

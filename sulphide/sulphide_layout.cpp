@@ -72,8 +72,7 @@ void SulphideCalculatorCtl::buildControls() {
     row.box.kind = ControlKind::TextBox;
     name(row.box, "txtInput", static_cast<int>(spec.id));
     row.box.rightAligned = true;
-    if (spec.get != nullptr)
-      row.box.setText(generalText(spec.get(defaults) * spec.scale, locale_));
+    if (spec.get != nullptr) row.box.setText(generalText(spec.get(defaults) * spec.scale, locale_));
     row.box.onChange([this] { clearResults(); });
   }
   for (const ResultSpec& spec : resultSpecs()) {
@@ -106,7 +105,8 @@ void SulphideCalculatorCtl::setCaptions() {
   lblGroup_[static_cast<std::size_t>(Group::Pipe)].caption = text(SulphideText::PipeGroup);
   lblGroup_[static_cast<std::size_t>(Group::Water)].caption = getText(kWaterGroupText);
   lblGroup_[static_cast<std::size_t>(Group::Wall)].caption = getText(kWallGroupText);
-  for (const InputSpec& spec : inputSpecs()) inputs_[index(spec.id)].label.caption = spec.caption.text();
+  for (const InputSpec& spec : inputSpecs())
+    inputs_[index(spec.id)].label.caption = spec.caption.text();
   for (const ResultSpec& spec : resultSpecs())
     results_[index(spec.id)].label.caption = spec.caption.text();
 }

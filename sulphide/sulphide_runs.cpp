@@ -60,11 +60,10 @@ bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputC
     try {
       value = textToDouble(box.text(), locale_);
     } catch (const CalcError& error) {
-      refusals.push_back(
-          error.number() == kErrTypeMismatch
-              ? formatText(text(SulphideText::NotANumber),
-                           {name, box.text(), generalText(kExampleNumber, locale_)})
-              : formatText(text(SulphideText::BoxError), {name, error.what()}));
+      refusals.push_back(error.number() == kErrTypeMismatch
+                             ? formatText(text(SulphideText::NotANumber),
+                                          {name, box.text(), generalText(kExampleNumber, locale_)})
+                             : formatText(text(SulphideText::BoxError), {name, error.what()}));
       continue;
     }
     if (auto why = refusal(spec, value, locale_)) {
@@ -78,7 +77,8 @@ bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputC
 
 // Sets the conduit, the formula and every value read, then writes back into each box the
 // value the engine holds, in the regional format, as the panel does.
-void SulphideCalculatorCtl::setEngine(const std::array<std::optional<double>, kInputCount>& values) {
+void SulphideCalculatorCtl::setEngine(
+    const std::array<std::optional<double>, kInputCount>& values) {
   engine_.SewerType(static_cast<std::int16_t>(conduit()));
   engine_.Formula(formula());
   for (const InputSpec& spec : inputSpecs())
@@ -104,8 +104,8 @@ void SulphideCalculatorCtl::showResults(std::optional<double> layer) {
   for (const ResultSpec& spec : resultSpecs()) {
     ResultRow& row = results_[index(spec.id)];
     if (!row.box.visible) continue;
-    const bool needsWall = spec.id == Result::FluxToPipeWall ||
-                           spec.id == Result::CorrosionRate || spec.id == Result::ServiceLife;
+    const bool needsWall = spec.id == Result::FluxToPipeWall || spec.id == Result::CorrosionRate ||
+                           spec.id == Result::ServiceLife;
     if (full && needsWall) continue;
     const std::optional<double> value = computeResult(spec, layer, messages);
     if (!value) continue;
@@ -152,7 +152,8 @@ std::vector<std::string> SulphideCalculatorCtl::sulphideWarnings() const {
     if (end == std::string::npos) end = comments.size();
     const std::string entry = comments.substr(start, end - start);
     const bool inflowApplies = conduit() == Conduit::Gravity;
-    if (entry.starts_with(kCorrosionWarning) || (inflowApplies && entry.starts_with(kInflowWarning)))
+    if (entry.starts_with(kCorrosionWarning) ||
+        (inflowApplies && entry.starts_with(kInflowWarning)))
       warnings.push_back(entry);
     start = end + std::string_view(kEntrySeparator).size();
   }

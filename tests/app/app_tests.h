@@ -6,5 +6,6 @@ namespace ovra::uitest {
 int runWindowEventTests(int argc, char** argv);
 int runWindowShapeTests(int argc, char** argv);
 int runWindowLanguageTests(int argc, char** argv);
+int runSulphideWindowTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

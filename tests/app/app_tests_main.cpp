@@ -15,7 +15,8 @@ struct Suite {
 
 constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"shape", ovra::uitest::runWindowShapeTests},
-                             {"german", ovra::uitest::runWindowLanguageTests}};
+                             {"german", ovra::uitest::runWindowLanguageTests},
+                             {"sulphide", ovra::uitest::runSulphideWindowTests}};
 
 }  // namespace
 

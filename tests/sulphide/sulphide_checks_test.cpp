@@ -18,7 +18,8 @@ struct RefusalCase {
 const RefusalCase kRefusals[] = {
     {"NegativeBod", Input::Bod, "-1", "BOD (mg/l): enter a value of 0 or more."},
     {"NegativeLength", Input::Length, "-0.5", "Lenght (m): enter a value of 0 or more."},
-    {"NegativeSulphideIn", Input::ConcIn, "-2", "Sulph. conc. in (mg/l): enter a value of 0 or more."},
+    {"NegativeSulphideIn", Input::ConcIn, "-2",
+     "Sulph. conc. in (mg/l): enter a value of 0 or more."},
     {"NegativeCement", Input::Cement, "-400", "Cement ratio (kg/m³): enter a value of 0 or more."},
     {"ZeroDensity", Input::Density, "0", "Material density (kg/m³): enter a value greater than 0."},
     {"NegativeDensity", Input::Density, "-2400",
@@ -53,8 +54,12 @@ INSTANTIATE_TEST_SUITE_P(Table, RefusedInput, testing::ValuesIn(kRefusals),
 
 TEST(SulphideChecks, TheEdgesOfEveryRangeAreAccepted) {
   StartedModel window;
-  window.type({{Input::Filling, "50"}, {Input::Temperature, "0"}, {Input::CaO, "1"},
-               {Input::ConcIn, "0"}, {Input::Cement, "1"}, {Input::Length, "0"}});
+  window.type({{Input::Filling, "50"},
+               {Input::Temperature, "0"},
+               {Input::CaO, "1"},
+               {Input::ConcIn, "0"},
+               {Input::Cement, "1"},
+               {Input::Length, "0"}});
   EXPECT_FALSE(window.model.lastRunFailed()) << window.model.tMessages().text();
   window.type({{Input::Temperature, "40"}, {Input::CaO, "0.000001"}});
   EXPECT_FALSE(window.model.lastRunFailed()) << window.model.tMessages().text();

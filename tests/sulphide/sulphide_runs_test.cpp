@@ -52,7 +52,8 @@ OvraCalculatorCls engineFor(const RunCase& c) {
   engine.Formula(c.formula);
   for (const auto& [input, text] : c.typed) {
     const InputSpec& spec = inputSpec(input);
-    if (spec.set != nullptr) spec.set(engine, textToDouble(text, NumberLocale::enUS()) / spec.scale);
+    if (spec.set != nullptr)
+      spec.set(engine, textToDouble(text, NumberLocale::enUS()) / spec.scale);
   }
   return engine;
 }
@@ -161,7 +162,8 @@ TEST(SulphideStaleResults, AnEngineErrorLeavesOnlyWhatItCouldCompute) {
   window.type({{Input::Slope, "1000"}});  // beyond the flow law's range
   EXPECT_EQ(window.model.tMessages().text(), "invalid value ; slope < 0.1 mm/m or > 480 mm/m");
   EXPECT_FALSE(window.model.resultValue(Result::ConcOut));
-  EXPECT_EQ(window.model.resultValue(Result::Alkalinity), window.model.engine().PipeMaterialAlkalinity());
+  EXPECT_EQ(window.model.resultValue(Result::Alkalinity),
+            window.model.engine().PipeMaterialAlkalinity());
   EXPECT_TRUE(window.model.profile().empty());
 }
 

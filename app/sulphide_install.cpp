@@ -1,0 +1,35 @@
+#include "app/sulphide_install.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/OvraCalculatorFrm.h"
+#include "app/sulphide_window.h"
+#include "texts/texts.h"
+
+namespace ovra {
+namespace {
+
+constexpr int kWindowCaption = 51;
+
+// The window is made on first use and kept; closing it only hides it, so its values are
+// still there when it is opened again.
+void openSulphideWindow(OvraCalculatorFrm& frame) {
+  auto* window = frame.findChild<SulphideWindow*>("SulphideWindow", Qt::FindDirectChildrenOnly);
+  if (window == nullptr) window = new SulphideWindow(frame.OvraCalculatorCtl1(), &frame);
+  window->show();
+  window->raise();
+  window->activateWindow();
+}
+
+}  // namespace
+
+void installSulphideWindow(OvraCalculatorFrm& frame) {
+  QAction* open = frame.menu(MenuText::Tools)
+                      ->addAction(QString::fromStdString(getText(kWindowCaption)), &frame,
+                                  [&frame] { openSulphideWindow(frame); });
+  open->setObjectName("actSulphideWindow");
+  open->setShortcut(kSulphideWindowShortcut);
+}
+
+}  // namespace ovra

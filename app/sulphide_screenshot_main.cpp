@@ -1,0 +1,53 @@
+// A developer tool: starts the calculator with a 400 mm pipe at 2 mm/m, 60 % full, opens the
+// sulphide window from the Tools menu with a 1.5 km run of warm, strong sewage and a 10 mm
+// sacrificial layer, and saves that window as a PNG once it is painted.
+//   ovra-sulphide-screenshot FILE
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/OvraCalculatorFrm.h"
+#include "app/panel_view.h"
+#include "app/sulphide_window.h"
+#include "app/system_number_locale.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    return 2;
+  }
+  const QString file = QString::fromLocal8Bit(argv[1]);
+  ovra::OvraCalculatorFrm frame(ovra::systemNumberLocale());
+  frame.show();
+  const ovra::NumberLocale numbers = frame.OvraCalculatorCtl1().model().locale();
+  auto number = [&](double value) { return ovra::generalText(value, numbers); };
+  frame.OvraCalculatorCtl1().apply([&](ovra::OvraCalculatorCtl& panel) {
+    panel.typeInput(0, number(400));  // diameter, roughness, slope, filling of the first layout
+    panel.typeInput(2, number(2));
+    panel.typeInput(3, number(60));
+    panel.txtInput_KeyPress(0, ovra::OvraCalculatorCtl::kEnterKey);
+  });
+  frame.findChild<QAction*>("actSulphideWindow")->trigger();
+  auto* window = frame.findChild<ovra::SulphideWindow*>("SulphideWindow");
+  window->apply([&](ovra::sulphide::SulphideCalculatorCtl& model) {
+    using ovra::sulphide::Input;
+    model.typeInput(Input::Length, number(1500));
+    model.typeInput(Input::Temperature, number(20));
+    model.typeInput(Input::Bod, number(300));
+    model.typeInput(Input::SacrificialLayer, number(10));
+    model.txtInput_KeyPress(Input::Bod, ovra::sulphide::SulphideCalculatorCtl::kEnterKey);
+  });
+  int status = 0;
+  QTimer::singleShot(300, [&] {
+    if (!window->grab().save(file, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", argv[1]);
+      status = 1;
+    }
+    QApplication::exit(status);
+  });
+  QApplication::exec();
+  return status;
+}

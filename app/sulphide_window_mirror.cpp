@@ -1,0 +1,130 @@
+// Forwarding the user's actions and the calculator's changes to the sulphide model, and
+// copying the model back into the widgets and the chart afterwards.
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "app/panel_view.h"
+#include "app/sulphide_chart.h"
+#include "app/sulphide_window.h"
+
+namespace ovra {
+namespace {
+
+QString plainText(const std::string& text) {
+  QString result = QString::fromStdString(text);
+  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return result;
+}
+
+void mirrorBox(const TextBox& box, QLineEdit* widget) {
+  const QString text = QString::fromStdString(box.text());
+  if (widget->text() == text) return;
+  const QSignalBlocker block(widget);  // the model has raised Change already
+  if (!widget->hasFocus()) {
+    widget->setText(text);
+    widget->setCursorPosition(0);
+    return;
+  }
+  const int cursor = widget->cursorPosition();
+  widget->setText(text);
+  widget->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+}  // namespace
+
+// Events raised by the window's own updates (a box hidden while it has the focus) are not
+// the user's and are dropped.
+void SulphideWindow::forward(const std::function<void()>& event) {
+  if (mirroring_) return;
+  event();
+  mirror();
+  emit modelChanged();
+}
+
+void SulphideWindow::apply(const std::function<void(sulphide::SulphideCalculatorCtl&)>& events) {
+  forward([this, &events] { events(model_); });
+}
+
+void SulphideWindow::calculatorChanged() {
+  forward([this] { model_.calculatorChanged(panel_.model()); });
+}
+
+// Leaving a box for another control of this window is its Validate, as in the panel.
+bool SulphideWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    const auto found =
+        std::find_if(inputBoxes_.begin(), inputBoxes_.end(),
+                     [watched](const auto& entry) { return entry.first == watched; });
+    if (found != inputBoxes_.end() && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::PopupFocusReason) {
+      const sulphide::Input input = found->second;
+      forward([this, input] { model_.txtInput_Validate(input); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SulphideWindow::mirror() {
+  mirroring_ = true;
+  for (const Binding& binding : bindings_) mirrorControl(binding);
+  take_->setEnabled(sulphide::currentPipe(panel_.model()).has_value());
+  follow_->setChecked(model_.following());
+  chart_->show(model_);
+  mirroring_ = false;
+}
+
+void SulphideWindow::mirrorControl(const Binding& binding) {
+  const Control& control = *binding.control;
+  QWidget* widget = binding.widget;
+  if (widget->isHidden() == control.visible) widget->setVisible(control.visible);
+  switch (control.kind) {
+    case ControlKind::Label: {
+      const auto& label = static_cast<const Label&>(control);
+      const QString caption = QString::fromStdString(label.caption);
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(caption);
+        return;
+      }
+      auto* text = static_cast<QLabel*>(widget);
+      text->setText(caption);
+      QFont font = text->font();
+      font.setBold(label.bold);
+      text->setFont(font);
+      return;
+    }
+    case ControlKind::OptionButton: {
+      const auto& option = static_cast<const OptionButton&>(control);
+      auto* button = static_cast<QRadioButton*>(widget);
+      button->setEnabled(option.enabled);
+      if (button->isChecked() == option.value) return;
+      button->setAutoExclusive(false);
+      button->setChecked(option.value);
+      button->setAutoExclusive(true);
+      return;
+    }
+    case ControlKind::TextBox: {
+      const auto& box = static_cast<const TextBox&>(control);
+      if (box.multiLine) {
+        auto* messages = static_cast<QPlainTextEdit*>(widget);
+        const QString text = plainText(box.text());
+        if (messages->toPlainText() != text) messages->setPlainText(text);
+        return;
+      }
+      return mirrorBox(box, static_cast<QLineEdit*>(widget));
+    }
+    case ControlKind::Frame:
+    case ControlKind::Shape:
+      return;
+  }
+}
+
+}  // namespace ovra
