@@ -5,6 +5,7 @@
 #include "cli/usage_error.h"
 #include "engine/OvraCalculatorCls.h"
 #include "panel/fields.h"
+#include "sulphide/sulphide_fields.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -138,7 +139,12 @@ void setGiven(Engine& engine, const SulphideRequest& r) {
         entry.applies == Applies::GravityPc || entry.applies == Applies::GravityMs;
     const std::string option = "--" + name;
     if (!applies(entry.applies, r)) refuseOption(option, r, byFormula);
-    entry.set(engine, readNumber(value, option) / entry.scale);
+    const double number = readNumber(value, option);
+    // The sulphide window's checks: values the model is not meant for are refused alike.
+    if (const sulphide::InputSpec* checked = sulphide::findInput(name))
+      if (auto why = sulphide::refusal(*checked, number, cliNumbers()))
+        throw UsageError(formatText(text(SulphideText::BoxError), {option, *why}));
+    entry.set(engine, number / entry.scale);
   }
 }
 
