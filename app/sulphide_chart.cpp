@@ -18,7 +18,8 @@ using sulphide::Result;
 constexpr double kWarningConc = 1.0;  // mg/l at the outlet, warning 205
 constexpr double kHeadroom = 1.15;    // space above the highest line
 // A limit further above the curve than this would squash the curve flat; it is left out.
-constexpr double kLimitShownUpTo = 4;
+constexpr double kLimitShownUpTo = 10;
+constexpr double kWholeNumbersFrom = 20;  // axis labels without decimals from here
 constexpr int kLengthText = 62;
 constexpr int kDetentionTimeText = 66;
 
@@ -105,8 +106,9 @@ void SulphideChart::show(const sulphide::SulphideCalculatorCtl& model) {
   horizontalLine(warning_, x0, x1, kWarningConc);
   position_->setRange(x0, x1);
   conc_->setRange(0, highest * kHeadroom);
-  position_->applyNiceNumbers();
-  conc_->applyNiceNumbers();
+  conc_->applyNiceNumbers();  // the position axis ends where the conduit ends
+  position_->setLabelFormat(position_->max() >= kWholeNumbersFrom ? "%.0f" : "%.1f");
+  conc_->setLabelFormat(conc_->max() >= kWholeNumbersFrom ? "%.0f" : "%.1f");
 }
 
 }  // namespace ovra

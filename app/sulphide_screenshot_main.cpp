@@ -1,12 +1,14 @@
 // A developer tool: starts the calculator with a 400 mm pipe at 2 mm/m, 60 % full, opens the
-// sulphide window from the Tools menu with a 1.5 km run of warm, strong sewage and a 10 mm
-// sacrificial layer, and saves that window as a PNG once it is painted.
-//   ovra-sulphide-screenshot FILE
+// sulphide window from the Tools menu with a 3 km run of warm, strong sewage and a 10 mm
+// sacrificial layer, and saves that window as a PNG once it is painted. With "pressure" it
+// shows a pressure line of the same sewage held for an hour instead.
+//   ovra-sulphide-screenshot FILE [pressure]
 
 #include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
@@ -15,8 +17,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+  const bool pressure = argc == 3 && std::string_view(argv[2]) == "pressure";
+  if (argc != 2 && !pressure) {
+    std::fprintf(stderr, "usage: %s FILE [pressure]\n", argv[0]);
     return 2;
   }
   const QString file = QString::fromLocal8Bit(argv[1]);
@@ -34,10 +37,14 @@ int main(int argc, char* argv[]) {
   auto* window = frame.findChild<ovra::SulphideWindow*>("SulphideWindow");
   window->apply([&](ovra::sulphide::SulphideCalculatorCtl& model) {
     using ovra::sulphide::Input;
-    model.typeInput(Input::Length, number(1500));
-    model.typeInput(Input::Temperature, number(20));
-    model.typeInput(Input::Bod, number(300));
+    model.typeInput(Input::Length, number(3000));
+    model.typeInput(Input::Temperature, number(22));
+    model.typeInput(Input::Bod, number(400));
     model.typeInput(Input::SacrificialLayer, number(10));
+    if (pressure) {
+      model.optConduit_Click(static_cast<int>(ovra::sulphide::Conduit::Pressure));
+      model.typeInput(Input::DetentionTime, number(3600));
+    }
     model.txtInput_KeyPress(Input::Bod, ovra::sulphide::SulphideCalculatorCtl::kEnterKey);
   });
   int status = 0;

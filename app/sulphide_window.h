@@ -73,6 +73,7 @@ class SulphideWindow : public QWidget {
   sulphide::SulphideCalculatorCtl model_;
   std::vector<Binding> bindings_;
   std::vector<std::pair<QLineEdit*, sulphide::Input>> inputBoxes_;
+  QWidget* formulaFrame_ = nullptr;  // shown with its options, for a gravity line
   QPushButton* take_ = nullptr;
   QCheckBox* follow_ = nullptr;
   SulphideChart* chart_ = nullptr;

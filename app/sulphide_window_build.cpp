@@ -3,6 +3,7 @@
 // rows, the link to the calculator, the chart and the messages box.
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,8 +150,8 @@ QWidget* SulphideWindow::buildOptions() {
   using C = SulphideCalculatorCtl;
   frame("fraConduit", model_.lblConduit(), &C::optConduit, &C::lblOptConduit, &C::optConduit_Click,
         C::kConduitCount);
-  frame("fraFormula", model_.lblFormula(), &C::optFormula, &C::lblOptFormula, &C::optFormula_Click,
-        C::kFormulaCount);
+  formulaFrame_ = frame("fraFormula", model_.lblFormula(), &C::optFormula, &C::lblOptFormula,
+                        &C::optFormula_Click, C::kFormulaCount);
   row->addStretch(1);
   return strip;
 }
@@ -187,8 +188,18 @@ QWidget* SulphideWindow::buildGroup(Group group) {
   rows->setColumnStretch(0, 1);
   for (const InputSpec& spec : inputSpecs())
     if (spec.group == group) addInputRow(rows, spec);
-  for (const ResultSpec& spec : resultSpecs())
-    if (spec.group == group) addResultRow(rows, spec);
+  bool firstResult = true;
+  for (const ResultSpec& spec : resultSpecs()) {
+    if (spec.group != group) continue;
+    if (firstResult) {  // a rule between what is given and what is computed
+      auto* rule = new QFrame(face);
+      rule->setFrameShape(QFrame::HLine);
+      rule->setFrameShadow(QFrame::Sunken);
+      rows->addWidget(rule, rows->rowCount(), 0, 1, 2);
+      firstResult = false;
+    }
+    addResultRow(rows, spec);
+  }
   rows->setRowStretch(rows->rowCount(), 1);
   column->addWidget(face, 1);
   if (group == Group::Pipe) column->addWidget(buildLinkButtons());

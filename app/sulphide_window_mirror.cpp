@@ -76,6 +76,7 @@ bool SulphideWindow::eventFilter(QObject* watched, QEvent* event) {
 void SulphideWindow::mirror() {
   mirroring_ = true;
   for (const Binding& binding : bindings_) mirrorControl(binding);
+  formulaFrame_->setVisible(model_.lblFormula().visible);
   take_->setEnabled(sulphide::currentPipe(panel_.model()).has_value());
   follow_->setChecked(model_.following());
   chart_->show(model_);

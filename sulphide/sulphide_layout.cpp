@@ -83,6 +83,9 @@ void SulphideCalculatorCtl::buildControls() {
     row.box.rightAligned = true;
     row.box.readOnly = true;
   }
+  // What the window is for, in bold as the panel shows its unknown.
+  results_[index(Result::ConcOut)].label.bold = true;
+  results_[index(Result::CorrosionRate)].label.bold = true;
   tMessages_.kind = ControlKind::TextBox;
   tMessages_.name = "tMessages";
   tMessages_.multiLine = true;
