@@ -2,9 +2,11 @@
 // values used back, then each result on its own, the warnings and the concentration curve.
 
 #include <algorithm>
+#include <cmath>
 
 #include "sulphide/SulphideCalculatorCtl.h"
 #include "texts/calc_error.h"
+#include "texts/runtime_error_texts.h"
 
 namespace ovra::sulphide {
 namespace {
@@ -133,7 +135,9 @@ std::optional<double> SulphideCalculatorCtl::computeResult(const ResultSpec& spe
     if (!layer) return std::nullopt;
     const double rate = engine_.PipeWallCorrosionRate();
     if (!(rate > 0)) return std::nullopt;
-    return *layer / rate;
+    const double years = *layer / rate;
+    if (!std::isfinite(years)) throw CalcError(kErrOverflow, runtimeErrorText(kErrOverflow));
+    return years;
   } catch (const CalcError& error) {
     addOnce(errors, error.what());
     return std::nullopt;

@@ -104,6 +104,10 @@ TEST(SulphideRuns, ServiceLifeIsTheLayerOverTheCorrosionVelocity) {
   EXPECT_TRUE(window.model.resultValue(Result::CorrosionRate));
   EXPECT_FALSE(window.model.lastRunFailed());
 
+  window.type({{Input::SacrificialLayer, "1E308"}});  // more years than a double holds
+  EXPECT_FALSE(window.model.resultValue(Result::ServiceLife));
+  EXPECT_EQ(window.model.tMessages().text(), "Overflow");
+
   window.type({{Input::SacrificialLayer, "10"}, {Input::ConcIn, "0"}, {Input::Bod, "0"}});
   EXPECT_EQ(window.model.resultValue(Result::CorrosionRate), 0.0);
   EXPECT_FALSE(window.model.resultValue(Result::ServiceLife)) << "empty where the rate is 0";
