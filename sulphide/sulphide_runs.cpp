@@ -90,6 +90,7 @@ void SulphideCalculatorCtl::setEngine(
     const std::optional<double>& value = values[index(spec.id)];
     if (!value) continue;
     const double shown = spec.get != nullptr ? spec.get(engine_) * spec.scale : *value;
+    if (!std::isfinite(shown)) continue;  // near the double's end the scale may overflow
     inputs_[index(spec.id)].box.setText(generalText(shown, locale_));
   }
 }
