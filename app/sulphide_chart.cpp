@@ -47,9 +47,12 @@ void horizontalLine(QLineSeries* series, double x0, double x1, double y) {
 
 }  // namespace
 
-SulphideChart::SulphideChart(const QLocale& numbers, QWidget* parent) : QChartView(parent) {
+// The view owns the chart it is made with; a chart set later would orphan the one the
+// view makes for itself.
+SulphideChart::SulphideChart(const QLocale& numbers, QWidget* parent)
+    : QChartView(new QChart, parent) {
   setObjectName("chartProfile");
-  auto* chart = new QChart;
+  QChart* chart = this->chart();
   chart->setLocale(numbers);
   chart->setLocalizeNumbers(true);
   chart->setTitle(qs(text(SulphideText::ChartTitle)));
@@ -69,7 +72,6 @@ SulphideChart::SulphideChart(const QLocale& numbers, QWidget* parent) : QChartVi
     series->attachAxis(position_);
     series->attachAxis(conc_);
   }
-  setChart(chart);
   setRenderHint(QPainter::Antialiasing);
 }
 
