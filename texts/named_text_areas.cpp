@@ -9,10 +9,8 @@ namespace ovra {
 
 std::span<const NamedTextArea> namedTextAreas() {
   static const NamedTextArea kAreas[] = {
-      {"runtime errors", runtimeErrorTexts()},
-      {"menus", menuTexts()},
-      {"command line", commandLineTexts()},
-      {"window start options", launchTexts()},
+      {"runtime errors", runtimeErrorTexts()}, {"menus", menuTexts()},
+      {"command line", commandLineTexts()},    {"window start options", launchTexts()},
       {"sulphide window", sulphideTexts()},
   };
   return kAreas;

@@ -61,8 +61,9 @@ void expectResultsOfTheBoxes(const SulphideCalculatorCtl& window, int step) {
     if (!value) continue;
     ASSERT_TRUE(readable) << "step " << step;
     EXPECT_TRUE(window.txtResult(spec.id).visible) << spec.name << " at step " << step;
-    if (spec.get != nullptr)
+    if (spec.get != nullptr) {
       EXPECT_EQ(*value, spec.get(engine)) << spec.name << " at step " << step;
+    }
   }
 }
 
