@@ -8,10 +8,15 @@
 namespace ovra {
 
 std::span<const NamedTextArea> namedTextAreas() {
+  // One area a line, so that adding an area adds one line.
   static const NamedTextArea kAreas[] = {
-      {"runtime errors", runtimeErrorTexts()}, {"menus", menuTexts()},
-      {"command line", commandLineTexts()},    {"window start options", launchTexts()},
+      // clang-format off
+      {"runtime errors", runtimeErrorTexts()},
+      {"menus", menuTexts()},
+      {"command line", commandLineTexts()},
+      {"window start options", launchTexts()},
       {"sulphide window", sulphideTexts()},
+      // clang-format on
   };
   return kAreas;
 }
