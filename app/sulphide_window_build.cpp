@@ -231,8 +231,7 @@ QWidget* SulphideWindow::buildLinkButtons() {
 void SulphideWindow::addInputRow(QGridLayout* rows, const InputSpec& spec) {
   const int row = rows->rowCount();
   auto* label = new QLabel(rows->parentWidget());
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);  // one line: the column is as wide as its longest label
   bind(model_.lblInput(spec.id), label);
   auto* box = new QLineEdit(rows->parentWidget());
   box->setFixedWidth(kBoxWidth);
@@ -254,8 +253,7 @@ void SulphideWindow::addInputRow(QGridLayout* rows, const InputSpec& spec) {
 void SulphideWindow::addResultRow(QGridLayout* rows, const ResultSpec& spec) {
   const int row = rows->rowCount();
   auto* label = new QLabel(rows->parentWidget());
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);  // one line: the column is as wide as its longest label
   bind(model_.lblResult(spec.id), label);
   auto* box = new QLineEdit(rows->parentWidget());
   box->setFixedWidth(kBoxWidth);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::sulphide {
@@ -148,7 +149,7 @@ constexpr std::array<InputSpec, kInputCount> kInputs{{
      [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
     {Input::SacrificialLayer,
      "sacrificial-layer",
-     {0, SulphideText::SacrificialLayer},
+     {0, named<SulphideText::SacrificialLayer>},
      1,
      Applies::Gravity,
      Group::Wall,
@@ -157,8 +158,9 @@ constexpr std::array<InputSpec, kInputCount> kInputs{{
      nullptr},
 }};
 
-// A pressure line has a detention time but no limit, flux or corrosion (the engine reads 0
-// there); its detention time is an input.
+// The captions without a catalogue text are those ovra-calc prints. A pressure line has a
+// detention time but no limit, flux or corrosion (the engine reads 0 there); its detention
+// time is an input.
 constexpr std::array<ResultSpec, kResultCount> kResults{{
     {Result::DetentionTime,
      "residence-time",
@@ -169,7 +171,7 @@ constexpr std::array<ResultSpec, kResultCount> kResults{{
      [](const Engine& e) { return e.ResidenceTime(); }},
     {Result::ConcLimit,
      "sulphide-limit",
-     {0, SulphideText::ConcLimit},
+     {0, named<CommandLineText::SulphideLimitCaption>},
      Applies::Gravity,
      Group::Water,
      "#,##0.000",
@@ -190,14 +192,14 @@ constexpr std::array<ResultSpec, kResultCount> kResults{{
      [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
     {Result::FluxToPipeWall,
      "flux-pipe-wall",
-     {0, SulphideText::FluxToPipeWall},
+     {0, named<CommandLineText::SulphideFluxToPipeWallCaption>},
      Applies::Gravity,
      Group::Wall,
      "#,##0.000",
      [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
     {Result::Alkalinity,
      "alkalinity",
-     {0, SulphideText::Alkalinity},
+     {0, named<CommandLineText::WallAlkalinityCaption>},
      Applies::Both,
      Group::Wall,
      "#,##0.000",
@@ -211,7 +213,7 @@ constexpr std::array<ResultSpec, kResultCount> kResults{{
      [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
     {Result::ServiceLife,
      "service-life",
-     {0, SulphideText::ServiceLife},
+     {0, named<SulphideText::ServiceLife>},
      Applies::Gravity,
      Group::Wall,
      "#,##0.0",
@@ -252,7 +254,7 @@ bool Range::accepts(double value) const {
 }
 
 std::string Caption::text() const {
-  return catalogueId != 0 ? getText(catalogueId) : std::string(ovra::text(own));
+  return catalogueId != 0 ? getText(catalogueId) : std::string(inDisplayLanguage(own()));
 }
 
 std::span<const InputSpec> inputSpecs() { return kInputs; }

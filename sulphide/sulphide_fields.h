@@ -84,9 +84,15 @@ struct Range {
 // A catalogue text id, or a named text where the catalogue has none (id 0).
 struct Caption {
   int catalogueId = 0;
-  SulphideText own = SulphideText::Count;
+  const NamedText& (*own)() = nullptr;
   std::string text() const;
 };
+
+// A named text of any area, for a caption table.
+template <auto id>
+const NamedText& named() {
+  return namedText(id);
+}
 
 struct InputSpec {
   Input id;

@@ -7,16 +7,6 @@ namespace {
 // a colon at the end; the Polish block writes m2).
 constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> kTexts{{
     {"Potrubí", "Rohr", "Pipe", "Tubería", "Conduite", "Leiding", "Przewód"},
-    {"Mezní konc. sulfidů (mg/l):", "Sulfidkonz. Grenzwert (mg/l):", "Sulph. conc. limit (mg/l):",
-     "Conc. límite de sulfuros (mg/l):", "Conc. limite sulfures (mg/l):",
-     "Grensconc. sulfiden (mg/l):", "Stęż. graniczne siarczków (mg/l):"},
-    {"Tok sulfidů na stěnu (g/m²/h):", "Sulfidfluss zur Rohrwand (g/m²/h):",
-     "Sulph. flux to pipe wall (g/m²/hour):", "Flujo de sulfuros a la pared (g/m²/h):",
-     "Flux de sulfures vers la paroi (g/m²/h):", "Sulfidenflux naar buiswand (g/m²/h):",
-     "Strumień do ścianki (g/m2/h):"},
-    {"Alkalita stěny potrubí (-):", "Alkalität der Rohrwand (-):", "Alkalinity of the wall (-):",
-     "Alcalinidad de la pared (-):", "Alcalinité de la paroi (-):",
-     "Alkaliteit van de buiswand (-):", "Alkaliczność ścianki (-):"},
     {"Přídavek na korozi (mm):", "Opferschicht (mm):", "Sacrificial layer (mm):",
      "Capa de sacrificio (mm):", "Couche sacrificielle (mm):", "Offerlaag (mm):",
      "Naddatek na korozję (mm):"},

@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the sulphide and corrosion window that the catalogue lacks: the rows without a
-// catalogue label, the link to the calculator, the chart, and the messages that refuse an
+// Texts of the sulphide and corrosion window that neither the catalogue nor the command line
+// holds: its own rows, the link to the calculator, the chart, and the messages that refuse an
 // input or explain a missing result.
 
 #include "texts/named_text.h"
@@ -9,9 +9,6 @@ namespace ovra {
 
 enum class SulphideText {
   PipeGroup,         // heading of the pipe's values
-  ConcLimit,         // row label, limiting concentration of a gravity line
-  FluxToPipeWall,    // row label, flux onto the exposed wall
-  Alkalinity,        // row label, alkalinity of the wall material
   SacrificialLayer,  // row label, the optional wall thickness that may be lost
   ServiceLife,       // row label, years until that layer is consumed
   TakeFromCalculator,
