@@ -60,7 +60,8 @@ bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputC
     const std::string name = boxName(spec.caption);
     double value = 0;
     try {
-      value = textToDouble(box.text(), locale_);
+      // As the box will show it: at most 15 digits, so that the text is the value exactly.
+      value = textToDouble(generalText(textToDouble(box.text(), locale_), locale_), locale_);
     } catch (const CalcError& error) {
       refusals.push_back(error.number() == kErrTypeMismatch
                              ? formatText(text(SulphideText::NotANumber),
@@ -77,21 +78,19 @@ bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputC
   return refusals.empty();
 }
 
-// Sets the conduit, the formula and every value read, then writes back into each box the
-// value the engine holds, in the regional format, as the panel does.
+// Sets the conduit, the formula and every value read, and writes each value back into its
+// box in the regional format, as the panel does. The values have at most 15 digits, so the
+// box shows exactly what was computed and a second run of the same boxes gives the same
+// results.
 void SulphideCalculatorCtl::setEngine(
     const std::array<std::optional<double>, kInputCount>& values) {
   engine_.SewerType(static_cast<std::int16_t>(conduit()));
   engine_.Formula(formula());
-  for (const InputSpec& spec : inputSpecs())
-    if (spec.set != nullptr && values[index(spec.id)])
-      spec.set(engine_, *values[index(spec.id)] / spec.scale);
   for (const InputSpec& spec : inputSpecs()) {
     const std::optional<double>& value = values[index(spec.id)];
     if (!value) continue;
-    const double shown = spec.get != nullptr ? spec.get(engine_) * spec.scale : *value;
-    if (!std::isfinite(shown)) continue;  // near the double's end the scale may overflow
-    inputs_[index(spec.id)].box.setText(generalText(shown, locale_));
+    if (spec.set != nullptr) spec.set(engine_, *value / spec.scale);
+    inputs_[index(spec.id)].box.setText(generalText(*value, locale_));
   }
 }
 

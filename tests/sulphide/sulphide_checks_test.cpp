@@ -102,6 +102,18 @@ TEST(SulphideChecks, TheValuesUsedAreWrittenBackInTheRegionalFormat) {
   EXPECT_EQ(window.model.engine().WaterBOD(), 1250);
 }
 
+// Beyond 15 digits the box shows the value rounded, and the engine gets just that value, so
+// the box shows what was computed and a second run gives the same results.
+TEST(SulphideChecks, TheBoxShowsExactlyTheValueComputed) {
+  StartedModel window;
+  window.type({{Input::Filling, "50"}, {Input::CaO, "0.12345678901234567"}});
+  EXPECT_EQ(window.model.txtInput(Input::CaO).text(), "0.123456789012346");
+  EXPECT_EQ(window.model.engine().PipeWallCementCaOContent(), 0.123456789012346);
+  const double rate = *window.model.resultValue(Result::CorrosionRate);
+  window.model.txtInput_Validate(Input::CaO);
+  EXPECT_EQ(*window.model.resultValue(Result::CorrosionRate), rate);
+}
+
 TEST(SulphideChecks, OptionNamesFindTheirRows) {
   for (const InputSpec& spec : inputSpecs()) EXPECT_EQ(findInput(spec.name), &spec);
   EXPECT_EQ(findInput("colour"), nullptr);
