@@ -75,7 +75,7 @@ SulphideChart::SulphideChart(const QLocale& numbers, QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
 }
 
-void SulphideChart::show(const sulphide::SulphideCalculatorCtl& model) {
+void SulphideChart::draw(const sulphide::SulphideCalculatorCtl& model) {
   const bool gravity = model.conduit() == Conduit::Gravity;
   position_->setTitleText(axisTitle(gravity ? kLengthText : kDetentionTimeText));
   const auto& profile = model.profile();

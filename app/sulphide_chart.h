@@ -20,7 +20,7 @@ class SulphideChart : public QChartView {
   SulphideChart(const QLocale& numbers, QWidget* parent);
 
   // Redraws the curve and the lines from the model; empty while the model has no curve.
-  void show(const sulphide::SulphideCalculatorCtl& model);
+  void draw(const sulphide::SulphideCalculatorCtl& model);
 
   const QLineSeries& concentration() const { return *concentration_; }
   const QLineSeries& limit() const { return *limit_; }

@@ -79,7 +79,7 @@ void SulphideWindow::mirror() {
   formulaFrame_->setVisible(model_.lblFormula().visible);
   take_->setEnabled(sulphide::currentPipe(panel_.model()).has_value());
   follow_->setChecked(model_.following());
-  chart_->show(model_);
+  chart_->draw(model_);
   mirroring_ = false;
 }
 
