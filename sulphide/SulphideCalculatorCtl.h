@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/OvraCalculatorCls.h"
+#include "number_text/number_text.h"
 #include "panel/controls.h"
-#include "panel/number_text.h"
 #include "sulphide/sulphide_fields.h"
 
 namespace ovra {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "panel/fields.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -17,64 +18,22 @@ constexpr Range kPositive{Kind::Above, 0, 0};
 constexpr Range kTemperature{Kind::Between, kMinTemperature, kMaxTemperature};
 constexpr Range kShare{Kind::Between, 0, kMaxCaOShare};
 
-// The pipe's values carry no range of their own: the engine checks them when it computes the
-// flow velocity, with its own messages. A wall material needs a density above 0, as the
-// alkalinity divides by it.
+// An input of the calculator's panel, with its caption, scale and accessors. The pipe's
+// values carry no range of their own: the engine checks them when it computes the flow
+// velocity, with its own messages.
+constexpr InputSpec pipeInput(Input id, std::string_view name, Field field, Applies applies) {
+  const FieldSpec& spec = fieldSpec(field);
+  return {id, name, {spec.captionId}, spec.factor, applies, Group::Pipe, kAny, spec.set, spec.get};
+}
+
+// A wall material needs a density above 0, as the alkalinity divides by it.
 constexpr std::array<InputSpec, kInputCount> kInputs{{
-    {Input::Diameter,
-     "diameter",
-     {33},
-     1000,
-     Applies::Both,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.Diameter(v); },
-     [](const Engine& e) { return e.Diameter(); }},
-    {Input::Roughness,
-     "roughness",
-     {35},
-     1000,
-     Applies::GravityPc,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.Roughness(v); },
-     [](const Engine& e) { return e.Roughness(); }},
-    {Input::Manning,
-     "manning",
-     {36},
-     1,
-     Applies::GravityMs,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.CoeffManning(v); },
-     [](const Engine& e) { return e.CoeffManning(); }},
-    {Input::Slope,
-     "slope",
-     {37},
-     1000,
-     Applies::Gravity,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.Slope(v); },
-     [](const Engine& e) { return e.Slope(); }},
-    {Input::Filling,
-     "filling",
-     {38},
-     100,
-     Applies::Gravity,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.Filling(v); },
-     [](const Engine& e) { return e.Filling(); }},
-    {Input::Viscosity,
-     "viscosity",
-     {39},
-     1,
-     Applies::GravityPc,
-     Group::Pipe,
-     kAny,
-     [](Engine& e, double v) { e.KinematicViscosity(v); },
-     [](const Engine& e) { return e.KinematicViscosity(); }},
+    pipeInput(Input::Diameter, "diameter", Field::Diameter, Applies::Both),
+    pipeInput(Input::Roughness, "roughness", Field::Roughness, Applies::GravityPc),
+    pipeInput(Input::Manning, "manning", Field::Manning, Applies::GravityMs),
+    pipeInput(Input::Slope, "slope", Field::Slope, Applies::Gravity),
+    pipeInput(Input::Filling, "filling", Field::Filling, Applies::Gravity),
+    pipeInput(Input::Viscosity, "viscosity", Field::Viscosity, Applies::GravityPc),
     {Input::Length,
      "length",
      {62},

@@ -11,17 +11,14 @@
 #include <string_view>
 
 #include "engine/OvraCalculatorCls.h"
-#include "panel/number_text.h"
+#include "engine/engine_constants.h"
+#include "number_text/number_text.h"
 #include "texts/sulphide_texts.h"
 
 namespace ovra::sulphide {
 
 // The engine's SewerType.
-enum class Conduit : std::int16_t { Gravity = 0, Pressure = 1 };
-
-// Flow laws of a gravity line, as the engine's Formula codes them.
-inline constexpr std::int16_t kPrandtlColebrook = 0;
-inline constexpr std::int16_t kManningStrickler = 1;
+enum class Conduit : std::int16_t { Gravity = kGravityLine, Pressure = kPressureLine };
 
 // The window's three groups of rows.
 enum class Group { Pipe, Water, Wall };

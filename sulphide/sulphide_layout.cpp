@@ -125,10 +125,6 @@ void SulphideCalculatorCtl::applyLayout() {
     optFormula_[i].visible = gravity;
     lblOptFormula_[i].visible = gravity;
   }
-  // The boxes start with the engine's defaults. Read as a pressure line, the detention time is
-  // the stored one rather than a gravity line's length over its velocity.
-  OvraCalculatorCls defaults = engine_;
-  defaults.SewerType(static_cast<std::int16_t>(Conduit::Pressure));
   for (const InputSpec& spec : inputSpecs()) {
     InputRow& row = inputs_[index(spec.id)];
     row.label.visible = row.box.visible = applies(spec.applies, type, law);
