@@ -28,9 +28,9 @@ int main(int argc, char* argv[]) {
   const ovra::NumberLocale numbers = frame.OvraCalculatorCtl1().model().locale();
   auto number = [&](double value) { return ovra::generalText(value, numbers); };
   frame.OvraCalculatorCtl1().apply([&](ovra::OvraCalculatorCtl& panel) {
-    panel.typeInput(0, number(400));  // diameter, roughness, slope, filling of the first layout
-    panel.typeInput(2, number(2));
-    panel.typeInput(3, number(60));
+    panel.SetInputFieldValue(ovra::Field::Diameter, number(400));
+    panel.SetInputFieldValue(ovra::Field::Slope, number(2));
+    panel.SetInputFieldValue(ovra::Field::Filling, number(60));
     panel.txtInput_KeyPress(0, ovra::OvraCalculatorCtl::kEnterKey);
   });
   frame.findChild<QAction*>("actSulphideWindow")->trigger();

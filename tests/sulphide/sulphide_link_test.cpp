@@ -5,6 +5,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "sulphide_test_support.h"
+#include "tests/panel/panel_test_support.h"
 
 namespace ovra::sulphide {
 namespace {
@@ -13,12 +14,11 @@ namespace {
 struct Calculator {
   Calculator() {
     panel.Initialize();
-    type(0, "400");  // rows of the flow-rate layout: diameter, roughness, slope, filling
-    type(2, "2");
-    type(3, "60");
-    panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+    typeField(panel, Field::Diameter, "400");
+    typeField(panel, Field::Slope, "2");
+    typeField(panel, Field::Filling, "60");
+    pressEnter(panel);
   }
-  void type(int row, const std::string& text) { panel.typeInput(row, text); }
   OvraCalculatorCtl panel;
 };
 
@@ -37,9 +37,9 @@ TEST(SulphideLink, TakesThePipeOfTheCalculatorsLastRun) {
 
 TEST(SulphideLink, TakesTheFormulaAndTheManningCoefficient) {
   Calculator calculator;
-  calculator.panel.optFormula_Click(1);
-  calculator.type(1, "72");
-  calculator.panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+  calculator.panel.optFormula_Click(code(Formula::ManningStrickler));
+  typeField(calculator.panel, Field::Manning, "72");
+  pressEnter(calculator.panel);
   StartedModel window;
   ASSERT_TRUE(window.model.takeFrom(calculator.panel));
   EXPECT_EQ(window.model.formula(), kManningStrickler);
@@ -50,13 +50,13 @@ TEST(SulphideLink, TakesTheFormulaAndTheManningCoefficient) {
 TEST(SulphideLink, NothingToTakeWhileTheCalculatorShowsNoResults) {
   Calculator calculator;
   StartedModel window;
-  calculator.type(0, "4000");  // typing empties the calculator's results
+  typeField(calculator.panel, Field::Diameter, "4000");  // typing empties its results
   EXPECT_FALSE(currentPipe(calculator.panel));
   EXPECT_FALSE(window.model.takeFrom(calculator.panel));
   EXPECT_EQ(window.model.txtInput(Input::Diameter).text(), "300");
 
-  calculator.type(0, "20");  // below the flow law's range: the run fails
-  calculator.panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+  typeField(calculator.panel, Field::Diameter, "20");  // below the flow law's range
+  pressEnter(calculator.panel);
   ASSERT_TRUE(calculator.panel.lastRunFailed());
   EXPECT_FALSE(currentPipe(calculator.panel));
 }
@@ -68,18 +68,18 @@ TEST(SulphideLink, FollowsTheCalculatorUntilAPipeBoxIsEditedHere) {
   window.model.calculatorChanged(calculator.panel);
   EXPECT_EQ(window.model.txtInput(Input::Diameter).text(), "400");
 
-  calculator.type(0, "500");
+  typeField(calculator.panel, Field::Diameter, "500");
   window.model.calculatorChanged(calculator.panel);  // no results there: nothing changes
   EXPECT_EQ(window.model.txtInput(Input::Diameter).text(), "400");
   EXPECT_TRUE(window.model.resultValue(Result::ConcOut));
-  calculator.panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+  pressEnter(calculator.panel);
   window.model.calculatorChanged(calculator.panel);
   EXPECT_EQ(window.model.txtInput(Input::Diameter).text(), "500");
 
   window.model.typeInput(Input::Slope, "8");
   EXPECT_FALSE(window.model.following());
-  calculator.type(0, "600");
-  calculator.panel.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+  typeField(calculator.panel, Field::Diameter, "600");
+  pressEnter(calculator.panel);
   window.model.calculatorChanged(calculator.panel);
   EXPECT_EQ(window.model.txtInput(Input::Diameter).text(), "500");
 }
