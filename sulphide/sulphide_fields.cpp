@@ -18,12 +18,27 @@ constexpr Range kPositive{Kind::Above, 0, 0};
 constexpr Range kTemperature{Kind::Between, kMinTemperature, kMaxTemperature};
 constexpr Range kShare{Kind::Between, 0, kMaxCaOShare};
 
+// A caption of the catalogue, or a named text of any area.
+constexpr Caption catalogue(int id) { return {id, nullptr}; }
+template <auto id>
+constexpr Caption own() {
+  return {0, named<id>};
+}
+
 // An input of the calculator's panel, with its caption, scale and accessors. The pipe's
 // values carry no range of their own: the engine checks them when it computes the flow
 // velocity, with its own messages.
 constexpr InputSpec pipeInput(Input id, std::string_view name, Field field, Applies applies) {
   const FieldSpec& spec = fieldSpec(field);
-  return {id, name, {spec.captionId}, spec.factor, applies, Group::Pipe, kAny, spec.set, spec.get};
+  const Caption caption = catalogue(spec.captionId);
+  return {id, name, caption, spec.factor, applies, Group::Pipe, kAny, spec.set, spec.get};
+}
+
+// A value of the sulphide model itself, in the engine's unit.
+constexpr InputSpec modelInput(Input id, std::string_view name, Caption caption, Applies applies,
+                               Group group, Range range, void (*set)(Engine&, double),
+                               double (*get)(const Engine&)) {
+  return {id, name, caption, 1, applies, group, range, set, get};
 }
 
 // A wall material needs a density above 0, as the alkalinity divides by it.
@@ -34,149 +49,61 @@ constexpr std::array<InputSpec, kInputCount> kInputs{{
     pipeInput(Input::Slope, "slope", Field::Slope, Applies::Gravity),
     pipeInput(Input::Filling, "filling", Field::Filling, Applies::Gravity),
     pipeInput(Input::Viscosity, "viscosity", Field::Viscosity, Applies::GravityPc),
-    {Input::Length,
-     "length",
-     {62},
-     1,
-     Applies::Gravity,
-     Group::Water,
-     kNotNegative,
-     [](Engine& e, double v) { e.Length(v); },
-     [](const Engine& e) { return e.Length(); }},
-    {Input::DetentionTime,
-     "residence-time",
-     {66},
-     1,
-     Applies::Pressure,
-     Group::Water,
-     kNotNegative,
-     [](Engine& e, double v) { e.ResidenceTime(v); },
-     [](const Engine& e) { return e.ResidenceTime(); }},
-    {Input::Bod,
-     "bod",
-     {60},
-     1,
-     Applies::Both,
-     Group::Water,
-     kNotNegative,
-     [](Engine& e, double v) { e.WaterBOD(v); },
-     [](const Engine& e) { return e.WaterBOD(); }},
-    {Input::Temperature,
-     "temperature",
-     {61},
-     1,
-     Applies::Both,
-     Group::Water,
-     kTemperature,
-     [](Engine& e, double v) { e.WaterTemp(v); },
-     [](const Engine& e) { return e.WaterTemp(); }},
-    {Input::ConcIn,
-     "sulphide-in",
-     {67},
-     1,
-     Applies::Both,
-     Group::Water,
-     kNotNegative,
-     [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
-     [](const Engine& e) { return e.WaterSulphideConcIn(); }},
-    {Input::Density,
-     "density",
-     {63},
-     1,
-     Applies::Both,
-     Group::Wall,
-     kPositive,
-     [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
-     [](const Engine& e) { return e.PipeWallMaterialDensity(); }},
-    {Input::Cement,
-     "cement",
-     {64},
-     1,
-     Applies::Both,
-     Group::Wall,
-     kNotNegative,
-     [](Engine& e, double v) { e.PipeWallCementContent(v); },
-     [](const Engine& e) { return e.PipeWallCementContent(); }},
-    {Input::CaO,
-     "cao",
-     {65},
-     1,
-     Applies::Both,
-     Group::Wall,
-     kShare,
-     [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
-     [](const Engine& e) { return e.PipeWallCementCaOContent(); }},
-    {Input::SacrificialLayer,
-     "sacrificial-layer",
-     {0, named<SulphideText::SacrificialLayer>},
-     1,
-     Applies::Gravity,
-     Group::Wall,
-     kNotNegative,
-     nullptr,
-     nullptr},
+    modelInput(
+        Input::Length, "length", catalogue(62), Applies::Gravity, Group::Water, kNotNegative,
+        [](Engine& e, double v) { e.Length(v); }, [](const Engine& e) { return e.Length(); }),
+    modelInput(
+        Input::DetentionTime, "residence-time", catalogue(66), Applies::Pressure, Group::Water,
+        kNotNegative, [](Engine& e, double v) { e.ResidenceTime(v); },
+        [](const Engine& e) { return e.ResidenceTime(); }),
+    modelInput(
+        Input::Bod, "bod", catalogue(60), Applies::Both, Group::Water, kNotNegative,
+        [](Engine& e, double v) { e.WaterBOD(v); }, [](const Engine& e) { return e.WaterBOD(); }),
+    modelInput(
+        Input::Temperature, "temperature", catalogue(61), Applies::Both, Group::Water, kTemperature,
+        [](Engine& e, double v) { e.WaterTemp(v); }, [](const Engine& e) { return e.WaterTemp(); }),
+    modelInput(
+        Input::ConcIn, "sulphide-in", catalogue(67), Applies::Both, Group::Water, kNotNegative,
+        [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
+        [](const Engine& e) { return e.WaterSulphideConcIn(); }),
+    modelInput(
+        Input::Density, "density", catalogue(63), Applies::Both, Group::Wall, kPositive,
+        [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
+        [](const Engine& e) { return e.PipeWallMaterialDensity(); }),
+    modelInput(
+        Input::Cement, "cement", catalogue(64), Applies::Both, Group::Wall, kNotNegative,
+        [](Engine& e, double v) { e.PipeWallCementContent(v); },
+        [](const Engine& e) { return e.PipeWallCementContent(); }),
+    modelInput(
+        Input::CaO, "cao", catalogue(65), Applies::Both, Group::Wall, kShare,
+        [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
+        [](const Engine& e) { return e.PipeWallCementCaOContent(); }),
+    modelInput(Input::SacrificialLayer, "sacrificial-layer", own<SulphideText::SacrificialLayer>(),
+               Applies::Gravity, Group::Wall, kNotNegative, nullptr, nullptr),
 }};
 
 // The captions without a catalogue text are those ovra-calc prints. A pressure line has a
 // detention time but no limit, flux or corrosion (the engine reads 0 there); its detention
 // time is an input.
 constexpr std::array<ResultSpec, kResultCount> kResults{{
-    {Result::DetentionTime,
-     "residence-time",
-     {66},
-     Applies::Gravity,
-     Group::Water,
-     "#,##0",
-     [](const Engine& e) { return e.ResidenceTime(); }},
-    {Result::ConcLimit,
-     "sulphide-limit",
-     {0, named<CommandLineText::SulphideLimitCaption>},
-     Applies::Gravity,
-     Group::Water,
-     "#,##0.000",
+    {Result::DetentionTime, "residence-time", catalogue(66), Applies::Gravity, Group::Water,
+     "#,##0", [](const Engine& e) { return e.ResidenceTime(); }},
+    {Result::ConcLimit, "sulphide-limit", own<CommandLineText::SulphideLimitCaption>(),
+     Applies::Gravity, Group::Water, "#,##0.000",
      [](const Engine& e) { return e.WaterSulphideConcLimit(); }},
-    {Result::ConcOut,
-     "sulphide-out",
-     {68},
-     Applies::Both,
-     Group::Water,
-     "#,##0.000",
+    {Result::ConcOut, "sulphide-out", catalogue(68), Applies::Both, Group::Water, "#,##0.000",
      [](const Engine& e) { return e.WaterSulphideConcOut(); }},
-    {Result::FluxToAtmosphere,
-     "flux-atmosphere",
-     {69},
-     Applies::Gravity,
-     Group::Wall,
-     "#,##0.000",
-     [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
-    {Result::FluxToPipeWall,
-     "flux-pipe-wall",
-     {0, named<CommandLineText::SulphideFluxToPipeWallCaption>},
-     Applies::Gravity,
-     Group::Wall,
-     "#,##0.000",
-     [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
-    {Result::Alkalinity,
-     "alkalinity",
-     {0, named<CommandLineText::WallAlkalinityCaption>},
-     Applies::Both,
-     Group::Wall,
-     "#,##0.000",
-     [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
-    {Result::CorrosionRate,
-     "corrosion-rate",
-     {70},
-     Applies::Gravity,
-     Group::Wall,
-     "#,##0.00",
-     [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
-    {Result::ServiceLife,
-     "service-life",
-     {0, named<SulphideText::ServiceLife>},
-     Applies::Gravity,
-     Group::Wall,
-     "#,##0.0",
-     nullptr},
+    {Result::FluxToAtmosphere, "flux-atmosphere", catalogue(69), Applies::Gravity, Group::Wall,
+     "#,##0.000", [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
+    {Result::FluxToPipeWall, "flux-pipe-wall",
+     own<CommandLineText::SulphideFluxToPipeWallCaption>(), Applies::Gravity, Group::Wall,
+     "#,##0.000", [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
+    {Result::Alkalinity, "alkalinity", own<CommandLineText::WallAlkalinityCaption>(), Applies::Both,
+     Group::Wall, "#,##0.000", [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
+    {Result::CorrosionRate, "corrosion-rate", catalogue(70), Applies::Gravity, Group::Wall,
+     "#,##0.00", [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
+    {Result::ServiceLife, "service-life", own<SulphideText::ServiceLife>(), Applies::Gravity,
+     Group::Wall, "#,##0.0", nullptr},
 }};
 
 }  // namespace
