@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/panel_view.h"
+#include "app/side_pane.h"
 #include "app/twips.h"
 #include "texts/texts.h"
 
@@ -28,6 +29,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   row->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
   setCentralWidget(body);
   buildMenuBar();
+  installPipeViews(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
 }

@@ -81,6 +81,9 @@ PipePicture pipePicture(const OvraCalculatorCtl& panel) {
   try {
     picture.curves = partFullCurves(panel.engine(), picture.water == WaterState::Shown);
     picture.curvesTitle = curvesTitle(picture, panel.locale());
+    picture.largestFlowLegend = formatText(
+        text(PaneText::LegendLargestFlow),
+        {formatPattern(picture.curves->largestFlow.filling * kPercent, "#,##0.0", panel.locale())});
   } catch (const CalcError&) {
     picture.curvesTitle = text(PaneText::NoteNoCurves);
   }

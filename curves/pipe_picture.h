@@ -48,6 +48,7 @@ struct PipePicture {
   // None when the flow law cannot be evaluated for what the engine holds.
   std::optional<PartFullCurves> curves;
   std::string curvesTitle;  // the flow law, and the full pipe's Q and v with water
+  std::string largestFlowLegend;  // "largest flow rate at h/D = 94.1 %"
 };
 
 // The picture of `panel` now, computed on a copy of its engine.
