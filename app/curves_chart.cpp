@@ -1,8 +1,8 @@
 #include "app/curves_chart.h"
 
 #include <QChart>
-#include <QGraphicsSimpleTextItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -122,10 +122,10 @@ CurvesChart makeCurvesChart(const QFont& font) {
 void showCurves(CurvesChart& c, const curves::PipePicture& picture) {
   c.chart->setTitle(qs(picture.curvesTitle));
   if (!picture.curves) {
-    for (QXYSeries* series : {static_cast<QXYSeries*>(c.flow), static_cast<QXYSeries*>(c.velocity),
-                              static_cast<QXYSeries*>(c.largestFlow),
-                              static_cast<QXYSeries*>(c.largestFlowGuide),
-                              static_cast<QXYSeries*>(c.operatingPoint)})
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(c.flow), static_cast<QXYSeries*>(c.velocity),
+          static_cast<QXYSeries*>(c.largestFlow), static_cast<QXYSeries*>(c.largestFlowGuide),
+          static_cast<QXYSeries*>(c.operatingPoint)})
       series->clear();
     c.largestFlowLabel->setText(QString());
     return;

@@ -154,9 +154,7 @@ std::optional<double> RatingTableDialog::number(const QLineEdit& box, const QStr
   }
 }
 
-void RatingTableDialog::showProblem(const QString& message) {
-  summary_->setText(message);
-}
+void RatingTableDialog::showProblem(const QString& message) { summary_->setText(message); }
 
 bool RatingTableDialog::calculate() {
   refreshChoices();
@@ -197,9 +195,9 @@ bool RatingTableDialog::calculate() {
   }
   model_->setGrid(ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages))),
                   std::move(failed));
-  summary_->setText(qs(formatText(text(PaneText::RatingSummary),
-                                  {integerText(std::int32_t(table_->rows.size())),
-                                   integerText(failures)})));
+  summary_->setText(
+      qs(formatText(text(PaneText::RatingSummary),
+                    {integerText(std::int32_t(table_->rows.size())), integerText(failures)})));
   return true;
 }
 

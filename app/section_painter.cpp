@@ -51,15 +51,15 @@ void paintWall(QPainter& p, const PipeGeometry& g, const QPalette& palette) {
   p.drawEllipse(g.centre, r, r);
 }
 
-void paintWater(QPainter& p, const PipeGeometry& g, const curves::SectionFigures& s,
-                double ratio) {
+void paintWater(QPainter& p, const PipeGeometry& g, const curves::SectionFigures& s, double ratio) {
   const double diameter = 2 * g.radius;
   const double line = crispWidth(kLineWidth, ratio);
   const double surfaceY = crisp(g.centre.y() + g.radius - s.filling * diameter, ratio, line);
   QPainterPath circle;
   circle.addEllipse(g.centre, g.radius, g.radius);
   QPainterPath below;
-  below.addRect(QRectF(g.centre.x() - g.radius, surfaceY, diameter, g.centre.y() + g.radius - surfaceY));
+  below.addRect(
+      QRectF(g.centre.x() - g.radius, surfaceY, diameter, g.centre.y() + g.radius - surfaceY));
   p.setPen(Qt::NoPen);
   p.setBrush(kWater);
   p.drawPath(circle.intersected(below));
@@ -75,11 +75,13 @@ void paintWater(QPainter& p, const PipeGeometry& g, const curves::SectionFigures
   // The free surface, B wide, with the water-level mark above its middle.
   const double halfWidth = s.surfaceWidth / s.diameter * g.radius;
   p.setPen(QPen(kWaterEdge, line, Qt::SolidLine, Qt::FlatCap));
-  p.drawLine(QPointF(g.centre.x() - halfWidth, surfaceY), QPointF(g.centre.x() + halfWidth, surfaceY));
+  p.drawLine(QPointF(g.centre.x() - halfWidth, surfaceY),
+             QPointF(g.centre.x() + halfWidth, surfaceY));
   const double mark = 5;
   const QPointF tip(g.centre.x(), surfaceY - 1);
   p.setBrush(kWaterEdge);
-  p.drawPolygon(QPolygonF({tip, tip + QPointF(-mark, -mark * 1.4), tip + QPointF(mark, -mark * 1.4)}));
+  p.drawPolygon(
+      QPolygonF({tip, tip + QPointF(-mark, -mark * 1.4), tip + QPointF(mark, -mark * 1.4)}));
 }
 
 // The depth h as a dimension line right of the pipe, from the invert to the surface.

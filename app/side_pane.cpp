@@ -24,7 +24,10 @@ QString qs(std::string_view text) {
 }  // namespace
 
 SidePane::SidePane(const PanelView& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel), section_(new SectionView(this)), curves_(new CurvesView(this)) {
+    : QWidget(parent),
+      panel_(panel),
+      section_(new SectionView(this)),
+      curves_(new CurvesView(this)) {
   setObjectName("sidePane");
   const int width = twipsToPixels(kWidthTwips, logicalDpiX());
   setFixedSize(width, panel.height());

@@ -11,9 +11,9 @@ namespace {
 // The largest flow rate of a circular pipe lies between these fillings for both flow laws
 // (about 93.8 % for Manning-Strickler, 94.09 % for Prandtl-Colebrook), and Q(h) has no other
 // maximum there.
-constexpr double kLargestFlowLow = 0.90;   // h/D
-constexpr double kLargestFlowHigh = 0.99;  // h/D
-constexpr double kLargestFlowTolerance = 1e-7;  // h/D
+constexpr double kLargestFlowLow = 0.90;                  // h/D
+constexpr double kLargestFlowHigh = 0.99;                 // h/D
+constexpr double kLargestFlowTolerance = 1e-7;            // h/D
 constexpr double kGoldenRatioShare = 0.6180339887498949;  // (sqrt(5) - 1) / 2
 
 // The engine's flow law over the fillings of one pipe: every value from its own unchecked
@@ -96,9 +96,9 @@ class PipeCurves {
 };
 
 void insertInOrder(std::vector<CurvePoint>& points, const CurvePoint& point) {
-  const auto at = std::lower_bound(
-      points.begin(), points.end(), point.filling,
-      [](const CurvePoint& p, double filling) { return p.filling < filling; });
+  const auto at =
+      std::lower_bound(points.begin(), points.end(), point.filling,
+                       [](const CurvePoint& p, double filling) { return p.filling < filling; });
   if (at != points.end() && at->filling == point.filling)
     *at = point;
   else

@@ -29,8 +29,8 @@ SectionFigures sectionFigures(OvraCalculatorCls engine) {
 }
 
 std::vector<SectionLabel> sectionLabels(const SectionFigures& s, const NumberLocale& locale) {
-  const auto label = [&locale](const char* symbol, PaneText name, double value,
-                               const char* pattern, const char* unit) {
+  const auto label = [&locale](const char* symbol, PaneText name, double value, const char* pattern,
+                               const char* unit) {
     return SectionLabel{symbol, std::string(text(name)),
                         formatPattern(value, pattern, locale) + "\u00A0" + unit};
   };
@@ -47,8 +47,8 @@ std::vector<SectionLabel> sectionLabels(const SectionFigures& s, const NumberLoc
 }
 
 std::string curvesTitle(const PipePicture& picture, const NumberLocale& locale) {
-  const std::string law = getText(picture.curves->formula == 1 ? kManningStricklerCaption
-                                                               : kPrandtlColebrookCaption);
+  const std::string law =
+      getText(picture.curves->formula == 1 ? kManningStricklerCaption : kPrandtlColebrookCaption);
   if (picture.water != WaterState::Shown) return law;
   const FullPipe& full = picture.curves->full;
   return formatText(text(PaneText::CurvesTitleFullPipe),

@@ -35,7 +35,7 @@ struct SectionFigures {
 // One figure as the section view labels it: "D", "inside diameter", "300 mm".
 struct SectionLabel {
   std::string symbol;
-  std::string name;  // in the display language
+  std::string name;   // in the display language
   std::string value;  // number in the user's format, with its unit
 };
 
@@ -47,7 +47,7 @@ struct PipePicture {
   // The part-full curves of the engine's pipe and law; the operating point with water only.
   // None when the flow law cannot be evaluated for what the engine holds.
   std::optional<PartFullCurves> curves;
-  std::string curvesTitle;  // the flow law, and the full pipe's Q and v with water
+  std::string curvesTitle;        // the flow law, and the full pipe's Q and v with water
   std::string largestFlowLegend;  // "largest flow rate at h/D = 94.1 %"
 };
 

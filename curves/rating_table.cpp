@@ -23,7 +23,8 @@ void choose(const Option& option, Click click) {
 // Clicks the selection on a started panel in an order the window allows: functions 3 to 5
 // are offered in detailed mode only, and the formula goes before the function it limits.
 void select(OvraCalculatorCtl& p, const RatingSelection& s) {
-  if (!p.optFunct(s.function).visible) choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
+  if (!p.optFunct(s.function).visible)
+    choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
   choose(p.optFormula(s.formula), [&] { p.optFormula_Click(s.formula); });
   choose(p.optFunct(s.function), [&] { p.optFunct_Click(s.function); });
   choose(p.optMode(s.mode), [&] { p.optMode_Click(s.mode); });
@@ -98,9 +99,9 @@ RatingTable ratingTable(const RatingSelection& selection, std::size_t varied,
     RatingRow row;
     row.inputs.reserve(selection.given.size());
     for (std::size_t g = 0; g < selection.given.size(); ++g)
-      row.inputs.push_back(g == varied ? generalText(range.from + double(r) * range.step,
-                                                     selection.locale)
-                                       : selection.given[g].text);
+      row.inputs.push_back(g == varied
+                               ? generalText(range.from + double(r) * range.step, selection.locale)
+                               : selection.given[g].text);
     // Each row on what a fresh panel with this selection would be.
     work = prototype;
     int lastRow = -1;

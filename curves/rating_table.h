@@ -63,9 +63,9 @@ struct RatingRow {
 
 struct RatingTable {
   RatingSelection selection;
-  std::size_t varied = 0;  // index into selection.given of the value that varies
-  std::vector<std::int16_t> resultFields;     // the shown output rows' field ids
-  std::vector<std::string> resultCaptions;    // and their captions
+  std::size_t varied = 0;                   // index into selection.given of the value that varies
+  std::vector<std::int16_t> resultFields;   // the shown output rows' field ids
+  std::vector<std::string> resultCaptions;  // and their captions
   std::vector<RatingRow> rows;
 };
 

@@ -42,13 +42,13 @@ enum class PaneText {
   RatingCopy,
   RatingSaveCsv,
   RatingMessages,
-  RatingNotANumber,     // {1} the field's caption
+  RatingNotANumber,  // {1} the field's caption
   RatingStepNotPositive,
   RatingToBelowFrom,
-  RatingTooManyRows,    // {1} the rows asked for, {2} the most allowed
-  RatingSummary,        // {1} rows, {2} of them with an error
+  RatingTooManyRows,  // {1} the rows asked for, {2} the most allowed
+  RatingSummary,      // {1} rows, {2} of them with an error
   RatingCsvFilter,
-  RatingSaveFailed,     // {1} the file, {2} the reason
+  RatingSaveFailed,  // {1} the file, {2} the reason
   Count
 };
 

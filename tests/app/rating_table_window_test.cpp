@@ -65,20 +65,27 @@ class RatingTableWindowTest : public QObject {
              p.typeInput(2, "3,5");
              p.txtInput_KeyPress(2, OvraCalculatorCtl::kEnterKey);
            })
-        << "Filling ratio h/D (%)" << "0" << "100" << "12,5";
+        << "Filling ratio h/D (%)"
+        << "0"
+        << "100"
+        << "12,5";
     QTest::newRow("diameter, Manning-Strickler, flow rates with digit grouping")
         << Clicks([](OvraCalculatorCtl& p) {
              p.optFormula_Click(1);
              p.optFunct_Click(1);
            })
-        << "Flow rate (l/s):" << "500" << "40000" << "2500";
-    QTest::newRow("critical slope, simple, the diameter")
-        << Clicks([](OvraCalculatorCtl& p) {
-             p.optMode_Click(1);
-             p.optFunct_Click(5);
-             p.optMode_Click(0);
-           })
-        << "Inside diameter (mm)" << "200" << "1.200" << "100";
+        << "Flow rate (l/s):"
+        << "500"
+        << "40000"
+        << "2500";
+    QTest::newRow("critical slope, simple, the diameter") << Clicks([](OvraCalculatorCtl& p) {
+      p.optMode_Click(1);
+      p.optFunct_Click(5);
+      p.optMode_Click(0);
+    }) << "Inside diameter (mm)"
+                                                          << "200"
+                                                          << "1.200"
+                                                          << "100";
   }
   void theSavedTableIsWhatTheBatchWritesForTheSameValues() {
     QFETCH(Clicks, clicks);
@@ -136,11 +143,22 @@ class RatingTableWindowTest : public QObject {
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no number") << "abc" << "1" << "1" << "From: enter a number.";
-    QTest::newRow("zero step") << "1" << "2" << "0" << "The step must be greater than zero.";
-    QTest::newRow("backwards") << "2" << "1" << "1" << "“To” must not be less than “From”.";
-    QTest::newRow("too many rows")
-        << "0" << "10000" << "1" << "Too many rows: 10.001 (at most 10.000).";
+    QTest::newRow("no number") << "abc"
+                               << "1"
+                               << "1"
+                               << "From: enter a number.";
+    QTest::newRow("zero step") << "1"
+                               << "2"
+                               << "0"
+                               << "The step must be greater than zero.";
+    QTest::newRow("backwards") << "2"
+                               << "1"
+                               << "1"
+                               << "“To” must not be less than “From”.";
+    QTest::newRow("too many rows") << "0"
+                                   << "10000"
+                                   << "1"
+                                   << "Too many rows: 10.001 (at most 10.000).";
   }
   void aRangeThatIsNoTableIsRefusedWithItsReason() {
     QFETCH(QString, from);

@@ -39,9 +39,10 @@ inline void pressEnter(OvraCalculatorCtl& panel) {
 
 // A panel started in `locale`, with function, formula and mode clicked (detailed first when
 // the function needs it), `given` typed and Enter pressed.
-inline OvraCalculatorCtl startedPanel(int function, int formula, int mode,
-                                      const std::vector<std::pair<std::int16_t, std::string>>& given,
-                                      NumberLocale locale = NumberLocale::enUS()) {
+inline OvraCalculatorCtl startedPanel(
+    int function, int formula, int mode,
+    const std::vector<std::pair<std::int16_t, std::string>>& given,
+    NumberLocale locale = NumberLocale::enUS()) {
   OvraCalculatorCtl panel(std::move(locale));
   panel.Initialize();
   panel.optMode_Click(1);

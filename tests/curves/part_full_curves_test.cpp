@@ -26,7 +26,9 @@ struct PanelCase {
 
 const PanelCase kPanelCases[] = {
     {"PrandtlColebrookSimple", 0, 0, {{kDiameterField, "400"}, {kFillingField, "60"}}},
-    {"PrandtlColebrookDetailed", 0, 1,
+    {"PrandtlColebrookDetailed",
+     0,
+     1,
      {{kDiameterField, "250"}, {kFillingField, "35"}, {kViscosityField, "1.0E-06"}}},
     {"ManningStricklerSimple", 1, 0, {{kDiameterField, "500"}, {kFillingField, "80"}}},
     {"ManningStricklerDetailed", 1, 1, {{kSlopeField, "12"}, {kFillingField, "20"}}},
@@ -71,11 +73,11 @@ TEST_P(PartFullCurvesOfARun, MarkTheOperatingPointWithTheEnginesOwnFiguresToTheL
   EXPECT_EQ(op.flowRatio, flow / curves.full.flowRate);
   EXPECT_EQ(op.velocityRatio, velocity / curves.full.velocity);
   // The full pipe is the engine's own flow rate at h/D = 1.
-  EXPECT_EQ(curves.full.flowRate,
-            reference.calcFlowRate_(static_cast<std::int16_t>(reference.Formula()),
-                                    reference.Diameter(), reference.Roughness(),
-                                    reference.CoeffManning(), reference.Slope(),
-                                    reference.KinematicViscosity(), 1.0));
+  EXPECT_EQ(
+      curves.full.flowRate,
+      reference.calcFlowRate_(static_cast<std::int16_t>(reference.Formula()), reference.Diameter(),
+                              reference.Roughness(), reference.CoeffManning(), reference.Slope(),
+                              reference.KinematicViscosity(), 1.0));
   // The curve passes through the point it marks.
   const auto onCurve = std::find_if(curves.points.begin(), curves.points.end(),
                                     [&](const CurvePoint& p) { return p.filling == op.filling; });

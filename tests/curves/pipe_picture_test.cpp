@@ -19,9 +19,8 @@ std::string labelValue(const PipePicture& picture, const std::string& symbol) {
 constexpr const char* kNoBreakSpace = "\u00A0";
 
 TEST(PipePicture, ShowsTheWaterOfTheRunWithThePanelsOwnNumbers) {
-  const OvraCalculatorCtl panel =
-      startedPanel(0, 0, 0, {{kDiameterField, "1200"}, {kFillingField, "60"}},
-                   NumberLocale::deDE());
+  const OvraCalculatorCtl panel = startedPanel(
+      0, 0, 0, {{kDiameterField, "1200"}, {kFillingField, "60"}}, NumberLocale::deDE());
   const PipePicture picture = pipePicture(panel);
   ASSERT_EQ(picture.water, WaterState::Shown);
   EXPECT_TRUE(picture.note.empty());

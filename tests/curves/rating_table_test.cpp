@@ -44,8 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RatingRangeCheck, testing::ValuesIn(kRangeCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RatingTable, EachRowIsWhatTheWindowShowsForItsValues) {
-  const OvraCalculatorCtl window = startedPanel(0, 0, 1, {{kSlopeField, "3,5"}},
-                                                NumberLocale::deDE());
+  const OvraCalculatorCtl window =
+      startedPanel(0, 0, 1, {{kSlopeField, "3,5"}}, NumberLocale::deDE());
   const RatingSelection selection = ratingSelection(window);
   ASSERT_EQ(selection.given.size(), 5u);  // diameter, roughness, slope, filling, viscosity
   EXPECT_EQ(selection.given[2].text, "3,5");
@@ -54,9 +54,8 @@ TEST(RatingTable, EachRowIsWhatTheWindowShowsForItsValues) {
   EXPECT_EQ(table.resultFields, (std::vector<std::int16_t>{9, 10, 11, 12, 13, 14}));
   EXPECT_EQ(table.rows[1].inputs[3], "32,5");
   for (const RatingRow& row : table.rows) {
-    OvraCalculatorCtl fresh = startedPanel(0, 0, 1, {{kSlopeField, "3,5"},
-                                                     {kFillingField, row.inputs[3]}},
-                                           NumberLocale::deDE());
+    OvraCalculatorCtl fresh = startedPanel(
+        0, 0, 1, {{kSlopeField, "3,5"}, {kFillingField, row.inputs[3]}}, NumberLocale::deDE());
     ASSERT_FALSE(row.failed) << row.messages;
     for (std::size_t i = 0; i < table.resultFields.size(); ++i)
       EXPECT_EQ(row.results[i], outputOf(fresh, table.resultFields[i]));
