@@ -1,0 +1,41 @@
+// Speed of what the pane beside the panel computes after each event, single thread, release
+// build. Goal: the part-full curves of 200 points under 1 ms, so that computing the pane's
+// picture takes a small part of a 16 ms frame.
+
+#include <benchmark/benchmark.h>
+
+#include "curves/part_full_curves.h"
+#include "curves/pipe_picture.h"
+
+namespace {
+
+// A panel after a run in the given formula, at a filling of 60 %.
+ovra::OvraCalculatorCtl runPanel(int formula) {
+  ovra::OvraCalculatorCtl panel;
+  panel.Initialize();
+  panel.optFormula_Click(formula);
+  panel.typeInput(3, "60");
+  panel.txtInput_KeyPress(3, ovra::OvraCalculatorCtl::kEnterKey);
+  return panel;
+}
+
+void BM_PartFullCurves(benchmark::State& state) {
+  const ovra::OvraCalculatorCtl panel = runPanel(static_cast<int>(state.range(1)));
+  const int points = static_cast<int>(state.range(0));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ovra::curves::partFullCurves(panel.engine(), true, points));
+}
+BENCHMARK(BM_PartFullCurves)
+    ->ArgNames({"points", "formula"})
+    ->Args({ovra::curves::kCurvePointCount, 0})
+    ->Args({ovra::curves::kCurvePointCount, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole picture: the section's figures and labels and the curves.
+void BM_PipePicture(benchmark::State& state) {
+  const ovra::OvraCalculatorCtl panel = runPanel(0);
+  for (auto _ : state) benchmark::DoNotOptimize(ovra::curves::pipePicture(panel));
+}
+BENCHMARK(BM_PipePicture)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
