@@ -1,6 +1,7 @@
 #include "app/curves_chart.h"
 
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
@@ -15,12 +16,14 @@ namespace ovra {
 namespace {
 
 constexpr double kPercent = 100;
-constexpr double kShareAxisTop = 120;  // %; Q/Qfull peaks near 108 %, v/vfull near 114 %
-constexpr int kFillingTicks = 11;      // every 10 %
-constexpr int kShareTicks = 7;         // every 20 %
-constexpr double kMarkerSize = 8;      // px
-constexpr double kLabelShare = 12;     // %, height of the largest flow rate's label
-constexpr double kLabelGap = 4;        // px, between the label and its guide
+constexpr double kShareAxisTop = 120;      // %; Q/Qfull peaks near 108 %, v/vfull near 114 %
+constexpr int kFillingTicks = 11;          // every 10 %
+constexpr int kShareTicks = 7;             // every 20 %
+constexpr double kMarkerSize = 8;          // px
+constexpr double kLabelShare = 12;         // %, height of the largest flow rate's label
+constexpr double kLabelGap = 4;            // px, between the label and its guide
+constexpr double kLabelLayer = 100;        // above the grid and the series
+constexpr double kLegendFontShare = 0.92;  // of the labels' size: three entries in one row
 const QColor kFlowColour(20, 84, 150);
 const QColor kVelocityColour(204, 85, 0);
 const QColor kMarkColour(30, 30, 30);
@@ -67,12 +70,15 @@ CurvesChart makeCurvesChart(const QFont& font) {
   CurvesChart c;
   c.chart = new QChart;
   c.chart->setObjectName("curvesChart");
-  c.chart->setMargins(QMargins(2, 2, 2, 2));
+  c.chart->setMargins(QMargins(6, 2, 10, 4));
   c.chart->setBackgroundRoundness(0);
+  c.chart->layout()->setContentsMargins(0, 0, 0, 0);
   QFont title = font;
   title.setBold(true);
   c.chart->setTitleFont(title);
-  c.chart->legend()->setFont(font);
+  QFont legend = font;
+  legend.setPointSizeF(font.pointSizeF() * kLegendFontShare);
+  c.chart->legend()->setFont(legend);
   c.chart->legend()->setAlignment(Qt::AlignBottom);
 
   c.flow = new QLineSeries;
@@ -97,6 +103,7 @@ CurvesChart makeCurvesChart(const QFont& font) {
   c.largestFlowLabel = new QGraphicsSimpleTextItem(c.chart);
   c.largestFlowLabel->setFont(font);
   c.largestFlowLabel->setBrush(kFlowColour);
+  c.largestFlowLabel->setZValue(kLabelLayer);
 
   c.filling = makeAxis(qs(text(PaneText::AxisFilling)), kPercent, kFillingTicks, font);
   c.share = makeAxis(qs(text(PaneText::AxisShareOfFullPipe)), kShareAxisTop, kShareTicks, font);

@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTableView>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "app/OvraCalculatorFrm.h"
@@ -30,6 +29,7 @@ namespace {
 // A proposed range: from half the value shown to the value itself, in ten steps.
 constexpr double kProposedStart = 0.5;
 constexpr double kProposedSteps = 10;
+constexpr int kMessagesWidth = 320;  // px, at first
 
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -67,21 +67,27 @@ RatingTableDialog::RatingTableDialog(const PanelView& panel, QWidget* parent)
   vary_->setObjectName("ratingVary");
   rows_->setObjectName("ratingRows");
   rows_->setModel(model_);
-  rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   rows_->horizontalHeader()->setStretchLastSection(true);
   rows_->verticalHeader()->setDefaultSectionSize(rows_->fontMetrics().height() + 4);
   summary_->setObjectName("ratingSummary");
   summary_->setWordWrap(true);
 
-  auto* range = new QFormLayout;
-  range->addRow(qs(PaneText::RatingVary), vary_);
-  range->addRow(qs(PaneText::RatingFrom), from_);
-  range->addRow(qs(PaneText::RatingTo), to_);
-  range->addRow(qs(PaneText::RatingStep), step_);
+  // One line: what varies, from, to, step, and the button that calculates.
+  auto* range = new QHBoxLayout;
+  const auto addField = [range](PaneText caption, QWidget* field, int stretch) {
+    auto* label = new QLabel(qs(caption));
+    label->setBuddy(field);
+    range->addWidget(label);
+    range->addWidget(field, stretch);
+  };
+  addField(PaneText::RatingVary, vary_, 3);
+  addField(PaneText::RatingFrom, from_, 1);
+  addField(PaneText::RatingTo, to_, 1);
+  addField(PaneText::RatingStep, step_, 1);
   auto* calculateButton = new QPushButton(qs(PaneText::RatingCalculate));
   calculateButton->setObjectName("ratingCalculate");
   calculateButton->setDefault(true);
-  range->addRow(QString(), calculateButton);
+  range->addWidget(calculateButton);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   auto* copyButton = buttons->addButton(qs(PaneText::RatingCopy), QDialogButtonBox::ActionRole);
@@ -94,7 +100,7 @@ RatingTableDialog::RatingTableDialog(const PanelView& panel, QWidget* parent)
   column->addWidget(rows_, 1);
   column->addWidget(summary_);
   column->addWidget(buttons);
-  resize(900, 560);
+  resize(960, 560);
 
   connect(calculateButton, &QPushButton::clicked, this, &RatingTableDialog::calculate);
   connect(copyButton, &QPushButton::clicked, this, &RatingTableDialog::copyTable);
@@ -195,6 +201,10 @@ bool RatingTableDialog::calculate() {
   }
   model_->setGrid(ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages))),
                   std::move(failed));
+  // Numbers as wide as they are; the messages take the rest, in full as a tooltip.
+  const int messages = model_->columnCount() - 1;
+  for (int column = 0; column < messages; ++column) rows_->resizeColumnToContents(column);
+  rows_->horizontalHeader()->resizeSection(messages, kMessagesWidth);
   summary_->setText(
       qs(formatText(text(PaneText::RatingSummary),
                     {integerText(std::int32_t(table_->rows.size())), integerText(failures)})));
