@@ -1,14 +1,18 @@
 #include "app/curves_view.h"
 
+#include <QApplication>
 #include <QChart>
 
 #include "texts/pane_texts.h"
 
 namespace ovra {
 
-CurvesView::CurvesView(QWidget* parent) : QChartView(parent), chart_(makeCurvesChart(font())) {
+CurvesView::CurvesView(QWidget* parent)
+    : CurvesView(makeCurvesChart(QApplication::font()), parent) {}
+
+CurvesView::CurvesView(CurvesChart chart, QWidget* parent)
+    : QChartView(chart.chart, parent), chart_(chart) {
   setObjectName("curvesView");
-  setChart(chart_.chart);  // the view owns the chart
   setRenderHint(QPainter::Antialiasing);
   setFrameShape(QFrame::NoFrame);
   const std::string_view tip = text(PaneText::CurvesTooltip);

@@ -17,6 +17,10 @@ class CurvesView : public QChartView {
   const CurvesChart& chartParts() const { return chart_; }
 
  private:
+  // The view takes the chart from the start: one set later would leave the view's own
+  // default chart behind.
+  CurvesView(CurvesChart chart, QWidget* parent);
+
   CurvesChart chart_;
 };
 

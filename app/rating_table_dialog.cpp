@@ -164,6 +164,7 @@ void RatingTableDialog::showProblem(const QString& message) { summary_->setText(
 
 bool RatingTableDialog::calculate() {
   refreshChoices();
+  if (vary_->currentIndex() < 0) return false;  // a selection without given values
   const auto from = number(*from_, plainCaption(PaneText::RatingFrom));
   if (!from) return false;
   const auto to = number(*to_, plainCaption(PaneText::RatingTo));

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 
+#include "app/curves_chart.h"
 #include "app/curves_view.h"
 #include "app/section_painter.h"
 #include "app/section_view.h"
@@ -72,6 +73,7 @@ class PaneWindowTest : public QObject {
   void anEditEmptiesThePipeUntilTheNextRun() {
     calc->type(kDiameterRow, "4");
     QCOMPARE(section().picture().water, curves::WaterState::InputsEdited);
+    QCOMPARE(curvesView().chartParts().operatingPoint->count(), 0);
     QTest::keyClicks(calc->input(kDiameterRow), "00");
     calc->pressEnter(kDiameterRow);
     QCOMPARE(section().picture().water, curves::WaterState::Shown);
@@ -124,6 +126,20 @@ class PaneWindowTest : public QObject {
     for (int y = middle - int(4 * ratio); y <= middle + int(4 * ratio); ++y)
       if (image.pixelColor(x, y) == QColor(20, 84, 150)) ++surfaceRows;
     QCOMPARE(surfaceRows, int(std::lround(ratio)));
+  }
+
+  // The report draws the curves into its own painter.
+  void theCurvesPaintIntoAnyPainter() {
+    QImage image(QSize(400, 260), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintCurves(painter, QRectF(0, 0, 400, 260), section().picture(), calc->window().font());
+    painter.end();
+    int curvePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == QColor(20, 84, 150)) ++curvePixels;
+    QVERIFY2(curvePixels > 100, qPrintable(QString::number(curvePixels)));
   }
 
  private:
