@@ -1,11 +1,13 @@
-// Speed of what the pane beside the panel computes after each event, single thread, release
-// build. Goal: the part-full curves of 200 points under 1 ms, so that computing the pane's
-// picture takes a small part of a 16 ms frame.
+// Speed of what the pane beside the panel computes after each event, and of the rating
+// table, single thread, release build. Goals: the part-full curves of 200 points under 1 ms,
+// so that computing the pane's picture takes a small part of a 16 ms frame; the largest
+// rating table well under a second.
 
 #include <benchmark/benchmark.h>
 
 #include "curves/part_full_curves.h"
 #include "curves/pipe_picture.h"
+#include "curves/rating_table.h"
 
 namespace {
 
@@ -37,5 +39,15 @@ void BM_PipePicture(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ovra::curves::pipePicture(panel));
 }
 BENCHMARK(BM_PipePicture)->Unit(benchmark::kMicrosecond);
+
+// The largest rating table: 10,000 flow-rate runs, the filling from 0.01 % to 100 %.
+void BM_RatingTable(benchmark::State& state) {
+  const ovra::OvraCalculatorCtl panel = runPanel(0);
+  const ovra::curves::RatingSelection selection = ovra::curves::ratingSelection(panel);
+  constexpr std::size_t kFilling = 3;  // diameter, roughness, slope, filling
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ovra::curves::ratingTable(selection, kFilling, {0.01, 100, 0.01}));
+}
+BENCHMARK(BM_RatingTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
