@@ -12,15 +12,17 @@
 namespace ovra {
 namespace {
 
-constexpr double kMargin = 8;          // around the drawing, px
-constexpr double kWallWidth = 4;       // pipe wall, px
-constexpr double kWettedWidth = 3.5;   // the wetted perimeter, drawn heavier
-constexpr double kLineWidth = 1;       // free surface and dimension lines
-constexpr double kDimensionGap = 10;   // from the pipe to the depth's dimension line, px
-constexpr double kTickLength = 4;      // ends of a dimension line, px
-constexpr double kColumnGap = 6;       // between the columns of the figures' table, px
-const QColor kWater(86, 156, 214);     // water body
-const QColor kWaterEdge(20, 84, 150);  // wetted perimeter and free surface
+constexpr double kMargin = 8;           // around the drawing, px
+constexpr double kWallWidth = 4;        // pipe wall, px
+constexpr double kWettedWidth = 3.5;    // the wetted perimeter, drawn heavier
+constexpr double kLineWidth = 1;        // free surface and dimension lines
+constexpr double kDimensionGap = 10;    // from the pipe to the depth's dimension line, px
+constexpr double kTickLength = 4;       // ends of a dimension line, px
+constexpr double kColumnGap = 6;        // between the columns of the figures' table, px
+constexpr double kDepthLabelRoom = 14;  // for the "h" beside the depth's dimension line, px
+constexpr double kPipeShare = 0.45;     // of the width at most, the rest for the figures
+const QColor kWater(86, 156, 214);      // water body
+const QColor kWaterEdge(20, 84, 150);   // wetted perimeter and free surface
 
 QString qs(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -151,8 +153,8 @@ void paintSection(QPainter& painter, const QRectF& target, const curves::PipePic
   const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
 
   const QRectF inner = target.adjusted(kMargin, kMargin, -kMargin, -kMargin);
-  const double dimensionRoom = kWallWidth + kDimensionGap + kTickLength + 14;
-  const double box = std::max(0.0, std::min(inner.height(), inner.width() * 0.45));
+  const double dimensionRoom = kWallWidth + kDimensionGap + kTickLength + kDepthLabelRoom;
+  const double box = std::max(0.0, std::min(inner.height(), inner.width() * kPipeShare));
   PipeGeometry g;
   g.radius = std::max(0.0, box / 2 - kWallWidth);
   g.centre = QPointF(inner.left() + box / 2, inner.top() + inner.height() / 2);

@@ -14,7 +14,8 @@ class QPalette;
 
 namespace ovra {
 
-// `font` for the labels, `palette` for the pipe, paper and text colours.
+// `font` for the labels, `palette` for the pipe, paper and text colours. Line widths and
+// margins are in the painter's logical pixels; thin lines snap to its device pixels.
 void paintSection(QPainter& painter, const QRectF& target, const curves::PipePicture& picture,
                   const QFont& font, const QPalette& palette);
 

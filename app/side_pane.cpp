@@ -1,7 +1,7 @@
 #include "app/side_pane.h"
 
 #include <QAction>
-#include <QBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QSettings>
 
@@ -50,7 +50,8 @@ void SidePane::refresh() {
 SidePane& installSidePane(OvraCalculatorFrm& window) {
   QWidget* body = window.centralWidget();
   auto* pane = new SidePane(window.OvraCalculatorCtl1(), body);
-  static_cast<QBoxLayout*>(body->layout())->addWidget(pane, 0, Qt::AlignLeft | Qt::AlignTop);
+  body->layout()->addWidget(pane);  // the row beside the panel
+  body->layout()->setAlignment(pane, Qt::AlignLeft | Qt::AlignTop);
 
   auto* toggle = new QAction(qs(text(PaneText::MenuSectionAndCurves)), &window);
   toggle->setObjectName("actionSectionAndCurves");

@@ -14,6 +14,7 @@
 #include "app/panel_view.h"
 #include "app/qt_translations.h"
 #include "app/system_number_locale.h"
+#include "texts/launch_texts.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ int main(int argc, char* argv[]) {
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
   QApplication::processEvents();
   if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    const std::string message =
+        ovra::formatText(ovra::text(ovra::LaunchText::ScreenshotNotWritten), {argv[1]});
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
   }
   return 0;
