@@ -20,7 +20,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/rating_table_model.h"
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 #include "texts/pane_texts.h"
 
 namespace ovra {

@@ -118,16 +118,16 @@ std::string batchCsv(const curves::RatingTable& table) {
 
   const std::size_t resultColumns = std::size(cli::kResultFields);
   for (const curves::RatingRow& row : table.rows) {
-    std::vector<std::string> cells = {std::string(cli::functionName(s.function)),
-                                      std::string(cli::formulaName(s.formula)),
-                                      std::string(cli::modeName(s.mode))};
+    std::vector<std::string> cells = {std::string(cli::functionName(code(s.function))),
+                                      std::string(cli::formulaName(code(s.formula))),
+                                      std::string(cli::modeName(code(s.mode)))};
     for (const std::string& input : row.inputs)
       cells.push_back(curves::plainNumberText(input, s.locale));
     const std::size_t first = cells.size();
     cells.resize(first + resultColumns);
     for (std::size_t i = 0; i < table.resultFields.size(); ++i) {
       const auto column = static_cast<std::size_t>(
-          &cli::resultField(s.function, table.resultFields[i]) - cli::kResultFields);
+          &cli::resultField(code(s.function), table.resultFields[i]) - cli::kResultFields);
       cells[first + column] = curves::plainNumberText(row.results[i], s.locale);
     }
     cells.push_back(row.failed ? std::string() : joinedComments(row.messages));

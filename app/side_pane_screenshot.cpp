@@ -21,11 +21,10 @@ namespace {
 constexpr int kDiameterRow = 0;
 constexpr int kSlopeRow = 2;
 constexpr int kFillingRow = 3;
-constexpr int kDetailed = 1;
 
 void runExample(ovra::OvraCalculatorCtl& panel) {
   const ovra::NumberLocale& locale = panel.locale();
-  panel.optMode_Click(kDetailed);
+  panel.optMode_Click(ovra::Mode::Detailed);
   panel.typeInput(kDiameterRow, ovra::generalText(400, locale));
   panel.typeInput(kSlopeRow, ovra::generalText(3.5, locale));
   panel.typeInput(kFillingRow, ovra::generalText(60, locale));

@@ -11,7 +11,7 @@
 
 namespace {
 
-// A panel after a run in the given formula, at a filling of 60 %.
+// A panel after a run with the flow law of code `formula`, at a filling of 60 %.
 ovra::OvraCalculatorCtl runPanel(int formula) {
   ovra::OvraCalculatorCtl panel;
   panel.Initialize();
@@ -29,20 +29,20 @@ void BM_PartFullCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_PartFullCurves)
     ->ArgNames({"points", "formula"})
-    ->Args({ovra::curves::kCurvePointCount, 0})
-    ->Args({ovra::curves::kCurvePointCount, 1})
+    ->Args({ovra::curves::kCurvePointCount, ovra::code(ovra::Formula::PrandtlColebrook)})
+    ->Args({ovra::curves::kCurvePointCount, ovra::code(ovra::Formula::ManningStrickler)})
     ->Unit(benchmark::kMicrosecond);
 
 // The whole picture: the section's figures and labels and the curves.
 void BM_PipePicture(benchmark::State& state) {
-  const ovra::OvraCalculatorCtl panel = runPanel(0);
+  const ovra::OvraCalculatorCtl panel = runPanel(ovra::code(ovra::Formula::PrandtlColebrook));
   for (auto _ : state) benchmark::DoNotOptimize(ovra::curves::pipePicture(panel));
 }
 BENCHMARK(BM_PipePicture)->Unit(benchmark::kMicrosecond);
 
 // The largest rating table: 10,000 flow-rate runs, the filling from 0.01 % to 100 %.
 void BM_RatingTable(benchmark::State& state) {
-  const ovra::OvraCalculatorCtl panel = runPanel(0);
+  const ovra::OvraCalculatorCtl panel = runPanel(ovra::code(ovra::Formula::PrandtlColebrook));
   const ovra::curves::RatingSelection selection = ovra::curves::ratingSelection(panel);
   constexpr std::size_t kFilling = 3;  // diameter, roughness, slope, filling
   for (auto _ : state)

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/checked_real.h"
+#include "engine/engine_constants.h"
 
 namespace ovra::curves {
 namespace {
@@ -22,7 +23,7 @@ constexpr double kGoldenRatioShare = 0.6180339887498949;  // (sqrt(5) - 1) / 2
 class PipeCurves {
  public:
   explicit PipeCurves(OvraCalculatorCls engine) : engine_(std::move(engine)) {
-    engine_.SewerType(0);  // part-full curves are those of a gravity line
+    engine_.SewerType(kGravityLine);  // part-full curves are those of a gravity line
   }
 
   OvraCalculatorCls& engine() { return engine_; }

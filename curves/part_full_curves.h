@@ -13,9 +13,6 @@
 
 namespace ovra::curves {
 
-// The filling of the largest flow rate that the engine's comments warn beyond, h/D.
-inline constexpr double kLargestFlowFilling = 0.9409;
-
 // One filling ratio and the pipe's state there; the ratios are shares of the full pipe.
 struct CurvePoint {
   double filling = 0;        // h/D, 0 to 1
@@ -41,7 +38,9 @@ struct PartFullCurves {
   // Ascending filling from 0 to 1: the evenly spaced fillings, with the largest flow rate
   // and the operating point among them.
   std::vector<CurvePoint> points;
-  CurvePoint largestFlow;  // where Q / Qfull is largest
+  // Where Q / Qfull is largest: near the engine's kMaxFlowFilling, 94.09 %, the filling its
+  // comments warn beyond.
+  CurvePoint largestFlow;
   // The engine's own state with the checked FlowRate and FlowVelocity, when asked for and
   // they pass their checks.
   std::optional<CurvePoint> operatingPoint;

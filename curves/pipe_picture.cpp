@@ -1,19 +1,17 @@
 #include "curves/pipe_picture.h"
 
-#include "panel/number_text.h"
-#include "texts/texts.h"
+#include "number_text/number_text.h"
+#include "panel/fields.h"
 
 namespace ovra::curves {
 namespace {
 
-constexpr int kPrandtlColebrookCaption = 11;  // catalogue text of the formula option
-constexpr int kManningStricklerCaption = 12;
-
-// Display units and patterns of the panel's own output boxes, so the section's numbers are
-// the panel's numbers.
-constexpr double kMillimetresPerMetre = 1000;
-constexpr double kPercent = 100;
-constexpr double kLitresPerCubicMetre = 1000;
+// A figure in its display unit and pattern, as the panel's output box of `field` shows it,
+// so the section's numbers are the panel's numbers.
+std::string shown(Field field, double engineValue, const NumberLocale& locale) {
+  const FieldSpec& spec = fieldSpec(field);
+  return formatPattern(engineValue * spec.factor, spec.pattern, locale);
+}
 
 SectionFigures sectionFigures(OvraCalculatorCls engine) {
   SectionFigures s;
@@ -29,31 +27,32 @@ SectionFigures sectionFigures(OvraCalculatorCls engine) {
 }
 
 std::vector<SectionLabel> sectionLabels(const SectionFigures& s, const NumberLocale& locale) {
-  const auto label = [&locale](const char* symbol, PaneText name, double value, const char* pattern,
-                               const char* unit) {
-    return SectionLabel{symbol, std::string(text(name)),
-                        formatPattern(value, pattern, locale) + "\u00A0" + unit};
+  const auto label = [&locale](const char* symbol, PaneText name, Field field, double value) {
+    return SectionLabel{
+        symbol, std::string(text(name)),
+        shown(field, value, locale) + "\u00A0" + std::string(fieldSpec(field).unit)};
   };
+  // The surface width has no box of its own; it is a length in m like the wetted perimeter.
   return {
-      label("D", PaneText::NameDiameter, s.diameter * kMillimetresPerMetre, "#,##0", "mm"),
-      label("h/D", PaneText::NameFilling, s.filling * kPercent, "#,##0.0", "%"),
-      label("A", PaneText::NameWettedSection, s.wettedSection, "#,##0.000", "m²"),
-      label("P", PaneText::NameWettedPerimeter, s.wettedPerimeter, "#,##0.000", "m"),
-      label("R", PaneText::NameHydraulicRadius, s.hydraulicRadius, "#,##0.000", "m"),
-      label("B", PaneText::NameSurfaceWidth, s.surfaceWidth, "#,##0.000", "m"),
-      label("v", PaneText::NameVelocity, s.velocity, "#,##0.00", "m/s"),
-      label("Q", PaneText::NameFlowRate, s.flowRate * kLitresPerCubicMetre, "#,##0.0", "l/s"),
+      label("D", PaneText::NameDiameter, Field::Diameter, s.diameter),
+      label("h/D", PaneText::NameFilling, Field::Filling, s.filling),
+      label("A", PaneText::NameWettedSection, Field::WettedSection, s.wettedSection),
+      label("P", PaneText::NameWettedPerimeter, Field::WettedPerimeter, s.wettedPerimeter),
+      label("R", PaneText::NameHydraulicRadius, Field::HydraulicRadius, s.hydraulicRadius),
+      label("B", PaneText::NameSurfaceWidth, Field::WettedPerimeter, s.surfaceWidth),
+      label("v", PaneText::NameVelocity, Field::Velocity, s.velocity),
+      label("Q", PaneText::NameFlowRate, Field::FlowRate, s.flowRate),
   };
 }
 
-std::string curvesTitle(const PipePicture& picture, const NumberLocale& locale) {
-  const std::string law =
-      getText(picture.curves->formula == 1 ? kManningStricklerCaption : kPrandtlColebrookCaption);
+// The flow law by the caption of its option on the panel.
+std::string curvesTitle(const PipePicture& picture, const OvraCalculatorCtl& panel) {
+  const std::string& law = panel.lblOptFormula(picture.curves->formula).caption;
   if (picture.water != WaterState::Shown) return law;
   const FullPipe& full = picture.curves->full;
   return formatText(text(PaneText::CurvesTitleFullPipe),
-                    {law, formatPattern(full.flowRate * kLitresPerCubicMetre, "#,##0.0", locale),
-                     formatPattern(full.velocity, "#,##0.00", locale)});
+                    {law, shown(Field::FlowRate, full.flowRate, panel.locale()),
+                     shown(Field::Velocity, full.velocity, panel.locale())});
 }
 
 }  // namespace
@@ -80,10 +79,10 @@ PipePicture pipePicture(const OvraCalculatorCtl& panel) {
   if (picture.water == WaterState::InputsEdited) picture.note = text(PaneText::NoteInputsEdited);
   try {
     picture.curves = partFullCurves(panel.engine(), picture.water == WaterState::Shown);
-    picture.curvesTitle = curvesTitle(picture, panel.locale());
-    picture.largestFlowLegend = formatText(
-        text(PaneText::LegendLargestFlow),
-        {formatPattern(picture.curves->largestFlow.filling * kPercent, "#,##0.0", panel.locale())});
+    picture.curvesTitle = curvesTitle(picture, panel);
+    picture.largestFlowLegend =
+        formatText(text(PaneText::LegendLargestFlow),
+                   {shown(Field::Filling, picture.curves->largestFlow.filling, panel.locale())});
   } catch (const CalcError&) {
     picture.curvesTitle = text(PaneText::NoteNoCurves);
   }

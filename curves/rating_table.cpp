@@ -3,15 +3,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "panel/number_text.h"
+#include "number_text/number_text.h"
 
 namespace ovra::curves {
 namespace {
 
-constexpr std::int16_t kSimple = 0;
-constexpr std::int16_t kDetailed = 1;
-constexpr std::int16_t kCriticalSlope = 5;
-constexpr std::int16_t kViscosityField = 7;
 // Lets a range whose last value lands on `to` up to rounding keep that value.
 constexpr double kRangeEndSlack = 1e-9;  // share of a step
 
@@ -24,7 +20,7 @@ void choose(const Option& option, Click click) {
 // are offered in detailed mode only, and the formula goes before the function it limits.
 void select(OvraCalculatorCtl& p, const RatingSelection& s) {
   if (!p.optFunct(s.function).visible)
-    choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
+    choose(p.optMode(Mode::Detailed), [&] { p.optMode_Click(Mode::Detailed); });
   choose(p.optFormula(s.formula), [&] { p.optFormula_Click(s.formula); });
   choose(p.optFunct(s.function), [&] { p.optFunct_Click(s.function); });
   choose(p.optMode(s.mode), [&] { p.optMode_Click(s.mode); });
@@ -48,17 +44,17 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 
 RatingSelection ratingSelection(const OvraCalculatorCtl& panel) {
   RatingSelection s;
-  std::int16_t function = 0;
-  for (int i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
-    if (panel.optFunct(i).value) function = static_cast<std::int16_t>(i);
-  s.function = function;
-  s.formula = panel.optFormula(1).value ? 1 : 0;
-  s.mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
+  for (Function function : kAllFunctions)
+    if (panel.optFunct(function).value) s.function = function;
+  s.formula = panel.optFormula(Formula::ManningStrickler).value ? Formula::ManningStrickler
+                                                                : Formula::PrandtlColebrook;
+  s.mode = panel.optMode(Mode::Detailed).value ? Mode::Detailed : Mode::Simple;
   s.locale = panel.locale();
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = panel.txtInput(i);
     if (!box.visible) continue;
-    if (s.function == kCriticalSlope && s.mode == kSimple && box.fieldId == kViscosityField)
+    if (s.function == Function::CriticalSlope && s.mode == Mode::Simple &&
+        box.fieldId == fieldId(Field::Viscosity))
       continue;
     s.given.push_back({box.fieldId, panel.lblInput(i).caption, box.text()});
   }

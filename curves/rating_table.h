@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/fields.h"
 
 namespace ovra::curves {
 
@@ -24,9 +25,9 @@ struct GivenValue {
 
 // The panel's selection and the given values that its run reads, in row order.
 struct RatingSelection {
-  std::int16_t function = 0;
-  std::int16_t formula = 0;
-  std::int16_t mode = 0;
+  Function function = Function::FlowRate;
+  Formula formula = Formula::PrandtlColebrook;
+  Mode mode = Mode::Simple;
   NumberLocale locale;
   std::vector<GivenValue> given;
 };

@@ -61,7 +61,7 @@ class RatingTableWindowTest : public QObject {
     QTest::addColumn<QString>("step");
     QTest::newRow("flow rate, detailed, filling from empty to full")
         << Clicks([](OvraCalculatorCtl& p) {
-             p.optMode_Click(1);
+             p.optMode_Click(Mode::Detailed);
              p.typeInput(2, "3,5");
              p.txtInput_KeyPress(2, OvraCalculatorCtl::kEnterKey);
            })
@@ -71,17 +71,17 @@ class RatingTableWindowTest : public QObject {
         << "12,5";
     QTest::newRow("diameter, Manning-Strickler, flow rates with digit grouping")
         << Clicks([](OvraCalculatorCtl& p) {
-             p.optFormula_Click(1);
-             p.optFunct_Click(1);
+             p.optFormula_Click(Formula::ManningStrickler);
+             p.optFunct_Click(Function::Diameter);
            })
         << "Flow rate (l/s):"
         << "500"
         << "40000"
         << "2500";
     QTest::newRow("critical slope, simple, the diameter") << Clicks([](OvraCalculatorCtl& p) {
-      p.optMode_Click(1);
-      p.optFunct_Click(5);
-      p.optMode_Click(0);
+      p.optMode_Click(Mode::Detailed);
+      p.optFunct_Click(Function::CriticalSlope);
+      p.optMode_Click(Mode::Simple);
     }) << "Inside diameter (mm)"
                                                           << "200"
                                                           << "1.200"

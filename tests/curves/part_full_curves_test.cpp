@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/engine_limits.h"
 #include "tests/curves/curves_test_support.h"
 #include "tests/engine/engine_probe.h"
 
@@ -19,25 +20,35 @@ constexpr double kShapeTolerance = 1e-12;  // ratios that differ only by roundin
 
 struct PanelCase {
   const char* name;
-  int formula;  // 0 Prandtl-Colebrook, 1 Manning-Strickler
-  int mode;     // 0 simple, 1 detailed
-  std::vector<std::pair<std::int16_t, std::string>> given;
+  Formula formula;
+  Mode mode;
+  std::vector<std::pair<Field, std::string>> given;
 };
 
 const PanelCase kPanelCases[] = {
-    {"PrandtlColebrookSimple", 0, 0, {{kDiameterField, "400"}, {kFillingField, "60"}}},
+    {"PrandtlColebrookSimple",
+     Formula::PrandtlColebrook,
+     Mode::Simple,
+     {{Field::Diameter, "400"}, {Field::Filling, "60"}}},
     {"PrandtlColebrookDetailed",
-     0,
-     1,
-     {{kDiameterField, "250"}, {kFillingField, "35"}, {kViscosityField, "1.0E-06"}}},
-    {"ManningStricklerSimple", 1, 0, {{kDiameterField, "500"}, {kFillingField, "80"}}},
-    {"ManningStricklerDetailed", 1, 1, {{kSlopeField, "12"}, {kFillingField, "20"}}},
+     Formula::PrandtlColebrook,
+     Mode::Detailed,
+     {{Field::Diameter, "250"}, {Field::Filling, "35"}, {Field::Viscosity, "1.0E-06"}}},
+    {"ManningStricklerSimple",
+     Formula::ManningStrickler,
+     Mode::Simple,
+     {{Field::Diameter, "500"}, {Field::Filling, "80"}}},
+    {"ManningStricklerDetailed",
+     Formula::ManningStrickler,
+     Mode::Detailed,
+     {{Field::Slope, "12"}, {Field::Filling, "20"}}},
 };
 
 class PartFullCurvesOfARun : public testing::TestWithParam<PanelCase> {
  protected:
   PartFullCurvesOfARun()
-      : panel_(startedPanel(0, GetParam().formula, GetParam().mode, GetParam().given)) {}
+      : panel_(startedPanel(Function::FlowRate, GetParam().formula, GetParam().mode,
+                            GetParam().given)) {}
 
   const OvraCalculatorCls& engine() const { return panel_.engine(); }
 
@@ -102,12 +113,12 @@ TEST_P(PartFullCurvesOfARun, HaveTheirLargestFlowRateNearTheWarningThreshold) {
   const PartFullCurves curves = partFullCurves(engine(), false);
   for (const CurvePoint& p : curves.points)
     EXPECT_LE(p.flowRatio, curves.largestFlow.flowRatio) << "at h/D " << p.filling;
-  if (GetParam().formula == 0) {
-    EXPECT_NEAR(curves.largestFlow.filling, kLargestFlowFilling, 1e-4);
+  if (GetParam().formula == Formula::PrandtlColebrook) {
+    EXPECT_NEAR(curves.largestFlow.filling, kMaxFlowFilling, 1e-4);
   } else {
     // Manning-Strickler on the partly filled radius peaks a little lower, at about 93.8 %.
     EXPECT_NEAR(curves.largestFlow.filling, 0.938, 5e-4);
-    EXPECT_LT(curves.largestFlow.filling, kLargestFlowFilling);
+    EXPECT_LT(curves.largestFlow.filling, kMaxFlowFilling);
   }
   EXPECT_GT(curves.largestFlow.flowRatio, 1.06);  // about 1.069 (PC) and 1.076 (MS)
 }
@@ -115,7 +126,7 @@ TEST_P(PartFullCurvesOfARun, HaveTheirLargestFlowRateNearTheWarningThreshold) {
 // The velocity follows the law's own share of the full-pipe velocity:
 // (R / Rfull)^(5/8) for Prandtl-Colebrook, (R / Rfull)^(2/3) for Manning-Strickler.
 TEST_P(PartFullCurvesOfARun, VelocityFollowsTheFlowLawsPowerOfTheHydraulicRadius) {
-  const double exponent = GetParam().formula == 0 ? 0.625 : 2.0 / 3.0;
+  const double exponent = GetParam().formula == Formula::PrandtlColebrook ? 0.625 : 2.0 / 3.0;
   const PartFullCurves curves = partFullCurves(engine(), false);
   for (const CurvePoint& p : curves.points) {
     EXPECT_NEAR(p.velocityRatio, std::pow(p.radiusRatio, exponent), kShapeTolerance)
@@ -128,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(BothLawsBothModes, PartFullCurvesOfARun, testing::Value
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PartFullCurves, AreEvenlySpacedWithTheMarkedPointsInOrder) {
-  const OvraCalculatorCtl panel = startedPanel(0, 0, 0, {{kFillingField, "33.3"}});
+  const OvraCalculatorCtl panel = startedPanel(Function::FlowRate, Formula::PrandtlColebrook,
+                                               Mode::Simple, {{Field::Filling, "33.3"}});
   const PartFullCurves curves = partFullCurves(panel.engine(), true, kCurvePointCount);
   EXPECT_EQ(curves.points.size(), std::size_t(kCurvePointCount) + 2);
   for (std::size_t i = 1; i < curves.points.size(); ++i)
@@ -138,9 +150,11 @@ TEST(PartFullCurves, AreEvenlySpacedWithTheMarkedPointsInOrder) {
 
 // The shares depend on the flow law alone, not on the pipe.
 TEST(PartFullCurves, HaveTheSameShapeForEveryPipeOfOneLaw) {
-  const OvraCalculatorCtl small = startedPanel(0, 0, 0, {{kDiameterField, "200"}});
+  const OvraCalculatorCtl small = startedPanel(Function::FlowRate, Formula::PrandtlColebrook,
+                                               Mode::Simple, {{Field::Diameter, "200"}});
   const OvraCalculatorCtl large =
-      startedPanel(0, 0, 0, {{kDiameterField, "1600"}, {kSlopeField, "1.5"}});
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple,
+                   {{Field::Diameter, "1600"}, {Field::Slope, "1.5"}});
   const PartFullCurves a = partFullCurves(small.engine(), false);
   const PartFullCurves b = partFullCurves(large.engine(), false);
   ASSERT_EQ(a.points.size(), b.points.size());
@@ -149,7 +163,8 @@ TEST(PartFullCurves, HaveTheSameShapeForEveryPipeOfOneLaw) {
 }
 
 TEST(PartFullCurves, OmitTheOperatingPointWhenTheLawRejectsTheEnginesState) {
-  const OvraCalculatorCtl panel = startedPanel(0, 0, 0, {{kSlopeField, "600"}});
+  const OvraCalculatorCtl panel = startedPanel(Function::FlowRate, Formula::PrandtlColebrook,
+                                               Mode::Simple, {{Field::Slope, "600"}});
   ASSERT_TRUE(panel.lastRunFailed());  // slope above 480 mm/m
   const PartFullCurves curves = partFullCurves(panel.engine(), true);
   EXPECT_FALSE(curves.operatingPoint.has_value());

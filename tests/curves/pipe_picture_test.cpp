@@ -19,8 +19,9 @@ std::string labelValue(const PipePicture& picture, const std::string& symbol) {
 constexpr const char* kNoBreakSpace = "\u00A0";
 
 TEST(PipePicture, ShowsTheWaterOfTheRunWithThePanelsOwnNumbers) {
-  const OvraCalculatorCtl panel = startedPanel(
-      0, 0, 0, {{kDiameterField, "1200"}, {kFillingField, "60"}}, NumberLocale::deDE());
+  const OvraCalculatorCtl panel =
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple,
+                   {{Field::Diameter, "1200"}, {Field::Filling, "60"}}, NumberLocale::deDE());
   const PipePicture picture = pipePicture(panel);
   ASSERT_EQ(picture.water, WaterState::Shown);
   EXPECT_TRUE(picture.note.empty());
@@ -29,8 +30,8 @@ TEST(PipePicture, ShowsTheWaterOfTheRunWithThePanelsOwnNumbers) {
   EXPECT_EQ(picture.section->filling, 0.6);
   EXPECT_EQ(labelValue(picture, "D"), std::string("1.200") + kNoBreakSpace + "mm");
   EXPECT_EQ(labelValue(picture, "h/D"), std::string("60,0") + kNoBreakSpace + "%");
-  EXPECT_EQ(labelValue(picture, "Q"), outputOf(panel, kFlowField) + kNoBreakSpace + "l/s");
-  EXPECT_EQ(labelValue(picture, "v"), outputOf(panel, kVelocityField) + kNoBreakSpace + "m/s");
+  EXPECT_EQ(labelValue(picture, "Q"), outputOf(panel, Field::FlowRate) + kNoBreakSpace + "l/s");
+  EXPECT_EQ(labelValue(picture, "v"), outputOf(panel, Field::Velocity) + kNoBreakSpace + "m/s");
   // B = 2 sqrt(h (1 - h)) D for the circle.
   EXPECT_NEAR(picture.section->surfaceWidth, 2 * std::sqrt(0.6 * 0.4) * 1.2, 1e-12);
   ASSERT_EQ(picture.labels.size(), 8u);
@@ -42,16 +43,18 @@ TEST(PipePicture, ShowsTheWaterOfTheRunWithThePanelsOwnNumbers) {
 
 // For a solved unknown the section is the state the run left: the rounded diameter.
 TEST(PipePicture, ShowsTheSolvedUnknownAsTheRunStoredIt) {
-  const OvraCalculatorCtl panel = startedPanel(1, 1, 0, {{kFlowField, "50"}});
+  const OvraCalculatorCtl panel = startedPanel(Function::Diameter, Formula::ManningStrickler,
+                                               Mode::Simple, {{Field::FlowRate, "50"}});
   const PipePicture picture = pipePicture(panel);
   ASSERT_EQ(picture.water, WaterState::Shown);
-  EXPECT_EQ(labelValue(picture, "D"), outputOf(panel, kDiameterField) + kNoBreakSpace + "mm");
+  EXPECT_EQ(labelValue(picture, "D"), outputOf(panel, Field::Diameter) + kNoBreakSpace + "mm");
   EXPECT_EQ(picture.section->diameter, panel.engine().Diameter());
-  EXPECT_EQ(picture.curves->formula, 1);
+  EXPECT_EQ(picture.curves->formula, code(Formula::ManningStrickler));
 }
 
 TEST(PipePicture, DrawsNoWaterAfterAFailedRunAndSaysWhy) {
-  const OvraCalculatorCtl panel = startedPanel(0, 0, 0, {{kDiameterField, "30"}});
+  const OvraCalculatorCtl panel = startedPanel(Function::FlowRate, Formula::PrandtlColebrook,
+                                               Mode::Simple, {{Field::Diameter, "30"}});
   const PipePicture picture = pipePicture(panel);
   EXPECT_EQ(picture.water, WaterState::RunFailed);
   EXPECT_FALSE(picture.section.has_value());
@@ -63,21 +66,23 @@ TEST(PipePicture, DrawsNoWaterAfterAFailedRunAndSaysWhy) {
 }
 
 TEST(PipePicture, DrawsNoWaterOnceAnEditHasEmptiedTheResults) {
-  OvraCalculatorCtl panel = startedPanel(0, 0, 0, {});
+  OvraCalculatorCtl panel =
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple, {});
   ASSERT_EQ(pipePicture(panel).water, WaterState::Shown);
-  typeField(panel, kDiameterField, "40");
+  typeField(panel, Field::Diameter, "40");
   const PipePicture picture = pipePicture(panel);
   EXPECT_EQ(picture.water, WaterState::InputsEdited);
   EXPECT_EQ(picture.note, "Inputs changed: press Enter to calculate.");
   pressEnter(panel);
   EXPECT_EQ(pipePicture(panel).water, WaterState::RunFailed);  // 40 mm is below 50 mm
-  typeField(panel, kDiameterField, "400");
+  typeField(panel, Field::Diameter, "400");
   pressEnter(panel);
   EXPECT_EQ(pipePicture(panel).water, WaterState::Shown);
 }
 
 TEST(PipePicture, HasNoCurvesWhenTheEnginesPipeCannotCarryAnything) {
-  OvraCalculatorCtl panel = startedPanel(0, 0, 0, {{kDiameterField, "0"}});
+  OvraCalculatorCtl panel = startedPanel(Function::FlowRate, Formula::PrandtlColebrook,
+                                         Mode::Simple, {{Field::Diameter, "0"}});
   const PipePicture picture = pipePicture(panel);
   EXPECT_EQ(picture.water, WaterState::RunFailed);
   EXPECT_FALSE(picture.curves.has_value());

@@ -45,17 +45,22 @@ INSTANTIATE_TEST_SUITE_P(Ranges, RatingRangeCheck, testing::ValuesIn(kRangeCases
 
 TEST(RatingTable, EachRowIsWhatTheWindowShowsForItsValues) {
   const OvraCalculatorCtl window =
-      startedPanel(0, 0, 1, {{kSlopeField, "3,5"}}, NumberLocale::deDE());
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Detailed,
+                   {{Field::Slope, "3,5"}}, NumberLocale::deDE());
   const RatingSelection selection = ratingSelection(window);
   ASSERT_EQ(selection.given.size(), 5u);  // diameter, roughness, slope, filling, viscosity
   EXPECT_EQ(selection.given[2].text, "3,5");
   const RatingTable table = ratingTable(selection, 3, {10, 100, 22.5});
   ASSERT_EQ(table.rows.size(), 5u);
-  EXPECT_EQ(table.resultFields, (std::vector<std::int16_t>{9, 10, 11, 12, 13, 14}));
+  EXPECT_EQ(table.resultFields, (std::vector<std::int16_t>{
+                                    fieldId(Field::FlowRate), fieldId(Field::Velocity),
+                                    fieldId(Field::WettedPerimeter), fieldId(Field::WettedSection),
+                                    fieldId(Field::HydraulicRadius), fieldId(Field::Reynolds)}));
   EXPECT_EQ(table.rows[1].inputs[3], "32,5");
   for (const RatingRow& row : table.rows) {
     OvraCalculatorCtl fresh = startedPanel(
-        0, 0, 1, {{kSlopeField, "3,5"}, {kFillingField, row.inputs[3]}}, NumberLocale::deDE());
+        Function::FlowRate, Formula::PrandtlColebrook, Mode::Detailed,
+        {{Field::Slope, "3,5"}, {Field::Filling, row.inputs[3]}}, NumberLocale::deDE());
     ASSERT_FALSE(row.failed) << row.messages;
     for (std::size_t i = 0; i < table.resultFields.size(); ++i)
       EXPECT_EQ(row.results[i], outputOf(fresh, table.resultFields[i]));
@@ -64,7 +69,8 @@ TEST(RatingTable, EachRowIsWhatTheWindowShowsForItsValues) {
 }
 
 TEST(RatingTable, AFailedRowHoldsItsMessageAndTheRestGoOn) {
-  const OvraCalculatorCtl window = startedPanel(0, 0, 0, {});
+  const OvraCalculatorCtl window =
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple, {});
   const RatingTable table = ratingTable(ratingSelection(window), 0, {30, 70, 10});
   ASSERT_EQ(table.rows.size(), 5u);
   for (std::size_t r = 0; r < 2; ++r) {
@@ -80,11 +86,13 @@ TEST(RatingTable, AFailedRowHoldsItsMessageAndTheRestGoOn) {
 }
 
 TEST(RatingTable, CriticalSlopeInSimpleModeGivesNoViscosity) {
-  OvraCalculatorCtl window = startedPanel(5, 0, 0, {});
+  OvraCalculatorCtl window =
+      startedPanel(Function::CriticalSlope, Formula::PrandtlColebrook, Mode::Simple, {});
   const RatingSelection selection = ratingSelection(window);
-  for (const GivenValue& given : selection.given) EXPECT_NE(given.fieldId, kViscosityField);
-  EXPECT_EQ(selection.function, 5);
-  EXPECT_EQ(selection.mode, 0);
+  for (const GivenValue& given : selection.given)
+    EXPECT_NE(given.fieldId, fieldId(Field::Viscosity));
+  EXPECT_EQ(selection.function, Function::CriticalSlope);
+  EXPECT_EQ(selection.mode, Mode::Simple);
 }
 
 TEST(PlainNumberText, DropsGroupingAndWritesADot) {
