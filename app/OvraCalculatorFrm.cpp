@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/panel_view.h"
+#include "app/side_pane.h"
 #include "app/sulphide_install.h"
 #include "app/twips.h"
 #include "texts/texts.h"
@@ -29,6 +30,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   row->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
   setCentralWidget(body);
   buildMenuBar();
+  installPipeViews(*this);
   installSulphideWindow(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();

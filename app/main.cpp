@@ -11,6 +11,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  QApplication::setOrganizationName("ovra-calculator");  // where QSettings keeps the choices
   QApplication::setApplicationName("ovra-calculator");
   QGuiApplication::setDesktopFileName("ovra-calculator");
   const ovra::LaunchOptions options = ovra::parseLaunchOptions(app);

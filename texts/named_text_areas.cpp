@@ -2,6 +2,7 @@
 #include "texts/launch_texts.h"
 #include "texts/menu_texts.h"
 #include "texts/named_text.h"
+#include "texts/pane_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/sulphide_texts.h"
 
@@ -15,6 +16,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"menus", menuTexts()},
       {"command line", commandLineTexts()},
       {"window start options", launchTexts()},
+      {"section, curves and rating table", paneTexts()},
       {"sulphide window", sulphideTexts()},
       // clang-format on
   };

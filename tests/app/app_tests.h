@@ -6,6 +6,8 @@ namespace ovra::uitest {
 int runWindowEventTests(int argc, char** argv);
 int runWindowShapeTests(int argc, char** argv);
 int runWindowLanguageTests(int argc, char** argv);
+int runPaneWindowTests(int argc, char** argv);
+int runRatingTableWindowTests(int argc, char** argv);
 int runSulphideWindowTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

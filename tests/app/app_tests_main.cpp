@@ -2,6 +2,8 @@
 // QtTest.
 
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstring>
 
 #include "app_tests.h"
@@ -16,12 +18,19 @@ struct Suite {
 constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"shape", ovra::uitest::runWindowShapeTests},
                              {"german", ovra::uitest::runWindowLanguageTests},
+                             {"pane", ovra::uitest::runPaneWindowTests},
+                             {"rating", ovra::uitest::runRatingTableWindowTests},
                              {"sulphide", ovra::uitest::runSulphideWindowTests}};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The window keeps the user's choices in QSettings: here in a folder of the tests' own.
+  QApplication::setOrganizationName("ovra-calculator-tests");
+  QApplication::setApplicationName("app_tests");
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
   for (const Suite& suite : kSuites) {
     if (argc > 1 && std::strcmp(argv[1], suite.name) == 0) {
       argv[1] = argv[0];

@@ -1,0 +1,257 @@
+#include "app/rating_table_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableView>
+#include <cmath>
+
+#include "app/OvraCalculatorFrm.h"
+#include "app/panel_view.h"
+#include "app/rating_table_model.h"
+#include "number_text/number_text.h"
+#include "texts/pane_texts.h"
+
+namespace ovra {
+namespace {
+
+// A proposed range: from half the value shown to the value itself, in ten steps.
+constexpr double kProposedStart = 0.5;
+constexpr double kProposedSteps = 10;
+constexpr int kMessagesWidth = 320;  // px, at first
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString qs(PaneText id) { return qs(text(id)); }
+
+// A label's text as a caption in a message: no access key, no colon.
+QString plainCaption(PaneText id) {
+  QString caption = qs(id).remove('&');
+  while (caption.endsWith(':') || caption.endsWith(' ')) caption.chop(1);
+  return caption;
+}
+
+QLineEdit* numberBox(const char* objectName) {
+  auto* box = new QLineEdit;
+  box->setObjectName(objectName);
+  box->setAlignment(Qt::AlignRight);
+  return box;
+}
+
+}  // namespace
+
+RatingTableDialog::RatingTableDialog(const PanelView& panel, QWidget* parent)
+    : QDialog(parent),
+      panel_(panel),
+      vary_(new QComboBox),
+      from_(numberBox("ratingFrom")),
+      to_(numberBox("ratingTo")),
+      step_(numberBox("ratingStep")),
+      rows_(new QTableView),
+      summary_(new QLabel),
+      model_(new RatingTableModel(this)) {
+  setObjectName("ratingTable");
+  setWindowTitle(qs(PaneText::RatingTitle));
+  vary_->setObjectName("ratingVary");
+  rows_->setObjectName("ratingRows");
+  rows_->setModel(model_);
+  rows_->horizontalHeader()->setStretchLastSection(true);
+  rows_->verticalHeader()->setDefaultSectionSize(rows_->fontMetrics().height() + 4);
+  summary_->setObjectName("ratingSummary");
+  summary_->setWordWrap(true);
+
+  // One line: what varies, from, to, step, and the button that calculates.
+  auto* range = new QHBoxLayout;
+  const auto addField = [range](PaneText caption, QWidget* field, int stretch) {
+    auto* label = new QLabel(qs(caption));
+    label->setBuddy(field);
+    range->addWidget(label);
+    range->addWidget(field, stretch);
+  };
+  addField(PaneText::RatingVary, vary_, 3);
+  addField(PaneText::RatingFrom, from_, 1);
+  addField(PaneText::RatingTo, to_, 1);
+  addField(PaneText::RatingStep, step_, 1);
+  auto* calculateButton = new QPushButton(qs(PaneText::RatingCalculate));
+  calculateButton->setObjectName("ratingCalculate");
+  calculateButton->setDefault(true);
+  range->addWidget(calculateButton);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+  auto* copyButton = buttons->addButton(qs(PaneText::RatingCopy), QDialogButtonBox::ActionRole);
+  copyButton->setObjectName("ratingCopy");
+  auto* saveButton = buttons->addButton(qs(PaneText::RatingSaveCsv), QDialogButtonBox::ActionRole);
+  saveButton->setObjectName("ratingSave");
+
+  auto* column = new QVBoxLayout(this);
+  column->addLayout(range);
+  column->addWidget(rows_, 1);
+  column->addWidget(summary_);
+  column->addWidget(buttons);
+  resize(960, 560);
+
+  connect(calculateButton, &QPushButton::clicked, this, &RatingTableDialog::calculate);
+  connect(copyButton, &QPushButton::clicked, this, &RatingTableDialog::copyTable);
+  connect(saveButton, &QPushButton::clicked, this, &RatingTableDialog::saveCsvAs);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  connect(vary_, &QComboBox::currentIndexChanged, this, &RatingTableDialog::proposeRange);
+  connect(&panel, &PanelView::modelChanged, this, &RatingTableDialog::refreshChoices);
+  refreshChoices();
+}
+
+RatingTableDialog::~RatingTableDialog() = default;
+
+// Offers the given values of the panel's selection; a new selection brings new choices.
+void RatingTableDialog::refreshChoices() {
+  curves::RatingSelection now = curves::ratingSelection(panel_.model());
+  const auto sameFields = [](const curves::RatingSelection& a, const curves::RatingSelection& b) {
+    if (a.function != b.function || a.formula != b.formula || a.mode != b.mode ||
+        a.given.size() != b.given.size())
+      return false;
+    for (std::size_t i = 0; i < a.given.size(); ++i)
+      if (a.given[i].fieldId != b.given[i].fieldId) return false;
+    return true;
+  };
+  const bool changed = !sameFields(now, selection_) || vary_->count() == 0;
+  selection_ = std::move(now);
+  if (!changed) return;
+  const QVariant chosen = vary_->currentData();
+  QSignalBlocker block(vary_);
+  vary_->clear();
+  for (const curves::GivenValue& given : selection_.given)
+    vary_->addItem(qs(columnCaption(given.caption)), int(given.fieldId));
+  const int again = vary_->findData(chosen);
+  vary_->setCurrentIndex(again >= 0 ? again : 0);
+  proposeRange();
+}
+
+void RatingTableDialog::proposeRange() {
+  const int index = vary_->currentIndex();
+  if (index < 0) return;
+  const NumberLocale& locale = selection_.locale;
+  try {
+    const double value = textToDouble(selection_.given.at(std::size_t(index)).text, locale);
+    from_->setText(qs(generalText(value * kProposedStart, locale)));
+    to_->setText(qs(generalText(value, locale)));
+    step_->setText(qs(generalText(value * (1 - kProposedStart) / kProposedSteps, locale)));
+  } catch (const CalcError&) {
+    // a box that holds no number proposes nothing
+  }
+}
+
+std::optional<double> RatingTableDialog::number(const QLineEdit& box, const QString& caption) {
+  try {
+    return textToDouble(box.text().toStdString(), selection_.locale);
+  } catch (const CalcError&) {
+    showProblem(qs(formatText(text(PaneText::RatingNotANumber), {caption.toStdString()})));
+    return std::nullopt;
+  }
+}
+
+void RatingTableDialog::showProblem(const QString& message) { summary_->setText(message); }
+
+bool RatingTableDialog::calculate() {
+  refreshChoices();
+  if (vary_->currentIndex() < 0) return false;  // a selection without given values
+  const auto from = number(*from_, plainCaption(PaneText::RatingFrom));
+  if (!from) return false;
+  const auto to = number(*to_, plainCaption(PaneText::RatingTo));
+  if (!to) return false;
+  const auto step = number(*step_, plainCaption(PaneText::RatingStep));
+  if (!step) return false;
+  const curves::RatingRange range{*from, *to, *step};
+  const curves::RangeCheck check = curves::checkRange(range);
+  switch (check.problem) {
+    case curves::RangeProblem::StepNotPositive:
+      showProblem(qs(PaneText::RatingStepNotPositive));
+      return false;
+    case curves::RangeProblem::ToBelowFrom:
+      showProblem(qs(PaneText::RatingToBelowFrom));
+      return false;
+    case curves::RangeProblem::TooManyRows:
+      showProblem(qs(formatText(
+          text(PaneText::RatingTooManyRows),
+          {std::isfinite(check.rows) ? formatPattern(check.rows, "#,##0", selection_.locale)
+                                     : std::string("∞"),
+           formatPattern(curves::kMaxRatingRows, "#,##0", selection_.locale)})));
+      return false;
+    case curves::RangeProblem::None:
+      break;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  table_ = curves::ratingTable(selection_, std::size_t(vary_->currentIndex()), range);
+  QApplication::restoreOverrideCursor();
+
+  std::vector<bool> failed;
+  int failures = 0;
+  for (const curves::RatingRow& row : table_->rows) {
+    failed.push_back(row.failed);
+    failures += row.failed ? 1 : 0;
+  }
+  model_->setGrid(ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages))),
+                  std::move(failed));
+  // Numbers as wide as they are; the messages take the rest, in full as a tooltip.
+  const int messages = model_->columnCount() - 1;
+  for (int column = 0; column < messages; ++column) rows_->resizeColumnToContents(column);
+  rows_->horizontalHeader()->resizeSection(messages, kMessagesWidth);
+  summary_->setText(
+      qs(formatText(text(PaneText::RatingSummary),
+                    {integerText(std::int32_t(table_->rows.size())), integerText(failures)})));
+  return true;
+}
+
+void RatingTableDialog::copyTable() {
+  if (!table_) return;
+  const TextGrid grid = ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages)));
+  auto* data = new QMimeData;
+  data->setText(qs(tabSeparatedText(grid)));
+  data->setHtml(qs(htmlTable(grid)));
+  QApplication::clipboard()->setMimeData(data);
+}
+
+bool RatingTableDialog::saveCsv(const QString& path) {
+  if (!table_) return false;
+  QSaveFile file(path);  // a temporary file beside `path`, renamed over it once complete
+  const std::string csv = batchCsv(*table_);
+  if (!file.open(QIODevice::WriteOnly) ||
+      file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit()) {
+    showProblem(qs(formatText(text(PaneText::RatingSaveFailed),
+                              {path.toStdString(), file.errorString().toStdString()})));
+    return false;
+  }
+  return true;
+}
+
+void RatingTableDialog::saveCsvAs() {
+  if (!table_) return;
+  const QString path = QFileDialog::getSaveFileName(this, qs(PaneText::RatingTitle).remove('&'),
+                                                    QString(), qs(PaneText::RatingCsvFilter));
+  if (!path.isEmpty()) saveCsv(path);
+}
+
+void installRatingTable(OvraCalculatorFrm& window) {
+  auto* open = new QAction(qs(PaneText::MenuRatingTable), &window);
+  open->setObjectName("actionRatingTable");
+  QObject::connect(open, &QAction::triggered, &window, [&window] {
+    auto* dialog = window.findChild<RatingTableDialog*>("ratingTable");
+    if (dialog == nullptr) dialog = new RatingTableDialog(window.OvraCalculatorCtl1(), &window);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+  });
+  window.menu(MenuText::Tools)->addAction(open);
+}
+
+}  // namespace ovra

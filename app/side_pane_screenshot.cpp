@@ -1,0 +1,61 @@
+// Saves the window after a worked example as a PNG, for the documentation: a 400 mm pipe at
+// 3.5 mm/m and 60 % filling, flow rate in detailed mode, so the pane shows its water and the
+// operating point. The display language and number format follow the environment as in the
+// program itself.
+//   ovra-pane-screenshot FILE
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+#include "app/OvraCalculatorFrm.h"
+#include "app/panel_view.h"
+#include "app/qt_translations.h"
+#include "app/system_number_locale.h"
+#include "texts/launch_texts.h"
+
+namespace {
+
+constexpr int kDiameterRow = 0;
+constexpr int kSlopeRow = 2;
+constexpr int kFillingRow = 3;
+
+void runExample(ovra::OvraCalculatorCtl& panel) {
+  const ovra::NumberLocale& locale = panel.locale();
+  panel.optMode_Click(ovra::Mode::Detailed);
+  panel.typeInput(kDiameterRow, ovra::generalText(400, locale));
+  panel.typeInput(kSlopeRow, ovra::generalText(3.5, locale));
+  panel.typeInput(kFillingRow, ovra::generalText(60, locale));
+  panel.txtInput_KeyPress(kFillingRow, ovra::OvraCalculatorCtl::kEnterKey);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FILE\n", argv[0]);
+    return 2;
+  }
+  // Settings of its own, so the pane shows whatever the user chose in the program.
+  QApplication::setOrganizationName("ovra-calculator");
+  QApplication::setApplicationName("ovra-pane-screenshot");
+  const QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+
+  ovra::OvraCalculatorFrm window(ovra::systemNumberLocale());
+  ovra::installQtTranslations(&app);
+  window.OvraCalculatorCtl1().apply(runExample);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  QApplication::processEvents();
+  if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    const std::string message =
+        ovra::formatText(ovra::text(ovra::LaunchText::ScreenshotNotWritten), {argv[1]});
+    std::fprintf(stderr, "%s\n", message.c_str());
+    return 1;
+  }
+  return 0;
+}

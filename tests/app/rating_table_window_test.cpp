@@ -1,0 +1,215 @@
+// Tools ▸ "Rating table…" on the window's panel: its saved CSV is, row for row, what
+// `ovra-calc batch` writes for the same values; failed rows keep their message; bad ranges
+// are refused with a reason; the table goes to the clipboard as text and HTML.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/OvraCalculatorFrm.h"
+#include "app/panel_view.h"
+#include "app/rating_table_dialog.h"
+#include "app_tests.h"
+
+namespace ovra::uitest {
+namespace {
+
+using Clicks = std::function<void(OvraCalculatorCtl&)>;
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// The input columns of a saved table: the first `columns` fields of every line. They are
+// names and numbers, never quoted.
+QByteArray inputColumns(const QByteArray& csv, int columns) {
+  QByteArray out;
+  for (const QByteArray& line : csv.split('\n')) {
+    if (line.isEmpty()) continue;
+    out += line.split(',').mid(0, columns).join(',') + '\n';
+  }
+  return out;
+}
+
+class RatingTableWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    window = std::make_unique<OvraCalculatorFrm>(NumberLocale::deDE());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  }
+  void cleanup() { window.reset(); }
+
+  void theSavedTableIsWhatTheBatchWritesForTheSameValues_data() {
+    QTest::addColumn<Clicks>("clicks");
+    QTest::addColumn<QString>("varied");  // the varied value's column caption
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("flow rate, detailed, filling from empty to full")
+        << Clicks([](OvraCalculatorCtl& p) {
+             p.optMode_Click(Mode::Detailed);
+             p.typeInput(2, "3,5");
+             p.txtInput_KeyPress(2, OvraCalculatorCtl::kEnterKey);
+           })
+        << "Filling ratio h/D (%)"
+        << "0"
+        << "100"
+        << "12,5";
+    QTest::newRow("diameter, Manning-Strickler, flow rates with digit grouping")
+        << Clicks([](OvraCalculatorCtl& p) {
+             p.optFormula_Click(Formula::ManningStrickler);
+             p.optFunct_Click(Function::Diameter);
+           })
+        << "Flow rate (l/s):"
+        << "500"
+        << "40000"
+        << "2500";
+    QTest::newRow("critical slope, simple, the diameter") << Clicks([](OvraCalculatorCtl& p) {
+      p.optMode_Click(Mode::Detailed);
+      p.optFunct_Click(Function::CriticalSlope);
+      p.optMode_Click(Mode::Simple);
+    }) << "Inside diameter (mm)"
+                                                          << "200"
+                                                          << "1.200"
+                                                          << "100";
+  }
+  void theSavedTableIsWhatTheBatchWritesForTheSameValues() {
+    QFETCH(Clicks, clicks);
+    QFETCH(QString, varied);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    window->OvraCalculatorCtl1().apply(clicks);
+    RatingTableDialog& dialog = open();
+    auto* vary = dialog.findChild<QComboBox*>("ratingVary");
+    int index = vary->findText(varied);
+    if (index < 0) index = vary->findText(varied.chopped(1));  // caption without its colon
+    QVERIFY2(index >= 0, qPrintable(varied));
+    vary->setCurrentIndex(index);
+    dialog.findChild<QLineEdit*>("ratingFrom")->setText(from);
+    dialog.findChild<QLineEdit*>("ratingTo")->setText(to);
+    dialog.findChild<QLineEdit*>("ratingStep")->setText(step);
+    QVERIFY(dialog.calculate());
+    QVERIFY(dialog.table()->rows.size() > 1);
+
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("rating.csv");
+    QVERIFY(dialog.saveCsv(saved));
+    const QByteArray table = readAll(saved);
+    const int inputs = 3 + int(dialog.table()->selection.given.size());
+    QFile input(dir.filePath("input.csv"));
+    QVERIFY(input.open(QIODevice::WriteOnly));
+    input.write(inputColumns(table, inputs));
+    input.close();
+
+    QProcess batch;
+    batch.start(OVRA_CALC_PROGRAM, {"batch", input.fileName(), "-o", dir.filePath("batch.csv")});
+    QVERIFY(batch.waitForFinished(60000));
+    const QByteArray expected = readAll(dir.filePath("batch.csv"));
+    const QList<QByteArray> ours = table.split('\n');
+    const QList<QByteArray> theirs = expected.split('\n');
+    QCOMPARE(ours.size(), theirs.size());
+    for (qsizetype i = 0; i < ours.size(); ++i) QCOMPARE(ours[i], theirs[i]);
+  }
+
+  void aRowThatFailsShowsItsMessageAndTheRestGoOn() {
+    RatingTableDialog& dialog = open();
+    setRange(dialog, "30", "70", "10");  // the diameter, the first given value
+    QVERIFY(dialog.calculate());
+    const auto& rows = dialog.table()->rows;
+    QCOMPARE(rows.size(), std::size_t(5));
+    QVERIFY(rows[0].failed && rows[1].failed);
+    QVERIFY(!rows[2].failed && !rows[4].failed);
+    const QString summary = dialog.findChild<QLabel*>("ratingSummary")->text();
+    QCOMPARE(summary, QString("5 rows, 2 of them with an error"));
+  }
+
+  void aRangeThatIsNoTableIsRefusedWithItsReason_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no number") << "abc"
+                               << "1"
+                               << "1"
+                               << "From: enter a number.";
+    QTest::newRow("zero step") << "1"
+                               << "2"
+                               << "0"
+                               << "The step must be greater than zero.";
+    QTest::newRow("backwards") << "2"
+                               << "1"
+                               << "1"
+                               << "“To” must not be less than “From”.";
+    QTest::newRow("too many rows") << "0"
+                                   << "10000"
+                                   << "1"
+                                   << "Too many rows: 10.001 (at most 10.000).";
+  }
+  void aRangeThatIsNoTableIsRefusedWithItsReason() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, step);
+    QFETCH(QString, reason);
+    RatingTableDialog& dialog = open();
+    setRange(dialog, from, to, step);
+    QVERIFY(!dialog.calculate());
+    QCOMPARE(dialog.findChild<QLabel*>("ratingSummary")->text(), reason);
+    QVERIFY(!dialog.table());
+  }
+
+  void theTableIsCopiedAsTextAndHtml() {
+    RatingTableDialog& dialog = open();
+    setRange(dialog, "300", "400", "50");
+    QVERIFY(dialog.calculate());
+    dialog.copyTable();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    const QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[0].startsWith("Inside diameter (mm)\tOperating roughness (mm)\t"));
+    QVERIFY(lines[1].startsWith("300\t0,5\t5\t100\t79,8\t1,13\t"));
+    QVERIFY(copied->html().contains("<th>Flow rate (l/s)</th>"));
+    QVERIFY(copied->html().contains("<td>79,8</td>"));
+  }
+
+ private:
+  RatingTableDialog& open() {
+    window->findChild<QAction*>("actionRatingTable")->trigger();
+    auto* dialog = window->findChild<RatingTableDialog*>("ratingTable");
+    if (dialog == nullptr) qFatal("no rating table");
+    return *dialog;
+  }
+  static void setRange(RatingTableDialog& dialog, const QString& from, const QString& to,
+                       const QString& step) {
+    dialog.findChild<QLineEdit*>("ratingFrom")->setText(from);
+    dialog.findChild<QLineEdit*>("ratingTo")->setText(to);
+    dialog.findChild<QLineEdit*>("ratingStep")->setText(step);
+  }
+
+  std::unique_ptr<OvraCalculatorFrm> window;
+};
+
+}  // namespace
+
+int runRatingTableWindowTests(int argc, char** argv) {
+  RatingTableWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace ovra::uitest
+
+#include "rating_table_window_test.moc"
