@@ -1,3 +1,4 @@
+#include "texts/batch_texts.h"
 #include "texts/command_line_texts.h"
 #include "texts/launch_texts.h"
 #include "texts/menu_texts.h"
@@ -14,6 +15,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"command line", commandLineTexts()},
       {"window start options", launchTexts()},
       {"section, curves and rating table", paneTexts()},
+      {"batch", batchTexts()},
   };
   return kAreas;
 }
