@@ -10,19 +10,41 @@ namespace ovra::cli {
 
 class BatchColumns {
  public:
-  // Raises UsageError for an unknown or repeated column name, or a header without a
-  // function column. A byte-order mark before the first name is dropped.
-  explicit BatchColumns(std::vector<std::string> header);
+  // What a column of the input is.
+  enum class Role {
+    Function,
+    Formula,
+    Mode,
+    Input,        // a value typed into the panel
+    PassThrough,  // anything else (an id, a manhole name, notes): copied to the output
+    Dropped,      // a column an earlier batch wrote (out-*, messages, error): replaced anew
+  };
+  struct Column {
+    std::string name;  // as the header spells it
+    Role role;
+    const InputField* field = nullptr;  // for an input
+  };
 
-  const std::vector<std::string>& names() const { return names_; }
+  // Names are matched without regard to case. Raises UsageError for a repeated column, a
+  // header without a function column, or a name so close to a known one ("diamter") that it
+  // is taken for a typo, since passing it through would drop the input silently. A
+  // byte-order mark before the first name is dropped. Messages name the file `source`.
+  BatchColumns(std::vector<std::string> header, std::string_view source);
+
+  const std::vector<Column>& columns() const { return columns_; }
+  // The columns the output repeats, in input order: all but the dropped ones.
+  const std::vector<std::size_t>& kept() const { return kept_; }
 
   // The request of one row: an empty cell is a value not given. Raises UsageError for a
-  // row of the wrong length or an unknown function, formula or mode; the values are
-  // checked by the run.
+  // row of the wrong length, an unknown function, formula or mode, or an empty target: the
+  // value the function solves for (the flow rate for the diameter, filling, slope and
+  // roughness, the minimum shear stress for the critical slope) is never taken from a
+  // default in a batch. The values are checked by the run.
   CalcRequest request(const std::vector<std::string>& cells, std::size_t cellCount) const;
 
  private:
-  std::vector<std::string> names_;
+  std::vector<Column> columns_;
+  std::vector<std::size_t> kept_;
   std::size_t function_ = 0;
   std::size_t formula_ = kNone;
   std::size_t mode_ = kNone;
@@ -34,5 +56,9 @@ class BatchColumns {
 // Names of the columns a batch adds after the input columns: one per result field
 // ("out-flow", ...), then "messages" and "error".
 std::vector<std::string> resultColumnNames();
+
+// The known name `name` is most likely a typo of, or empty. Names of four letters or fewer
+// count only a swap of two neighbours, so that "node" stays a column of its own.
+std::string_view likelyTypoOf(std::string_view name);
 
 }  // namespace ovra::cli

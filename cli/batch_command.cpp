@@ -1,40 +1,66 @@
-// ovra-calc batch IN.csv [-o OUT.csv] [--json] [--delimiter ';']: one calculation per row,
-// each on a fresh panel, streamed from the input to the output.
+// ovra-calc batch IN.csv [-o OUT.csv] [--json] [--delimiter ';'] [--jobs N]: one calculation
+// per row, each on a fresh panel, streamed from the input to the output.
 
+#include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "cli/batch_columns.h"
-#include "cli/batch_output.h"
+#include "cli/batch_runner.h"
 #include "cli/csv_reader.h"
+#include "cli/interrupt_cleanup.h"
+#include "cli/output_file.h"
 #include "cli/progress_bar.h"
+#include "cli/standard_output.h"
 #include "cli/subcommand.h"
+#include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "texts/batch_texts.h"
+#include "texts/texts.h"
 
 namespace ovra::cli {
 namespace {
 
-constexpr std::size_t kOutputBufferBytes = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+constexpr unsigned kMaxJobs = 1024;
 
 struct BatchOptions {
   std::string input;
   std::string output;  // empty or "-": standard output
   std::string delimiter = ",";
   bool json = false;
+  unsigned jobs = 0;  // 0: one per core
 };
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
+
+std::string message(BatchText id, std::initializer_list<std::string_view> args = {}) {
+  return formatText(text(id), args);
+}
 
 char delimiterOf(const std::string& text) {
   if (text.size() != 1 || text == "\"" || text == "\r" || text == "\n")
     throw UsageError("the delimiter must be one character other than a quote or a line break");
   return text[0];
+}
+
+// The cores this process may run on (a taskset narrows them).
+unsigned coreCount() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
 }
 
 struct FileCloser {
@@ -48,72 +74,174 @@ File openInput(const std::string& path) {
   if (path == "-") return File(stdin);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec))
-    throw UsageError("cannot read " + path + ": a directory");
+    throw UsageError(message(BatchText::CannotRead, {path, text(BatchText::IsFolder)}));
   File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw UsageError("cannot read " + path + ": " + std::strerror(errno));
+  if (!file) throw UsageError(message(BatchText::CannotRead, {path, std::strerror(errno)}));
   return file;
 }
 
-// Writing over the file being read would destroy it before it is read.
-std::unique_ptr<std::ofstream> openOutput(const BatchOptions& o, std::vector<char>& buffer) {
-  std::error_code ec;
-  if (o.input != "-" && std::filesystem::equivalent(o.input, o.output, ec))
-    throw UsageError("the output file is the input file: " + o.output);
-  auto file = std::make_unique<std::ofstream>();
-  file->rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  file->open(o.output, std::ios::binary);
-  if (!*file) throw UsageError("cannot write " + o.output + ": " + std::strerror(errno));
-  return file;
+// Writing over the file being read would destroy it before it is read, whichever name,
+// link or redirection reaches it.
+void refuseOutputOverInput(const BatchOptions& o, std::FILE* in) {
+  struct stat input {};
+  if (fstat(fileno(in), &input) != 0) return;
+  struct stat output {};
+  const bool toStandardOutput = isStandardStream(o.output);
+  const bool exists =
+      toStandardOutput ? fstat(STDOUT_FILENO, &output) == 0 : identityOf(o.output, output);
+  if (exists && S_ISREG(output.st_mode) && sameFile(input, output))
+    throw UsageError(message(BatchText::SameFile,
+                             {toStandardOutput ? text(BatchText::StandardOutput) : o.output}));
 }
 
 std::uint64_t sizeOf(std::FILE* file) {
-  const auto position = std::ftell(file);
-  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const auto size = std::ftell(file);
-  std::fseek(file, position, SEEK_SET);
-  return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  return static_cast<std::uint64_t>(status.st_size);
 }
 
-BatchColumns readColumns(CsvReader& reader, const std::string& input) {
+std::string malformedMessage(const CsvError& error, std::string_view source) {
+  const std::string row = std::to_string(error.record - 1);  // the header is row 0
+  const std::string line = std::to_string(error.line);
+  switch (error.fault) {
+    case CsvError::Fault::QuoteInField:
+    case CsvError::Fault::TextAfterQuote:
+      return message(BatchText::MalformedAt, {source, row, line, std::to_string(error.column),
+                                              text(error.fault == CsvError::Fault::QuoteInField
+                                                       ? BatchText::QuoteInField
+                                                       : BatchText::TextAfterQuote)});
+    case CsvError::Fault::UnclosedQuote:
+      return message(BatchText::MalformedFrom, {source, row, line, text(BatchText::UnclosedQuote)});
+    case CsvError::Fault::FieldTooLong:
+      return message(
+          BatchText::MalformedFrom,
+          {source, row, line,
+           message(BatchText::FieldTooLong, {std::to_string(CsvReader::kMaxFieldBytes)})});
+    case CsvError::Fault::ReadFailed:
+      return message(BatchText::ReadFailed, {source, error.reason});
+  }
+  return error.what();
+}
+
+// A header that is not UTF-8 text would show as garbage in every message; UTF-16, the other
+// form spreadsheets save, is named.
+void checkHeaderText(const std::vector<std::string>& header, std::string_view source) {
+  if (header.empty()) return;
+  const std::string& first = header[0];
+  bool nulls = false;
+  for (const std::string& name : header) nulls = nulls || name.find('\0') != std::string::npos;
+  if (nulls || first.starts_with(kUtf16LittleEndianMark) || first.starts_with(kUtf16BigEndianMark))
+    throw UsageError(message(BatchText::Utf16File, {source}));
+  for (const std::string& name : header)
+    if (!isPlainText(name, false))
+      throw UsageError(message(BatchText::HeaderNotUtf8, {source, firstEscapedByte(name)}));
+}
+
+BatchColumns readColumns(CsvReader& reader, std::string_view source) {
   std::vector<std::string> header;
   try {
-    if (!reader.next(header)) throw UsageError(input + ": the file is empty");
-    return BatchColumns(std::move(header));
+    if (!reader.next(header)) throw UsageError(message(BatchText::EmptyFile, {source}));
   } catch (const CsvError& error) {
-    throw UsageError(input + ": " + error.what());
-  } catch (const UsageError& error) {
-    throw UsageError(input + ": " + error.what());
+    throw UsageError(malformedMessage(error, source));
   }
+  if (!header.empty() && header[0].starts_with(kByteOrderMark))
+    header[0].erase(0, kByteOrderMark.size());
+  checkHeaderText(header, source);
+  return BatchColumns(std::move(header), source);
+}
+
+// The progress bar shares the terminal with nothing else: not drawn when the rows go to
+// that same terminal.
+bool drawsProgress(bool toStandardOutput) {
+  if (!isatty(STDERR_FILENO)) return false;
+  if (!toStandardOutput || !isatty(STDOUT_FILENO)) return true;
+  struct stat out {
+  }, err{};
+  return fstat(STDOUT_FILENO, &out) != 0 || fstat(STDERR_FILENO, &err) != 0 ||
+         out.st_rdev != err.st_rdev;
+}
+
+std::string secondsSince(std::chrono::steady_clock::time_point start) {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", elapsed.count());
+  return text;
 }
 
 int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err) {
-  const char delimiter = delimiterOf(o.delimiter);
+  const auto start = std::chrono::steady_clock::now();
+  displayLanguage();  // chosen now: the threads that run rows only read it
+  // More threads than cores gain nothing and each costs memory: a request beyond the cores
+  // runs one per core.
+  const unsigned cores = coreCount();
+  const BatchSettings settings{delimiterOf(o.delimiter), o.json,
+                               o.jobs ? std::min(o.jobs, cores) : cores};
   const File in = openInput(o.input);
-  CsvReader reader(in.get(), delimiter);
-  const BatchColumns columns = readColumns(reader, o.input);
-  std::vector<char> buffer(kOutputBufferBytes);
-  const auto file = isStandardStream(o.output) ? nullptr : openOutput(o, buffer);
-  std::ostream& out = file ? *file : standardOut;
-  BatchOutput output(out, delimiter, o.json, columns);
+  const std::string source = o.input == "-" ? std::string(text(BatchText::StandardInput)) : o.input;
+  CsvReader reader(in.get(), settings.delimiter);
+  const BatchColumns columns = readColumns(reader, source);
+  refuseOutputOverInput(o, in.get());
 
+  const bool toStandardOutput = isStandardStream(o.output);
+  std::optional<OutputFile> file;
+  if (!toStandardOutput) file.emplace(o.output);
   std::optional<ProgressBar> progress;
-  if (isatty(STDERR_FILENO)) progress.emplace(stderr, in.get() == stdin ? 0 : sizeOf(in.get()));
-  std::vector<std::string> cells;
-  int status = kExitSuccess;
-  try {
-    while (reader.next(cells)) {
-      if (!output.writeRow(cells, reader.fieldCount())) status = kExitCalcError;
-      if (progress) progress->update(output.rows(), reader.bytesRead());
-    }
-  } catch (const CsvError& error) {
-    err << "ovra-calc: " << o.input << ": " << error.what() << '\n';
+  if (drawsProgress(toStandardOutput)) progress.emplace(stderr, sizeOf(in.get()));
+  // Only an output written beside its target can be left as it was.
+  const bool replaces = file && !file->temporaryPath().empty();
+  const InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
+                                 std::string(progress ? "\n" : "") + "ovra-calc: " +
+                                     (replaces ? message(BatchText::InterruptedFile, {o.output})
+                                               : message(BatchText::InterruptedStandardOutput)) +
+                                     "\n");
+
+  const auto write = [&](std::string_view bytes) {
+    if (file) return file->write(bytes);
+    standardOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(standardOut);
+  };
+  const std::string header = BatchOutput(settings.delimiter, settings.json, columns).header();
+  BatchResult result;
+  if (write(header))
+    result =
+        runRows(reader, columns, settings, write, [&](std::uint64_t rows, std::uint64_t bytes) {
+          if (progress) progress->update(rows, bytes);
+        });
+  else
+    result.writeFailed = true;
+  if (progress) progress->finish();
+
+  if (result.oddLine != 0)
+    err << "ovra-calc: "
+        << message(BatchText::RowsNotUtf8, {source, std::to_string(result.oddLine), result.oddByte})
+        << '\n';
+  int status = result.tally.withError > 0 ? kExitCalcError : kExitSuccess;
+  const std::string outputName = file ? o.output : std::string(text(BatchText::StandardOutput));
+  if (result.malformed) {
+    err << "ovra-calc: " << malformedMessage(*result.malformed, source) << '\n';
+    status = kExitUsage;
+  } else if (!result.writeFailed &&
+             (file ? file->commit() : static_cast<bool>(standardOut.flush()))) {
+    // done: the output is complete
+  } else {
+    err << "ovra-calc: "
+        << (file ? file->reason()
+                 : message(BatchText::CannotWrite, {outputName, writeFailure(standardOut)}))
+        << '\n';
     status = kExitUsage;
   }
-  if (progress) progress->finish(output.rows());
-  if (!out.flush()) {
-    err << "ovra-calc: cannot write " << (file ? o.output : "the output") << '\n';
-    return kExitUsage;
-  }
+  if (status == kExitUsage)
+    err << "ovra-calc: "
+        << (replaces
+                ? message(BatchText::StoppedFile, {o.output})
+                : message(BatchText::StoppedStandardOutput, {std::to_string(result.tally.rows)}))
+        << '\n';
+  const RowTally& t = result.tally;
+  err << "ovra-calc: "
+      << message(BatchText::Summary,
+                 {std::to_string(t.rows), std::to_string(t.withResults),
+                  std::to_string(t.withError), std::to_string(t.withWarnings), secondsSince(start)})
+      << '\n';
   return status;
 }
 
@@ -124,14 +252,23 @@ Subcommand addBatchCommand(CLI::App& parent) {
   CLI::App* app = parent.add_subcommand("batch", "Run one calculation per row of a CSV file");
   app->add_option("input", options->input, "CSV file with a header row ('-': standard input)")
       ->required();
-  app->add_option("-o,--output", options->output, "output file (default: standard output)");
+  app->add_option("-o,--output", options->output,
+                  "output file, replaced only once the batch has finished (default: standard "
+                  "output)");
   app->add_option("--delimiter", options->delimiter, "field delimiter, e.g. ';'")
       ->capture_default_str();
   app->add_flag("--json", options->json, "write one JSON object per row instead of CSV");
+  app->add_option(
+         "-j,--jobs", options->jobs,
+         "rows calculated side by side (default and most: one per core); the output is the same")
+      ->check(CLI::Range(1u, kMaxJobs));
   app->footer(
       "Columns: function, formula, mode and the inputs of the calculation commands "
       "(diameter, roughness, manning, slope, filling, viscosity, flow, sewer-type, "
-      "min-shear). An empty cell is a value not given.");
+      "min-shear), in any case. An empty cell is a value not given; each function but "
+      "flow-rate needs its target (flow, or min-shear for critical-slope). Other columns "
+      "are copied to the output; out-*, messages and error columns of an earlier output "
+      "are replaced.");
   return {app,
           [options](std::ostream& out, std::ostream& err) { return runBatch(*options, out, err); }};
 }

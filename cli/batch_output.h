@@ -1,11 +1,11 @@
 #pragma once
-// The output of a batch: per input row, the input cells again, every result field, the
-// comments and the error; as CSV or as one JSON object per line. Each row runs on what a
-// fresh panel would be: a copy of one started for its selection.
+// The output of a batch row: the input cells again (the values a calculation used in its
+// input columns), every result field, the comments and the error; as a CSV line or as one
+// JSON object per line. Each row runs on what a fresh panel would be: a copy of one started
+// for its selection, so rows never depend on each other and any number of writers can run
+// rows side by side, each with its own BatchOutput.
 
 #include <cstdint>
-#include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,25 +15,37 @@
 
 namespace ovra::cli {
 
+// How the rows of a batch came out.
+struct RowTally {
+  std::uint64_t rows = 0;
+  std::uint64_t withResults = 0;   // the calculation ran to the end
+  std::uint64_t withError = 0;     // refused, or the calculation reported an error
+  std::uint64_t withWarnings = 0;  // among those with results, the comments hold a warning
+
+  RowTally& operator+=(const RowTally& other);
+};
+
 class BatchOutput {
  public:
-  // Writes the CSV header at once; JSON lines have none.
-  BatchOutput(std::ostream& out, char delimiter, bool json, const BatchColumns& columns);
+  BatchOutput(char delimiter, bool json, const BatchColumns& columns);
 
-  // Runs the row and writes its output row; false when the row has an error.
-  bool writeRow(const std::vector<std::string>& cells, std::size_t cellCount);
-  std::uint64_t rows() const { return rows_; }
+  // The CSV header line; empty for JSON lines, which have none.
+  std::string header() const;
+
+  // Runs the row numbered `row` (from 1) and appends its output line to `out`.
+  void writeRow(std::uint64_t row, const std::vector<std::string>& cells, std::size_t cellCount,
+                std::string& out, RowTally& tally);
 
  private:
-  void writeJson(const std::vector<std::string>& cells);
-  void writeCsv(const std::vector<std::string>& cells);
+  void writeJson(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
+  void writeCsv(const std::vector<std::string>& cells, std::string& out);
+  std::string_view usedValue(const BatchColumns::Column& column, std::string_view cell) const;
+  std::string_view shown(std::size_t column, std::string_view cell);
 
-  std::ostream& out_;
   bool json_;
   const BatchColumns& columns_;
   CsvWriter csv_;
   StartedPanels panels_;
-  std::uint64_t rows_ = 0;
   // The row's outcome, reused from row to row so that a steady batch allocates next to
   // nothing.
   bool calculated_ = false;  // false when the row was refused
@@ -41,6 +53,7 @@ class BatchOutput {
   std::string error_;  // the refusal or the run's error; empty without one
   std::string comments_;
   std::vector<std::string_view> fields_;
+  std::vector<std::string> escaped_;  // per column, a cell that is not plain text, escaped
 };
 
 }  // namespace ovra::cli

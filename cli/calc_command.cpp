@@ -1,5 +1,6 @@
 // ovra-calc FUNCTION [options]: one calculation on the panel model.
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -54,16 +55,21 @@ Subcommand addCalcCommand(CLI::App& parent, const FunctionName& function) {
   app->add_option("--formula", options->formula,
                   "flow formula: pc Prandtl-Colebrook, "
                   "ms Manning-Strickler")
-      ->check(CLI::IsMember({"pc", "ms"}))
+      ->check(CLI::IsMember({"pc", "ms"}, CLI::ignore_case))
       ->capture_default_str();
   app->add_flag("--detailed", options->detailed,
                 "detailed mode (slope and roughness are always detailed)");
+  const std::vector<std::int16_t> offered = offeredInputs(function.code);
   for (std::size_t i = 0; i < kInputCount; ++i) {
     const InputField& field = kInputFields[i];
     options->options[i] =
         app->add_option("--" + std::string(field.name), options->values[i],
                         std::string(field.description) + ", " + std::string(field.unit()))
-            ->type_name(field.integer ? "INT" : "NUMBER");
+            ->type_name(field.integer ? "0|1" : "NUMBER");
+    // An input the function never shows is kept out of its help, but still parsed, so that
+    // giving it is refused with the reason.
+    if (std::find(offered.begin(), offered.end(), field.fieldId()) == offered.end())
+      options->options[i]->group("");
   }
   app->add_flag("--json", options->json, "print the outcome as JSON");
   app->footer(

@@ -1,9 +1,19 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
 #include <vector>
 
+#include <csv.h>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/standard_output.h"
 #include "cli/subcommand.h"
 #include "cli/usage_error.h"
+#include "texts/batch_texts.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -36,7 +46,7 @@ void checkCommandName(int argc, const char* const* argv, const std::vector<Subco
     }
     if (arg.starts_with("-")) continue;
     for (const Subcommand& command : commands)
-      if (command.app->get_name() == arg) return;
+      if (command.app->check_name(std::string(arg))) return;
     std::string names;
     for (const Subcommand& command : commands)
       names += (names.empty() ? "" : ", ") + command.app->get_name();
@@ -50,14 +60,58 @@ std::vector<std::string> languageNames() {
   return names;
 }
 
+// The version, how it was built and the libraries it was built with.
+std::string versionText() {
+  return std::string("ovra-calc ") + OVRA_VERSION + " (" + OVRA_BUILD_TYPE + " build)\n" +
+         "CLI11 " + CLI11_VERSION + ", nlohmann-json " +
+         std::to_string(NLOHMANN_JSON_VERSION_MAJOR) + "." +
+         std::to_string(NLOHMANN_JSON_VERSION_MINOR) + "." +
+         std::to_string(NLOHMANN_JSON_VERSION_PATCH) + ", libcsv " + std::to_string(CSV_MAJOR) +
+         "." + std::to_string(CSV_MINOR) + "." + std::to_string(CSV_RELEASE);
+}
+
+int reportLostOutput(std::ostream& err, std::string_view reason) {
+  err << "ovra-calc: "
+      << formatText(text(BatchText::CannotWrite), {text(BatchText::StandardOutput), reason})
+      << '\n';
+  return kExitUsage;
+}
+
+// A write that failed anywhere in a command loses its output: an error of its own, whatever
+// the command did, with the system's reason. A command that stopped on a usage error has
+// said what went wrong already.
+int checkOutput(std::ostream& out, std::ostream& err, int status) {
+  errno = 0;
+  if (out.flush() || status == kExitUsage) return status;
+  return reportLostOutput(err, writeFailure(out));
+}
+
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
 }  // namespace
 
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  return checkOutput(out, err, runCommand(argc, argv, out, err));
+}
+
+int runOnStandardStreams(int argc, const char* const* argv) {
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int status = runCommandLine(argc, argv, out, std::cerr);
+  const bool reported = status == kExitUsage && !buffer.reason().empty();
+  if (!buffer.close() && !reported) return reportLostOutput(std::cerr, buffer.reason());
+  return status;
+}
+
+namespace {
+
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   // An unknown name leaves the user's language; the option's check below refuses it.
   setDisplayLanguage(languageArgument(argc, argv));
 
   CLI::App app("Hydraulic calculator for partly filled circular gravity sewer pipes", "ovra-calc");
-  app.set_version_flag("--version", OVRA_VERSION);
+  app.set_version_flag("--version", versionText());
+  app.ignore_case();  // command names in any case
   app.require_subcommand(1);
   app.fallthrough();  // --lang also after the subcommand
   std::string language;
@@ -90,4 +144,5 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
   return kExitUsage;
 }
 
+}  // namespace
 }  // namespace ovra::cli

@@ -17,11 +17,52 @@ void* limitedRealloc(void* block, std::size_t bytes) {
   return std::realloc(block, bytes);
 }
 
+const char* faultName(CsvError::Fault fault) {
+  switch (fault) {
+    case CsvError::Fault::QuoteInField:
+      return "a quote inside an unquoted field";
+    case CsvError::Fault::TextAfterQuote:
+      return "text after a closing quote";
+    case CsvError::Fault::UnclosedQuote:
+      return "an unclosed quoted field";
+    case CsvError::Fault::FieldTooLong:
+      return "a field longer than the limit";
+    case CsvError::Fault::ReadFailed:
+      return "a read error";
+  }
+  return "";
+}
+
+std::string describe(CsvError::Fault fault, std::uint64_t record, std::uint64_t line,
+                     std::uint64_t column, const std::string& reason) {
+  std::string text = "record " + std::to_string(record) + ", line " + std::to_string(line);
+  if (column > 0) text += ", column " + std::to_string(column);
+  text += ": ";
+  text += faultName(fault);
+  if (!reason.empty()) text += ": " + reason;
+  return text;
+}
+
+// A line holding nothing but its break: between records libcsv skips it.
+bool isBlank(const char* text, std::size_t length) {
+  return (length == 1 && (text[0] == '\n' || text[0] == '\r')) ||
+         (length == 2 && text[0] == '\r' && text[1] == '\n');
+}
+
 }  // namespace
+
+CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::uint64_t column,
+                   std::string reason)
+    : std::runtime_error(describe(fault, record, line, column, reason)),
+      fault(fault),
+      record(record),
+      line(line),
+      column(column),
+      reason(std::move(reason)) {}
 
 CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in) {
   if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0)
-    throw CsvError("cannot start the CSV parser");
+    throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, limitedRealloc);
 }
@@ -45,6 +86,8 @@ void CsvReader::onRecordEnd(int /*terminator*/, void* self) {
   record.fields.resize(std::min(record.count, kMaxFields));
   reader->ready_.push_back(std::move(record));
   record = Record{};
+  record.line = reader->line_;  // until the next line shows where it starts
+  reader->betweenRecords_ = true;
   if (!reader->spare_.empty()) {
     record.fields = std::move(reader->spare_.back());
     reader->spare_.pop_back();
@@ -58,12 +101,42 @@ void CsvReader::recycle(std::vector<std::string> fields) {
   spare_.push_back(std::move(fields));
 }
 
-std::string CsvReader::parseError() const {
-  const int code = csv_error(const_cast<csv_parser*>(&parser_));
-  const std::string where = "record " + std::to_string(records_ + 1);
-  if (code == CSV_ENOMEM)
-    return where + ": a field longer than " + std::to_string(kMaxFieldBytes) + " bytes";
-  return where + ": " + csv_strerror(code);
+// libcsv stops at the byte it cannot take: a quote in an unquoted field, or whatever follows
+// a closing quote; a field that cannot grow stops it where the field's record began.
+void CsvReader::fail(std::uint64_t errorByte, const char* text, std::size_t at) {
+  const std::uint64_t record = records_ + 1;
+  if (csv_error(&parser_) == CSV_ENOMEM) {
+    error_.emplace(CsvError::Fault::FieldTooLong, record, current_.line, 0);
+    return;
+  }
+  const auto fault =
+      text[at] == '"' ? CsvError::Fault::QuoteInField : CsvError::Fault::TextAfterQuote;
+  error_.emplace(fault, record, line_, errorByte - lineStart_ + 1);
+}
+
+// One line of the file, with its line break when it has one, so that every fault falls on a
+// known line.
+void CsvReader::parseLine(const char* text, std::size_t length, bool endsLine) {
+  if (betweenRecords_ && !isBlank(text, length)) {
+    current_.line = line_;
+    betweenRecords_ = false;
+  }
+  const std::uint64_t start = bytesRead_;
+  const std::size_t parsed = csv_parse(&parser_, text, length, onField, onRecordEnd, this);
+  if (parsed != length) {
+    fail(start + parsed, text, parsed);
+    return;
+  }
+  bytesRead_ += length;
+  if (endsLine) {
+    ++line_;
+    lineStart_ = bytesRead_;
+  }
+}
+
+void CsvReader::finish() {
+  if (csv_fini(&parser_, onField, onRecordEnd, this) != 0)
+    error_.emplace(CsvError::Fault::UnclosedQuote, records_ + 1, current_.line, 0);
 }
 
 // Parses blocks until a record is complete or the input ends. A malformed record ends the
@@ -73,28 +146,34 @@ void CsvReader::fill() {
   while (ready_.empty() && !finished_) {
     const std::size_t got = std::fread(block.data(), 1, block.size(), in_);
     if (got < block.size() && std::ferror(in_)) {
-      error_ = std::strerror(errno);
+      error_.emplace(CsvError::Fault::ReadFailed, records_ + 1, line_, 0, std::strerror(errno));
       finished_ = true;
       return;
     }
-    bytesRead_ += got;
+    for (std::size_t at = 0; at < got && !error_;) {
+      const auto* lineEnd =
+          static_cast<const char*>(std::memchr(block.data() + at, '\n', got - at));
+      const std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - block.data()) + 1 : got;
+      parseLine(block.data() + at, end - at, lineEnd != nullptr);
+      at = end;
+    }
     const bool atEnd = got == 0 || std::feof(in_);
-    if (csv_parse(&parser_, block.data(), got, onField, onRecordEnd, this) != got ||
-        (atEnd && csv_fini(&parser_, onField, onRecordEnd, this) != 0))
-      error_ = parseError();
-    finished_ = atEnd || !error_.empty();
+    if (atEnd && !error_) finish();
+    finished_ = atEnd || error_.has_value();
   }
 }
 
 bool CsvReader::next(std::vector<std::string>& fields) {
   fill();
   if (ready_.empty()) {
-    if (!error_.empty()) throw CsvError(error_);
+    if (error_) throw *error_;
     return false;
   }
-  fields.swap(ready_.front().fields);
-  recycle(std::move(ready_.front().fields));
-  lastFieldCount_ = ready_.front().count;
+  Record& record = ready_.front();
+  fields.swap(record.fields);
+  recycle(std::move(record.fields));
+  lastFieldCount_ = record.count;
+  lastRecordLine_ = record.line;
   ready_.pop_front();
   return true;
 }

@@ -4,9 +4,11 @@
 
 namespace ovra::cli {
 
-CsvWriter::CsvWriter(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {
+CsvWriter::CsvWriter(char delimiter) : delimiter_(delimiter) {
   for (const char c : {delimiter, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
 }
+
+CsvWriter::CsvWriter(std::ostream& out, char delimiter) : CsvWriter(delimiter) { out_ = &out; }
 
 // Quotes keep a field whole that holds the delimiter, a quote or a line break, and keep the
 // blanks at its ends that a reader would trim.
@@ -19,23 +21,27 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
   return false;
 }
 
-void CsvWriter::write(const std::vector<std::string_view>& fields) {
-  line_.clear();
+void CsvWriter::append(const std::vector<std::string_view>& fields, std::string& line) const {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string_view field = fields[i];
-    if (i > 0) line_ += delimiter_;
+    if (i > 0) line += delimiter_;
     if (!needsQuotes(field)) {
-      line_ += field;
+      line += field;
       continue;
     }
-    const std::size_t start = line_.size();
-    line_.resize(start + 2 * field.size() + 2);  // every character a quote, plus the two around
+    const std::size_t start = line.size();
+    line.resize(start + 2 * field.size() + 2);  // every character a quote, plus the two around
     const std::size_t length =
-        csv_write(line_.data() + start, line_.size() - start, field.data(), field.size());
-    line_.resize(start + length);
+        csv_write(line.data() + start, line.size() - start, field.data(), field.size());
+    line.resize(start + length);
   }
-  line_ += '\n';
-  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+  line += '\n';
+}
+
+void CsvWriter::write(const std::vector<std::string_view>& fields) {
+  line_.clear();
+  append(fields, line_);
+  if (out_ != nullptr) out_->write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 }  // namespace ovra::cli

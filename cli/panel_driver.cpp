@@ -1,7 +1,10 @@
 #include "cli/panel_driver.h"
 
+#include <algorithm>
+
 #include "cli/usage_error.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/layout_table.h"
 #include "texts/command_line_texts.h"
 
 namespace ovra::cli {
@@ -58,14 +61,12 @@ int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
 void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
   const std::int16_t mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
   for (const GivenValue& given : r.given) {
-    const std::string name(given.field->name);
+    const std::string_view name = given.field->name;
     if (inputRowOf(panel, given.field->fieldId()) < 0)
       throw UsageError(
           formatText(text(CommandLineText::NoSuchInput),
                      {name, functionName(r.function), formulaName(r.formula), modeName(mode)}));
-    // The simple critical-slope run shows the viscosity box but takes the default viscosity.
-    if (r.function == code(Function::CriticalSlope) && mode == kSimple &&
-        given.field->field == Field::Viscosity)
+    if (!takesGivenValue(r.function, mode, given.field->fieldId()))
       throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
   }
 }
@@ -133,6 +134,30 @@ void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withVa
 }
 
 }  // namespace
+
+// The simple critical-slope run shows the viscosity box but takes the default viscosity.
+bool takesGivenValue(std::int16_t function, std::int16_t mode, std::int16_t fieldId) {
+  return !(function == code(Function::CriticalSlope) && mode == kSimple &&
+           fieldId == ovra::fieldId(Field::Viscosity));
+}
+
+// From the layout table, not a started panel: a start-up loads captions, which would fix the
+// display language before the command line has named it.
+std::vector<std::int16_t> offeredInputs(std::int16_t function) {
+  std::vector<std::int16_t> fieldIds;
+  for (std::int16_t formula = 0; formula < OvraCalculatorCtl::kFormulaCount; ++formula)
+    for (const std::int16_t mode : {kSimple, kDetailed}) {
+      const OptionStates options = optionStates(function, formula, mode);
+      if ((formula == code(Formula::ManningStrickler) && !options.manningEnabled) ||
+          (mode == kSimple && !options.simpleModeEnabled))
+        continue;  // a selection the window does not offer
+      for (const RowEntry& row : layoutRows(function, formula, mode).inputs)
+        if (row.shown() &&
+            std::find(fieldIds.begin(), fieldIds.end(), row.fieldId) == fieldIds.end())
+          fieldIds.push_back(row.fieldId);
+    }
+  return fieldIds;
+}
 
 CalcOutcome runCalculation(const CalcRequest& request) {
   checkNumbers(request);

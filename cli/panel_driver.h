@@ -36,6 +36,13 @@ struct CalcOutcome {
   bool failed = false;            // the run ended with an error, shown in `messages`
 };
 
+// False for the one box that a selection shows but whose value its run does not take: the
+// viscosity of the critical slope in simple mode, which uses the default.
+bool takesGivenValue(std::int16_t function, std::int16_t mode, std::int16_t fieldId);
+
+// The field ids of the input boxes that some formula and mode of `function` shows.
+std::vector<std::int16_t> offeredInputs(std::int16_t function);
+
 // Runs `request` on a fresh panel. Raises UsageError for a value that is not a number, a
 // selection the window does not offer, or a value for a box the selection does not show.
 CalcOutcome runCalculation(const CalcRequest& request);

@@ -21,21 +21,24 @@ void ProgressBar::update(std::uint64_t rows, std::uint64_t bytesRead) {
 }
 
 void ProgressBar::draw(std::uint64_t rows, std::uint64_t bytesRead) {
+  int width = 0;
   if (totalBytes_ == 0) {
-    std::fprintf(out_, "\r%llu rows", static_cast<unsigned long long>(rows));
+    width = std::fprintf(out_, "\r%llu rows", static_cast<unsigned long long>(rows));
   } else {
     const double share = std::min(1.0, static_cast<double>(bytesRead) / totalBytes_);
     const int filled = static_cast<int>(share * kBarWidth);
-    std::fprintf(out_, "\r[%s%s] %3d%%  %llu rows", std::string(filled, '#').c_str(),
-                 std::string(kBarWidth - filled, '.').c_str(), static_cast<int>(share * 100),
-                 static_cast<unsigned long long>(rows));
+    width = std::fprintf(out_, "\r[%s%s] %3d%%  %llu rows", std::string(filled, '#').c_str(),
+                         std::string(kBarWidth - filled, '.').c_str(),
+                         static_cast<int>(share * 100), static_cast<unsigned long long>(rows));
   }
+  drawnWidth_ = std::max(drawnWidth_, width);
   std::fflush(out_);
 }
 
-void ProgressBar::finish(std::uint64_t rows) {
-  draw(rows, totalBytes_);
-  std::fputc('\n', out_);
+void ProgressBar::finish() {
+  if (drawnWidth_ == 0) return;
+  std::fprintf(out_, "\r%s\r", std::string(static_cast<std::size_t>(drawnWidth_), ' ').c_str());
+  std::fflush(out_);
 }
 
 }  // namespace ovra::cli

@@ -14,7 +14,8 @@ class ProgressBar {
       : out_(terminal), totalBytes_(totalBytes) {}
 
   void update(std::uint64_t rows, std::uint64_t bytesRead);
-  void finish(std::uint64_t rows);
+  // Clears the bar, so that what follows starts on a clean line.
+  void finish();
 
  private:
   void draw(std::uint64_t rows, std::uint64_t bytesRead);
@@ -22,6 +23,7 @@ class ProgressBar {
   std::FILE* out_;
   std::uint64_t totalBytes_;
   std::chrono::steady_clock::time_point lastDraw_{};
+  int drawnWidth_ = 0;  // characters of the bar on the terminal
 };
 
 }  // namespace ovra::cli

@@ -1,8 +1,11 @@
 #include "cli/selection.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "texts/batch_texts.h"
 #include "texts/calc_error.h"
 #include "texts/command_line_texts.h"
 
@@ -24,11 +27,19 @@ std::string choices(const Table& table) {
   return text;
 }
 
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  };
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
+}
+
 template <typename Table>
 std::int16_t codeOf(const Table& table, std::string_view name, CommandLineText unknown) {
   for (const auto& entry : table)
-    if (entry.name == name) return entry.code;
-  throw UsageError(formatText(text(unknown), {name, choices(table)}));
+    if (equalIgnoringCase(entry.name, name)) return entry.code;
+  throw UsageError(formatText(text(unknown), {escapedBytes(name), choices(table)}));
 }
 
 template <typename Table>
@@ -44,7 +55,7 @@ std::string_view nameOf(const Table& table, std::int16_t code) {
   const CommandLineText problem = integer                          ? CommandLineText::NotWholeNumber
                                   : error.number() == kErrOverflow ? CommandLineText::NumberTooLarge
                                                                    : CommandLineText::NotANumber;
-  throw UsageError(formatText(text(problem), {source, given}));
+  throw UsageError(formatText(text(problem), {source, escapedBytes(given)}));
 }
 
 // Digits with at most one dot among them, as most cells and options are: always a number
@@ -82,7 +93,7 @@ std::string_view modeName(std::int16_t code) { return nameOf(kModes, code); }
 
 const InputField* findInputField(std::string_view name) {
   for (const InputField& field : kInputFields)
-    if (field.name == name) return &field;
+    if (equalIgnoringCase(field.name, name)) return &field;
   return nullptr;
 }
 
@@ -112,11 +123,16 @@ void checkNumber(const InputField& field, std::string_view text, std::string_vie
     if (!isPlainDecimal(text)) readNumber(text, source);
     return;
   }
+  std::int16_t value = 0;
   try {
-    textToInt16(text, cliNumbers());
+    value = textToInt16(text, cliNumbers());
   } catch (const CalcError& error) {
     refuseNumber(error, true, text, source);
   }
+  // The one whole-number input, the sewage type, knows two kinds.
+  if (value != 0 && value != 1)
+    throw UsageError(
+        formatText(ovra::text(BatchText::NotSewageType), {source, escapedBytes(text)}));
 }
 
 }  // namespace ovra::cli

@@ -1,3 +1,4 @@
+#include "texts/batch_texts.h"
 #include "texts/command_line_texts.h"
 #include "texts/launch_texts.h"
 #include "texts/menu_texts.h"
@@ -9,16 +10,14 @@
 namespace ovra {
 
 std::span<const NamedTextArea> namedTextAreas() {
-  // One area a line, so that adding an area adds one line.
   static const NamedTextArea kAreas[] = {
-      // clang-format off
       {"runtime errors", runtimeErrorTexts()},
       {"menus", menuTexts()},
       {"command line", commandLineTexts()},
       {"window start options", launchTexts()},
       {"section, curves and rating table", paneTexts()},
+      {"batch", batchTexts()},
       {"sulphide window", sulphideTexts()},
-      // clang-format on
   };
   return kAreas;
 }

@@ -11,6 +11,8 @@
 namespace ovra::cli {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The records of a CSV text, as a reader of the output sees them.
 std::vector<std::vector<std::string>> records(const std::string& text, char delimiter = ',') {
   std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
@@ -40,7 +42,8 @@ const char* const kMixed =
     "slope,,simple,300,,50,20\n"
     "\n"
     "flow-rate,pc,detailed,500,2,50\n"
-    "critical-slope,,,300,,50,\n";
+    "critical-slope,,,300,,50,\n"
+    "diameter,,,,5,80,\n";
 
 class Batch : public testing::Test {
  protected:
@@ -53,7 +56,7 @@ TEST_F(Batch, MixedRowsGiveOneOutputRowEachWithTheBadOnesExplained) {
   const auto run = runInProcess({"batch", in.string(), "-o", out.string()});
   EXPECT_EQ(run.status, 1);  // some rows failed; the batch went on
   const auto rows = records(readFile(out));
-  ASSERT_EQ(rows.size(), 9u);  // the header and eight rows; the blank line is no row
+  ASSERT_EQ(rows.size(), 10u);  // the header and nine rows; the blank line is no row
   const auto& header = rows[0];
   const std::size_t flow = column(header, "out-flow"), error = column(header, "error");
   const std::size_t diameter = column(header, "out-diameter");
@@ -64,9 +67,13 @@ TEST_F(Batch, MixedRowsGiveOneOutputRowEachWithTheBadOnesExplained) {
   EXPECT_EQ(rows[4][error], "diameter: '4OO' is not a number (a dot for decimals, no grouping)");
   EXPECT_EQ(rows[5][error].rfind("solution isn't possible!", 0), 0u);
   EXPECT_EQ(rows[5][flow], "");
-  EXPECT_EQ(rows[6][error], "the window does not offer slope in simple mode");
+  EXPECT_EQ(rows[6][error], "slope is not available in simple mode");
   EXPECT_EQ(rows[7][error], "the row has 6 fields, the header 7");
-  EXPECT_EQ(rows[8][column(header, "out-critical-slope")].empty(), false);
+  // A target left to a default would give a number nobody asked about.
+  EXPECT_EQ(rows[8][error], "critical-slope needs a value in the min-shear column");
+  EXPECT_EQ(rows[8][column(header, "out-critical-slope")], "");
+  EXPECT_EQ(rows[9][error], "diameter needs a value in the flow column");
+  EXPECT_EQ(rows[9][diameter], "");
   for (std::size_t i = 1; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].size(), header.size()) << "row " << i;
     EXPECT_EQ(rows[i][0], records(kMixed)[i][0]) << "the input is repeated";
@@ -103,20 +110,34 @@ TEST_F(Batch, JsonLinesCarryTheRowTheInputAndTheOutcome) {
   const auto in = dir.file("in.csv", kMixed);
   const auto run = runInProcess({"batch", in.string(), "--json"});
   const auto out = lines(run.out);
-  ASSERT_EQ(out.size(), 8u);
+  ASSERT_EQ(out.size(), 9u);
   const auto first = nlohmann::json::parse(out[0]);
   EXPECT_EQ(first["row"], 1);
   EXPECT_EQ(first["input"]["diameter"], "400");
   EXPECT_TRUE(first["error"].is_null());
+  EXPECT_EQ(first["function"], "flow-rate");
   EXPECT_EQ(first["results"][0]["text"], "95.1");
+  EXPECT_EQ(first["results"][0]["value"], 95.0853994901146);
   const auto second = nlohmann::json::parse(out[1]);
   EXPECT_FALSE(second["error"].is_null());
-  EXPECT_FALSE(second.contains("results"));
+  EXPECT_TRUE(second["function"].is_null());
+  EXPECT_EQ(second["results"], nlohmann::json::array());
+  // Refused or not, every line has the same members in the same order.
+  const auto members = [](const std::string& line) {
+    std::vector<std::string> keys;
+    const auto object = nlohmann::ordered_json::parse(line);
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+  };
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    EXPECT_EQ(members(out[i]), members(out[0])) << "row " << i + 1;
+    EXPECT_EQ(nlohmann::json::parse(out[i])["row"], i + 1);
+  }
 }
 
 struct RefusedFile {
   const char* name;
-  const char* content;
+  std::string_view content;
   const char* message;
 };
 
@@ -124,22 +145,36 @@ struct RefusedFile {
 void PrintTo(const RefusedFile& c, std::ostream* os) { *os << c.name; }
 
 const RefusedFile kRefused[] = {
-    {"UnknownColumn", "function,diameter,colour\nflow-rate,300,red\n", "unknown column 'colour'"},
+    {"MisspeltInput", "function,diamter\nflow-rate,300\n",
+     "unknown column 'diamter': did you mean diameter?"},
+    {"MisspeltFormula", "function,fromula\nflow-rate,ms\n", "did you mean formula?"},
+    {"UnderscoreForDash", "function,sewer_type\ncritical-slope,1\n", "did you mean sewer-type?"},
     {"RepeatedColumn", "function,flow,flow\ndiameter,1,2\n", "'flow' appears more than once"},
     {"NoFunctionColumn", "diameter,slope\n300,5\n", "no 'function' column"},
     {"EmptyFile", "", "the file is empty"},
-    {"UnclosedQuoteInHeader", "function,\"diameter\n", "record 1"},
+    {"UnclosedQuoteInHeader", "function,\"diameter\n",
+     "row 0 from line 1: a quoted field is not closed"},
+    {"Utf16",
+     "\xFF\xFE"
+     "f\0u\0n\0c\0t\0i\0o\0n\0\n\0"sv,
+     "the file is UTF-16 text, not UTF-8"},
+    {"Utf16WithoutMark", "f\0u\0n\0c\0t\0i\0o\0n\0\n\0"sv, "the file is UTF-16 text"},
+    {"Latin1Header", "function,di\xE2metro\n", "the header is not UTF-8 text (byte \\xE2)"},
 };
 
 class BatchRefusal : public testing::TestWithParam<RefusedFile> {};
 
 TEST_P(BatchRefusal, ExitsTwoAndWritesNothing) {
   TempDir dir;
-  const auto in = dir.file("in.csv", GetParam().content);
+  const auto in = dir.file("in.csv", std::string(GetParam().content));
   const auto out = dir.path("out.csv");
   const auto run = runInProcess({"batch", in.string(), "-o", out.string()});
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  const auto named = run.err.find(in.filename().string());
+  EXPECT_NE(named, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find(in.filename().string(), named + 1), std::string::npos)
+      << "the file is named twice: " << run.err;
   EXPECT_FALSE(std::filesystem::exists(out));
 }
 
@@ -155,32 +190,143 @@ TEST_F(Batch, ByteOrderMarkBeforeTheHeaderIsAccepted) {
   EXPECT_EQ(lines(run.out)[0].rfind("function,diameter,", 0), 0u);
 }
 
-TEST_F(Batch, MalformedRecordStopsTheBatchAfterTheRowsBeforeIt) {
-  const auto in = dir.file("in.csv", "function,diameter\nflow-rate,300\nflow-rate,3\"00\n");
+struct MalformedFile {
+  const char* name;
+  const char* content;
+  const char* message;  // where, then what
+};
+
+void PrintTo(const MalformedFile& c, std::ostream* os) { *os << c.name; }
+
+// Rows are numbered as JSON numbers them (the header is row 0), lines and columns as an
+// editor counts them.
+const MalformedFile kMalformed[] = {
+    {"QuoteInsideAField", "function,diameter\nflow-rate,300\nflow-rate,3\"00\n",
+     "in.csv, row 2, line 3, column 12: a quote inside a field that does not start with one"},
+    {"TextAfterAClosingQuote", "function,diameter\r\nflow-rate,\"300\"x\r\n",
+     "in.csv, row 1, line 2, column 16: text after the closing quote of a field"},
+    {"QuoteNeverClosed", "function,diameter\nflow-rate,300\n\nflow-rate,\"3\n\n00\n",
+     "in.csv, row 2 from line 4: a quoted field is not closed before the end of the file"},
+};
+
+class BatchMalformed : public testing::TestWithParam<MalformedFile> {};
+
+TEST_P(BatchMalformed, StopsWithWhereAndWhatAfterTheRowsBeforeIt) {
+  TempDir dir;
+  const auto in = dir.file("in.csv", GetParam().content);
   const auto run = runInProcess({"batch", in.string()});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("record 3"), std::string::npos) << run.err;
-  EXPECT_EQ(lines(run.out).size(), 2u);
+  EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the output is incomplete"), std::string::npos) << run.err;
+  const auto out = records(run.out);
+  EXPECT_EQ(out.size(), GetParam().name == std::string("TextAfterAClosingQuote") ? 1u : 2u);
 }
 
-TEST_F(Batch, JsonLineOfACellThatIsNotUtf8ShowsTheReplacementCharacter) {
+INSTANTIATE_TEST_SUITE_P(Batch, BatchMalformed, testing::ValuesIn(kMalformed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A NUL cut messages short and went raw into the CSV; a byte outside UTF-8 showed as
+// garbage. Both are shown as \xNN, the row still runs, and standard error says once where
+// the file stops being UTF-8 text.
+TEST_F(Batch, BytesThatAreNotTextAreShownEscapedAndNamed) {
+  const std::string content = std::string("function,diameter,name\nflow-rate,3") + '\0' +
+                              "0,a\nflow-rate,300,Stra\xDF" + "e\n";
+  const auto in = dir.file("in.csv", content);
+  const auto csv = runInProcess({"batch", in.string()});
+  EXPECT_EQ(csv.status, 1);
+  const auto rows = records(csv.out);
+  ASSERT_EQ(rows.size(), 3u);
+  const std::size_t error = column(rows[0], "error");
+  EXPECT_EQ(rows[1][1], "3\\x000");
+  EXPECT_EQ(rows[1][error],
+            "diameter: '3\\x000' is not a number (a dot for decimals, no grouping)");
+  EXPECT_EQ(rows[2][2], "Stra\\xDFe");
+  EXPECT_EQ(rows[2][error], "");
+  EXPECT_NE(csv.err.find("in.csv, line 2: not UTF-8 text (byte \\x00)"), std::string::npos)
+      << csv.err;
+
+  const auto json = runInProcess({"batch", in.string(), "--json"});
+  const auto out = lines(json.out);
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(nlohmann::json::parse(out[0])["input"]["diameter"], "3\\x000");
+  EXPECT_EQ(nlohmann::json::parse(out[1])["input"]["name"], "Stra\\xDFe");
+}
+
+// Columns that are not inputs key the results to the network; an output can be run again
+// and gives itself back.
+TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   const auto in = dir.file("in.csv",
-                           "function,diameter\nflow-rate,3\xFF"
-                           "0\n");
-  const auto run = runInProcess({"batch", in.string(), "--json"});
-  EXPECT_EQ(run.status, 1) << run.err;
-  const auto out = lines(run.out);
-  ASSERT_EQ(out.size(), 1u);
-  const auto line = nlohmann::json::parse(out[0]);
-  EXPECT_EQ(line["input"]["diameter"], "3\uFFFD0");
-  EXPECT_NE(line["error"].get<std::string>().find("is not a number"), std::string::npos);
+                           "id,Function,DIAMETER,roughness,slope,notes\n"
+                           "MH-17,Flow-Rate,400,,3.5,\"by the school, east\"\n"
+                           "MH-18,diameter,,0.25,5,\n");
+  const auto first = dir.path("first.csv"), second = dir.path("second.csv");
+  ASSERT_EQ(runInProcess({"batch", in.string(), "-o", first.string()}).status, 1);
+  const auto rows = records(readFile(first));
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(
+      std::vector<std::string>(rows[0].begin(), rows[0].begin() + 6),
+      (std::vector<std::string>{"id", "Function", "DIAMETER", "roughness", "slope", "notes"}));
+  EXPECT_EQ(rows[1][0], "MH-17");
+  EXPECT_EQ(rows[1][5], "by the school, east");
+  EXPECT_EQ(rows[1][3], "0.5");  // the default the calculation used, shown in its empty cell
+  EXPECT_EQ(rows[1][column(rows[0], "out-flow")], "142.1");
+  EXPECT_EQ(rows[2][0], "MH-18");
+  EXPECT_EQ(rows[2][column(rows[0], "error")], "diameter needs a value in the flow column");
+
+  ASSERT_EQ(runInProcess({"batch", first.string(), "-o", second.string()}).status, 1);
+  EXPECT_EQ(readFile(second), readFile(first));
 }
 
-TEST_F(Batch, OutputOverTheInputIsRefused) {
-  const auto in = dir.file("in.csv", "function\nflow-rate\n");
-  const auto run = runInProcess({"batch", in.string(), "-o", in.string()});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(readFile(in), "function\nflow-rate\n");
+// A large mixed file: every function, formula and mode, refused rows and engine errors.
+std::string mixedRows(std::size_t count) {
+  const char* const shapes[] = {
+      "flow-rate,,,{d},,{s},{f},,",
+      "diameter,ms,,,,{s},{f},{q},",
+      "filling,,detailed,{d},,{s},,{q},",
+      "slope,,,{d},0.{r},,{f},{q},",
+      "roughness,,,{d},,{s},{f},{q},",
+      "critical-slope,,detailed,{d},,,{f},,{r}",
+      "flow-rate,,,{d}x,,,,,",
+      "volume,,,,,,,,",
+  };
+  std::string text = "function,formula,mode,diameter,roughness,slope,filling,flow,min-shear\n";
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string row = shapes[i % std::size(shapes)];
+    const auto put = [&](const std::string& key, const std::string& value) {
+      for (auto at = row.find(key); at != std::string::npos; at = row.find(key))
+        row.replace(at, key.size(), value);
+    };
+    put("{d}", std::to_string(150 + (i * 37) % 1800));
+    put("{s}", std::to_string(1 + (i * 7) % 40));
+    put("{f}", std::to_string(5 + (i * 11) % 95));
+    put("{q}", std::to_string(1 + (i * 13) % 900));
+    put("{r}", std::to_string(1 + i % 9));
+    text += row + "\n";
+  }
+  return text;
+}
+
+TEST_F(Batch, OutputIsTheSameByteForByteAtAnyNumberOfJobs) {
+  const auto in = dir.file("in.csv", mixedRows(6000));
+  for (const char* form : {"--delimiter=,", "--json"}) {
+    const auto one = runInProcess({"batch", in.string(), form, "--jobs", "1"});
+    const auto eight = runInProcess({"batch", in.string(), form, "--jobs", "8"});
+    EXPECT_EQ(one.status, 1) << form;
+    EXPECT_EQ(eight.status, 1) << form;
+    EXPECT_EQ(lines(one.out).size(), 6000u + (std::string(form) == "--json" ? 0 : 1));
+    EXPECT_TRUE(one.out == eight.out) << form;
+  }
+}
+
+TEST_F(Batch, EndsWithAOneLineSummary) {
+  const auto in = dir.file("in.csv", kMixed);
+  const auto run = runInProcess({"batch", in.string(), "-o", dir.path("out.csv").string()});
+  const auto err = lines(run.err);
+  ASSERT_EQ(err.size(), 1u) << run.err;
+  EXPECT_EQ(
+      err[0].rfind("ovra-calc: 9 rows: 2 with results, 7 with an error, 0 with warnings; ", 0), 0u)
+      << err[0];
+  EXPECT_EQ(err[0].substr(err[0].size() - 2), " s");
 }
 
 }  // namespace

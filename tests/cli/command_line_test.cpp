@@ -27,10 +27,10 @@ const UsageCase kUsageCases[] = {
     {"UnknownLanguage", {"--lang", "it", "flow-rate"}, "it"},
     {"RoughnessWithManning",
      {"roughness", "--formula", "ms"},
-     "does not offer roughness with formula ms"},
+     "roughness is not available with formula ms"},
     {"CriticalSlopeWithManning",
      {"critical-slope", "--formula", "ms"},
-     "does not offer critical-slope with formula ms"},
+     "critical-slope is not available with formula ms"},
     {"ViscosityInSimpleMode", {"flow-rate", "--viscosity", "1e-6"}, "no viscosity input"},
     {"ViscosityWithManning",
      {"diameter", "--formula", "ms", "--detailed", "--viscosity", "1e-6"},
@@ -51,6 +51,10 @@ const UsageCase kUsageCases[] = {
     {"EmptyNumber", {"flow-rate", "--slope", ""}, "'' is not a number"},
     {"HugeNumber", {"flow-rate", "--slope", "1e999"}, "too large"},
     {"SewerTypeBeyond16Bits", {"critical-slope", "--sewer-type", "70000"}, "whole number"},
+    {"SewerTypeOfNoKind",
+     {"critical-slope", "--sewer-type", "2"},
+     "sewer-type: '2' is not a sewage type (0 mixed, 1 foul)"},
+    {"BatchNoJobs", {"batch", "x.csv", "--jobs", "0"}, "--jobs"},
     {"BatchWithoutFile", {"batch"}, "input is required"},
     {"BatchTwoCharacterDelimiter", {"batch", "x.csv", "--delimiter", ";;"}, "one character"},
     {"BatchUnreadableFile", {"batch", "/nonexistent/x.csv"}, "cannot read /nonexistent/x.csv"},
@@ -97,11 +101,41 @@ TEST(CommandLine, CalculationErrorExitsOneWithTheWindowsMessage) {
   EXPECT_EQ(run.err, "ovra-calc: invalid value ; slope < 0.1 mm/m or > 480 mm/m\n");
 }
 
-TEST(CommandLine, HelpListsTheOptionsAndExitsZero) {
-  const auto run = runInProcess({"diameter", "--help"});
+// Each function's help lists the inputs some formula and mode of it takes, and no other.
+TEST(CommandLine, HelpListsOnlyTheOptionsTheFunctionTakes) {
+  struct Case {
+    const char* function;
+    std::vector<std::string> listed, absent;
+  };
+  const Case cases[] = {
+      {"flow-rate", {"--diameter", "--manning", "--viscosity"}, {"--flow", "--min-shear"}},
+      {"diameter", {"--flow", "--roughness", "--json"}, {"--diameter", "--sewer-type"}},
+      {"roughness", {"--flow", "--diameter"}, {"--roughness", "--manning"}},
+      {"critical-slope", {"--sewer-type", "--min-shear"}, {"--flow", "--slope", "--manning"}},
+  };
+  for (const Case& c : cases) {
+    const auto run = runInProcess({c.function, "--help"});
+    EXPECT_EQ(run.status, 0);
+    for (const std::string& option : c.listed)
+      EXPECT_NE(run.out.find(option + " "), std::string::npos) << c.function << " " << option;
+    for (const std::string& option : c.absent)
+      EXPECT_EQ(run.out.find(option + " "), std::string::npos) << c.function << " " << option;
+  }
+}
+
+TEST(CommandLine, NamesOfFunctionsFormulasAndModesTakeAnyCase) {
+  const auto lower = runInProcess({"diameter", "--formula", "ms", "--flow", "50", "--json"});
+  const auto mixed = runInProcess({"Diameter", "--formula", "MS", "--flow", "50", "--json"});
+  EXPECT_EQ(mixed.status, 0) << mixed.err;
+  EXPECT_EQ(mixed.out, lower.out);
+}
+
+TEST(CommandLine, VersionNamesTheBuildAndTheLibraries) {
+  const auto run = runInProcess({"--version"});
   EXPECT_EQ(run.status, 0);
-  for (const char* option : {"--formula", "--detailed", "--flow", "--min-shear", "--json"})
-    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  EXPECT_EQ(run.out.rfind("ovra-calc ", 0), 0u) << run.out;
+  for (const char* part : {" build)", "CLI11 ", "nlohmann-json ", "libcsv "})
+    EXPECT_NE(run.out.find(part), std::string::npos) << run.out;
 }
 
 TEST(Binary, ExitStatusesOfSuccessCalculationErrorAndUsageError) {
