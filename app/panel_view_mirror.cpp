@@ -4,11 +4,11 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "app/fitted_font.h"
 #include "app/panel_view.h"
 
 namespace ovra {
@@ -52,7 +52,15 @@ void PanelView::apply(const std::function<void(OvraCalculatorCtl&)>& events) {
 
 // Validate runs when the focus moves to another control of the window, not when the window
 // itself loses the focus or a context menu opens.
+// A click on an option's caption is a click on its button.
 bool PanelView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    for (const OptionCaption& pair : optionCaptions_)
+      if (watched == pair.caption && release->button() == Qt::LeftButton &&
+          pair.caption->rect().contains(release->position().toPoint()))
+        pair.button->click();  // does nothing while the button is disabled
+  }
   if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     const auto* found = std::find(inputs_.begin(), inputs_.end(), watched);
@@ -68,6 +76,8 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event) {
 void PanelView::mirror() {
   mirroring_ = true;
   for (const Binding& binding : bindings_) mirrorControl(binding);
+  mirrorCaptionStates();
+  fitCaptions();
   mirroring_ = false;
 }
 
@@ -94,14 +104,22 @@ void PanelView::mirrorControl(const Binding& binding) {
   }
 }
 
-// A caption too long for its label is drawn condensed rather than cut off.
+// The font is fitted to the caption once the whole panel is mirrored (fitCaptions).
 void PanelView::mirrorLabel(const Label& label, QLabel* widget) {
   const QString caption = QString::fromStdString(label.caption);
   if (widget->text() == caption && widget->font().bold() == label.bold) return;
   widget->setText(caption);
-  QFont font = widget->parentWidget()->font();
+  QFont font = widget->font();
   font.setBold(label.bold);
-  widget->setFont(fittedFont(font, caption, widget->size()));
+  widget->setFont(font);
+  captionsChanged_ = true;
+}
+
+// An option's caption looks as available as its button: drawn in the disabled text colour
+// when the button is disabled.
+void PanelView::mirrorCaptionStates() {
+  for (const OptionCaption& pair : optionCaptions_)
+    pair.caption->setEnabled(pair.button->isEnabled());
 }
 
 void PanelView::mirrorOption(const OptionButton& option, QRadioButton* widget) {
@@ -123,10 +141,9 @@ void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
   widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
 }
 
-// Compared with what the model last said rather than with the widget, so that the user's
-// own notes in the messages box stay until the model writes it again.
+// The box is read-only for the user (see createTextBox), whatever the model's box says: it
+// shows what the runs wrote, and the user may select and copy it.
 void PanelView::mirrorMessages(const TextBox& box, QPlainTextEdit* widget) {
-  widget->setReadOnly(box.readOnly);
   if (box.text() == messagesShown_) return;
   messagesShown_ = box.text();
   const QSignalBlocker block(widget);

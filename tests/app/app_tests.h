@@ -8,5 +8,6 @@ int runWindowShapeTests(int argc, char** argv);
 int runWindowLanguageTests(int argc, char** argv);
 int runPaneWindowTests(int argc, char** argv);
 int runRatingTableWindowTests(int argc, char** argv);
+int runWindowLabelFitTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -19,7 +19,8 @@ constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"shape", ovra::uitest::runWindowShapeTests},
                              {"german", ovra::uitest::runWindowLanguageTests},
                              {"pane", ovra::uitest::runPaneWindowTests},
-                             {"rating", ovra::uitest::runRatingTableWindowTests}};
+                             {"rating", ovra::uitest::runRatingTableWindowTests},
+                             {"labelfit", ovra::uitest::runWindowLabelFitTests}};
 
 }  // namespace
 
