@@ -71,6 +71,7 @@ class PanelView : public QWidget {
   void mirrorLabel(const Label& label, QLabel* widget);
   static void mirrorOption(const OptionButton& option, QRadioButton* widget);
   static void mirrorLine(const TextBox& box, QLineEdit* widget);
+  void mirrorToolTip(const TextBox& box, QLineEdit* widget) const;
   void mirrorMessages(const TextBox& box, QPlainTextEdit* widget);
   void mirrorCaptionStates();
 

@@ -7,9 +7,12 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "app/panel_view.h"
+#include "panel/input_hints.h"
 
 namespace ovra {
 namespace {
@@ -33,6 +36,17 @@ void replaceKeepingCursor(QLineEdit* box, const QString& text) {
     box->setSelection(selectionStart, selectionLength);
   else
     box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+}
+
+// True when the box's whole text is visible between its frame and its margins.
+bool numberFits(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  const QMargins margins = box->textMargins();
+  constexpr int kInnerMargin = 2;  // QLineEdit's own gap on each side of its text
+  const int width = room.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= width;
 }
 
 }  // namespace
@@ -96,7 +110,9 @@ void PanelView::mirrorControl(const Binding& binding) {
     case ControlKind::TextBox: {
       const auto& box = static_cast<const TextBox&>(control);
       if (box.multiLine) return mirrorMessages(box, static_cast<QPlainTextEdit*>(widget));
-      return mirrorLine(box, static_cast<QLineEdit*>(widget));
+      auto* line = static_cast<QLineEdit*>(widget);
+      mirrorLine(box, line);
+      return mirrorToolTip(box, line);
     }
     case ControlKind::Frame:
     case ControlKind::Shape:
@@ -139,6 +155,15 @@ void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
   if (widget->hasFocus()) return replaceKeepingCursor(widget, text);
   widget->setText(text);
   widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
+}
+
+// An input box tells what it accepts; an output box whose number is wider than the box
+// shows the whole number.
+void PanelView::mirrorToolTip(const TextBox& box, QLineEdit* widget) const {
+  QString tip;
+  if (box.name == "txtInput") tip = QString::fromStdString(inputHint(model_, box.index));
+  if (box.name == "txtOutput" && !numberFits(widget)) tip = widget->text();
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
 // The box is read-only for the user (see createTextBox), whatever the model's box says: it

@@ -4,6 +4,7 @@
 #include "texts/menu_texts.h"
 #include "texts/named_text.h"
 #include "texts/pane_texts.h"
+#include "texts/panel_hint_texts.h"
 #include "texts/runtime_error_texts.h"
 
 namespace ovra {
@@ -16,6 +17,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"window start options", launchTexts()},
       {"section, curves and rating table", paneTexts()},
       {"batch", batchTexts()},
+      {"panel hints", panelHintTexts()},
   };
   return kAreas;
 }

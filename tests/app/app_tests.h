@@ -9,5 +9,6 @@ int runWindowLanguageTests(int argc, char** argv);
 int runPaneWindowTests(int argc, char** argv);
 int runRatingTableWindowTests(int argc, char** argv);
 int runWindowLabelFitTests(int argc, char** argv);
+int runWindowControlsTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -20,7 +20,8 @@ constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"german", ovra::uitest::runWindowLanguageTests},
                              {"pane", ovra::uitest::runPaneWindowTests},
                              {"rating", ovra::uitest::runRatingTableWindowTests},
-                             {"labelfit", ovra::uitest::runWindowLabelFitTests}};
+                             {"labelfit", ovra::uitest::runWindowLabelFitTests},
+                             {"controls", ovra::uitest::runWindowControlsTests}};
 
 }  // namespace
 
