@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTest>
 #include <optional>
 
@@ -107,6 +108,20 @@ class WindowControlsTest : public QObject {
     calc->pressEnter(0);
     QVERIFY(!flowRate->text().isEmpty());
     QCOMPARE(flowRate->toolTip(), flowRate->text());
+  }
+
+  // The menu of the desktop names and describes the program in each display language.
+  void theDesktopEntryNamesTheProgramInEveryLanguage() {
+    QFile file(QStringLiteral(OVRA_SOURCE_DIR "/app/ovra-calculator.desktop"));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entry = QString::fromUtf8(file.readAll());
+    for (const auto& language : kLanguages) {
+      if (language.language == kFallbackLanguage) continue;
+      const QString iso =
+          QString::fromUtf8(language.iso639.data(), qsizetype(language.iso639.size()));
+      for (const char* key : {"Name", "Comment"})
+        QVERIFY2(entry.contains(QString("\n%1[%2]=").arg(key, iso)), qPrintable(iso + " " + key));
+    }
   }
 
  private:

@@ -95,7 +95,7 @@ TEST(Comments, OpenWithTheBlocksWarningOrRecommendationWord) {
   const Words words[] = {
       {5, "VAROVÁNÍ: ", "DOPORUČENÍ: "},           {7, "WARNUNG: ", "EMPFEHLUNG: "},
       {9, "WARNING: ", "RECOMMENDATION: "},        {10, "ADVERTENCIA: ", "RECOMENDACIÓN: "},
-      {12, "AVERTISSEMENT: ", "RECOMMANDATION: "}, {19, "WAARSCHUWING: ", "AANBEVELING: "},
+      {12, "AVERTISSEMENT\u00A0: ", "RECOMMANDATION\u00A0: "}, {19, "WAARSCHUWING: ", "AANBEVELING: "},
       {21, "OSTRZEŻENIE: ", "ZALECENIE: "}};
   for (const auto& w : words) {
     for (std::int32_t id = 201; id <= 206; ++id)
