@@ -72,6 +72,7 @@ class PanelView : public QWidget {
   static void mirrorOption(const OptionButton& option, QRadioButton* widget);
   static void mirrorLine(const TextBox& box, QLineEdit* widget);
   void mirrorToolTip(const TextBox& box, QLineEdit* widget) const;
+  static void showMark(QLineEdit* widget, bool marked);
   void mirrorMessages(const TextBox& box, QPlainTextEdit* widget);
   void mirrorCaptionStates();
 

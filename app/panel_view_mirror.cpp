@@ -157,13 +157,34 @@ void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
   widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
 }
 
-// An input box tells what it accepts; an output box whose number is wider than the box
-// shows the whole number.
+// An input box tells what it accepts, or, while it is the box at fault in the last failed
+// run, is tinted and tells the run's message. An output box whose number is wider than the
+// box shows the whole number.
 void PanelView::mirrorToolTip(const TextBox& box, QLineEdit* widget) const {
   QString tip;
-  if (box.name == "txtInput") tip = QString::fromStdString(inputHint(model_, box.index));
+  if (box.name == "txtInput") {
+    const bool marked = box.index == model_.markedInputRow();
+    tip = QString::fromStdString(marked ? model_.markedMessage() : inputHint(model_, box.index));
+    if (widget->property("marked").toBool() != marked) showMark(widget, marked);
+  }
   if (box.name == "txtOutput" && !numberFits(widget)) tip = widget->text();
   if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+// The mark is the box's base colour tinted towards the palette's highlight, as a selection
+// is tinted, so that it reads in any colour scheme.
+void PanelView::showMark(QLineEdit* widget, bool marked) {
+  constexpr double kTint = 0.35;  // share of the highlight colour
+  widget->setProperty("marked", marked);
+  if (!marked) return widget->setPalette(QPalette());  // inherit the panel's palette again
+  QPalette palette = widget->palette();
+  const QColor base = palette.color(QPalette::Base);
+  const QColor highlight = palette.color(QPalette::Highlight);
+  auto mix = [&](int from, int to) { return int(from + (to - from) * kTint); };
+  palette.setColor(QPalette::Base,
+                   QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
+                          mix(base.blue(), highlight.blue())));
+  widget->setPalette(palette);
 }
 
 // The box is read-only for the user (see createTextBox), whatever the model's box says: it

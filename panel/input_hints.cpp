@@ -1,63 +1,71 @@
 #include "panel/input_hints.h"
 
+#include "engine/engine_limits.h"
 #include "texts/panel_hint_texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr int kCriticalSlopeFunction = 5;
-
-// Accepted values in display units, as the engine's range checks have them.
-struct Range {
-  double lowest;
-  double highest;
-  const char* unit;
-};
-constexpr Range kDiameter{50, 8000, "mm"};
-constexpr Range kCriticalSlopeDiameter{100, 1000, "mm"};  // the roughness correction's table
-constexpr Range kRoughness{0.01, 300, "mm"};
-constexpr Range kCoeffManning{70, 90, "m^(1/3)/s"};
-constexpr Range kSlope{0.1, 480, "mm/m"};
-constexpr Range kFilling{0.5, 100, "%"};
-constexpr Range kMinimumShearStress{1, 3, "N/m²"};
-
-std::string rangeText(const Range& range, const NumberLocale& locale) {
-  return formatText(text(PanelHintText::Range), {generalText(range.lowest, locale),
-                                                 generalText(range.highest, locale), range.unit});
+// A range in engine units shown in the box's display units.
+AcceptedRange inDisplayUnits(Field field, double lowest, double highest) {
+  const double factor = fieldSpec(field).factor;
+  return {lowest * factor, highest * factor};
 }
 
-int chosenFunction(const OvraCalculatorCtl& panel) {
-  for (int i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
-    if (panel.optFunct(i).value) return i;
-  return 0;
-}
+std::string unitOf(Field field) { return std::string(fieldSpec(field).unit); }
 
 }  // namespace
 
+std::optional<AcceptedRange> acceptedRange(Field field, Function function) {
+  switch (field) {
+    case Field::Diameter:
+      if (function == Function::CriticalSlope)
+        return inDisplayUnits(field, kMinCriticalSlopeDiameter, kMaxCriticalSlopeDiameter);
+      return inDisplayUnits(field, kMinDiameter, kMaxDiameter);
+    case Field::Roughness:
+      return inDisplayUnits(field, kMinRoughness, kMaxRoughness);
+    case Field::Manning:
+      return inDisplayUnits(field, kMinCoeffManning, kMaxCoeffManning);
+    case Field::Slope:
+      return inDisplayUnits(field, kMinSlope, kMaxSlope);
+    case Field::Filling:
+      return inDisplayUnits(field, kMinFilling, 1);
+    case Field::MinimumShearStress:
+      return inDisplayUnits(field, kMinShearStress, kMaxShearStress);
+    default:
+      return std::nullopt;
+  }
+}
+
+bool isAccepted(Field field, Function function, double value) {
+  if (const auto range = acceptedRange(field, function))
+    return value >= range->lowest && value <= range->highest;
+  if (field == Field::Viscosity || field == Field::FlowRate) return value > 0;
+  return true;
+}
+
+Function chosenFunction(const OvraCalculatorCtl& panel) {
+  for (const Function function : kAllFunctions)
+    if (panel.optFunct(code(function)).value) return function;
+  return Function::FlowRate;
+}
+
 std::string inputHint(const OvraCalculatorCtl& panel, int row) {
   const NumberLocale& locale = panel.locale();
-  switch (panel.txtInput(row).fieldId) {
-    case 2:
-      return rangeText(
-          chosenFunction(panel) == kCriticalSlopeFunction ? kCriticalSlopeDiameter : kDiameter,
-          locale);
-    case 3:
-      return rangeText(kRoughness, locale);
-    case 4:
-      return rangeText(kCoeffManning, locale);
-    case 5:
-      return rangeText(kSlope, locale);
-    case 6:
-      return rangeText(kFilling, locale);
-    case 7: {
+  const std::optional<Field> field = inputField(panel.txtInput(row).fieldId);
+  if (!field) return {};
+  if (const auto range = acceptedRange(*field, chosenFunction(panel)))
+    return formatText(text(PanelHintText::Range),
+                      {generalText(range->lowest, locale), generalText(range->highest, locale),
+                       unitOf(*field)});
+  switch (*field) {
+    case Field::Viscosity: {
       static const double kDefaultViscosity = OvraCalculatorCls().KinematicViscosity();
       return formatText(text(PanelHintText::Viscosity), {generalText(kDefaultViscosity, locale)});
     }
-    case 9:
-      return formatText(text(PanelHintText::Positive), {"l/s"});
-    case 17:
-      return rangeText(kMinimumShearStress, locale);
-    case 18:
+    case Field::FlowRate:
+      return formatText(text(PanelHintText::Positive), {unitOf(*field)});
+    case Field::SewageType:
       return std::string(text(PanelHintText::SewageType));
     default:
       return {};

@@ -21,7 +21,7 @@ double toDisplay(double engineValue, double factor) {
 }  // namespace
 
 double OvraCalculatorCtl::typedNumber(Field field) const {
-  return textToDouble(GetInputFieldValue(field), locale_);
+  return readNumber(field);
 }
 
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {

@@ -5,6 +5,7 @@
 #include "texts/named_text.h"
 #include "texts/pane_texts.h"
 #include "texts/panel_hint_texts.h"
+#include "texts/panel_message_texts.h"
 #include "texts/runtime_error_texts.h"
 
 namespace ovra {
@@ -18,6 +19,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"section, curves and rating table", paneTexts()},
       {"batch", batchTexts()},
       {"panel hints", panelHintTexts()},
+      {"panel messages", panelMessageTexts()},
   };
   return kAreas;
 }

@@ -110,6 +110,43 @@ class WindowControlsTest : public QObject {
     QCOMPARE(flowRate->toolTip(), flowRate->text());
   }
 
+  // The box at fault is tinted and tells the run's message until it is edited.
+  void theBoxAtFaultIsMarkedUntilItIsEdited() {
+    QLineEdit* filling = calc->input(3);
+    const QColor plain = filling->palette().color(QPalette::Base);
+    calc->type(3, "0");
+    calc->pressEnter(3);
+    const QString message = calc->messages()->toPlainText();
+    QVERIFY(message.startsWith(QString::fromStdString(getText(38))));
+    QVERIFY(filling->property("marked").toBool());
+    QCOMPARE(filling->toolTip(), message);
+    QVERIFY(filling->palette().color(QPalette::Base) != plain);
+    QVERIFY(!calc->input(0)->property("marked").toBool());
+    QCOMPARE(calc->input(0)->palette().color(QPalette::Base), plain);
+
+    calc->type(0, "400");  // another box: the mark stays
+    QVERIFY(filling->property("marked").toBool());
+    calc->type(3, "50");
+    QVERIFY(!filling->property("marked").toBool());
+    QCOMPARE(filling->palette().color(QPalette::Base), plain);
+    QCOMPARE(filling->toolTip(), QString("Accepted: 0.5 to 100 %"));
+  }
+
+  // An engine error marks the box of its quantity; a range check on the flow marks none.
+  void anEngineErrorMarksTheBoxOfItsQuantity() {
+    calc->type(2, "500");
+    calc->pressEnter(2);
+    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(106)));
+    QVERIFY(calc->input(2)->property("marked").toBool());
+    calc->click("optMode_1");
+    calc->type(2, "5");
+    calc->type(4, "1");  // a viscosity far too high: the Reynolds number is out of range
+    calc->pressEnter(4);
+    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(109)));
+    for (int row = 0; row < OvraCalculatorCtl::kInputRows; ++row)
+      QVERIFY(!calc->input(row)->property("marked").toBool());
+  }
+
   // The menu of the desktop names and describes the program in each display language.
   void theDesktopEntryNamesTheProgramInEveryLanguage() {
     QFile file(QStringLiteral(OVRA_SOURCE_DIR "/app/ovra-calculator.desktop"));
