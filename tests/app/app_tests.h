@@ -10,5 +10,6 @@ int runPaneWindowTests(int argc, char** argv);
 int runRatingTableWindowTests(int argc, char** argv);
 int runWindowLabelFitTests(int argc, char** argv);
 int runWindowControlsTests(int argc, char** argv);
+int runWindowNoEnglishTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -21,7 +21,8 @@ constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"pane", ovra::uitest::runPaneWindowTests},
                              {"rating", ovra::uitest::runRatingTableWindowTests},
                              {"labelfit", ovra::uitest::runWindowLabelFitTests},
-                             {"controls", ovra::uitest::runWindowControlsTests}};
+                             {"controls", ovra::uitest::runWindowControlsTests},
+                             {"noenglish", ovra::uitest::runWindowNoEnglishTests}};
 
 }  // namespace
 
