@@ -2,7 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
-#include <cmath>
+#include <algorithm>
+#include <iterator>
 
 namespace ovra {
 namespace {

@@ -64,9 +64,9 @@ void PanelView::apply(const std::function<void(OvraCalculatorCtl&)>& events) {
   forward([this, &events] { events(model_); });
 }
 
-// Validate runs when the focus moves to another control of the window, not when the window
-// itself loses the focus or a context menu opens.
-// A click on an option's caption is a click on its button.
+// A click on an option's caption is a click on its button. Validate runs when the focus
+// moves to another control of the window, not when the window itself loses the focus or a
+// context menu opens.
 bool PanelView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     const auto* release = static_cast<QMouseEvent*>(event);
