@@ -161,7 +161,7 @@ class OvraCalculatorCtl {
   void writeInput(Field field, double engineValue);
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
-  void storeSolved(Field field, double found);  // rounded to the places the box shows
+  void storeSolved(Field field, double found);         // rounded to the places the box shows
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
   std::string failureMessage(const CalcError& error);  // and marks the box at fault

@@ -55,9 +55,9 @@ std::string inputHint(const OvraCalculatorCtl& panel, int row) {
   const std::optional<Field> field = inputField(panel.txtInput(row).fieldId);
   if (!field) return {};
   if (const auto range = acceptedRange(*field, chosenFunction(panel)))
-    return formatText(text(PanelHintText::Range),
-                      {generalText(range->lowest, locale), generalText(range->highest, locale),
-                       unitOf(*field)});
+    return formatText(
+        text(PanelHintText::Range),
+        {generalText(range->lowest, locale), generalText(range->highest, locale), unitOf(*field)});
   switch (*field) {
     case Field::Viscosity: {
       static const double kDefaultViscosity = OvraCalculatorCls().KinematicViscosity();

@@ -108,9 +108,9 @@ std::string OvraCalculatorCtl::conversionMessage(const CalcError& error) const {
     return withHint(formatText(text(PanelMessageText::TooLarge), {caption, typed}), hint);
   const std::string example = generalText(kExampleNumber, locale_);
   if (isBlank(typed))
-    return withHint(formatText(text(PanelMessageText::Empty),
-                               {caption, example, locale_.decimalSeparator}),
-                    hint);
+    return withHint(
+        formatText(text(PanelMessageText::Empty), {caption, example, locale_.decimalSeparator}),
+        hint);
   return withHint(formatText(text(PanelMessageText::NotANumber),
                              {caption, typed, example, locale_.decimalSeparator}),
                   hint);
@@ -135,10 +135,10 @@ std::string OvraCalculatorCtl::arithmeticMessage(const CalcError& error) const {
   const GivenValue* culprit = arithmeticCulprit();
   if (culprit == nullptr)
     return formatText(text(PanelMessageText::UnexplainedFault), {error.what()});
-  return withHint(formatText(text(PanelMessageText::ValueLeadsToFault),
-                             {rowCaption(culprit->field), generalText(culprit->value, locale_),
-                              error.what()}),
-                  rowHint(culprit->field));
+  return withHint(
+      formatText(text(PanelMessageText::ValueLeadsToFault),
+                 {rowCaption(culprit->field), generalText(culprit->value, locale_), error.what()}),
+      rowHint(culprit->field));
 }
 
 }  // namespace ovra

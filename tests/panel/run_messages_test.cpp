@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "engine/engine_limits.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_test_support.h"
 #include "texts/texts.h"
@@ -12,64 +14,92 @@
 namespace ovra {
 namespace {
 
+using enum Field;
+constexpr auto kFlowRateFn = Function::FlowRate;
+constexpr auto kDiameterFn = Function::Diameter;
+constexpr auto kFillingFn = Function::Filling;
+constexpr auto kSlopeFn = Function::Slope;
+constexpr auto kRoughnessFn = Function::Roughness;
+constexpr auto kCriticalSlopeFn = Function::CriticalSlope;
+constexpr auto kPC = Formula::PrandtlColebrook;
+constexpr auto kMS = Formula::ManningStrickler;
+constexpr auto kSimple = Mode::Simple;
+constexpr auto kDetailed = Mode::Detailed;
+
 struct Case {
   const char* name;
-  int function;
-  int formula;
-  int mode;
-  int fieldId;  // the box typed into
+  Function function;
+  Formula formula;
+  Mode mode;
+  Field typedInto;
   const char* typed;
   const char* message;  // after the box's caption; "" for an engine error's own text
   int engineText;       // the catalogue text of an engine error, else 0
-  int markedField;      // the field whose box is marked, 0 for none
+  std::optional<Field> marked;
 };
 
 constexpr const char* kExpected =
     " Expected: a number such as 1.5, with \".\" as the decimal mark.";
+constexpr const char* kZeroDivides =
+    " the value 0 leads to \"Division by zero\" in the calculation.";
 
 // The English messages, the en-US regional format.
 const Case kCases[] = {
     // Conversions, one kind after another, across the functions.
-    {"empty diameter, flow rate", 0, 0, 0, 2, "", " the box is empty.", 0, 2},
-    {"letters for the flow rate, diameter", 1, 0, 0, 9, "abc", " \"abc\" is not a number.", 0, 9},
-    {"a unit after the diameter, filling ratio", 2, 0, 0, 2, "300mm", " \"300mm\" is not a number.",
-     0, 2},
-    {"a decimal comma in en-US, slope", 3, 0, 1, 6, "1,5", " \"1,5\" is not a number.", 0, 6},
-    {"blank viscosity, roughness", 4, 0, 1, 7, "  ", " the box is empty.", 0, 7},
-    {"letters for the minimum shear stress, critical slope", 5, 0, 1, 17, "one",
-     " \"one\" is not a number.", 0, 17},
-    {"a number beyond any double, flow rate", 0, 0, 0, 5, "1E999",
-     " \"1E999\" is too large a number to calculate with.", 0, 5},
-    {"Manning-Strickler coefficient as words", 0, 1, 0, 4, "ninety", " \"ninety\" is not a number.",
-     0, 4},
-    {"sewer type as a word", 5, 0, 1, 18, "foul", " \"foul\" is not a number.", 0, 18},
-    {"sewer type beyond 16 bits", 5, 0, 1, 18, "40000",
-     " \"40000\" lies outside the whole numbers from -32768 to 32767.", 0, 18},
+    {"empty diameter, flow rate", kFlowRateFn, kPC, kSimple, Diameter, "", " the box is empty.", 0,
+     Diameter},
+    {"letters for the flow rate, diameter", kDiameterFn, kPC, kSimple, FlowRate, "abc",
+     " \"abc\" is not a number.", 0, FlowRate},
+    {"a unit after the diameter, filling ratio", kFillingFn, kPC, kSimple, Diameter, "300mm",
+     " \"300mm\" is not a number.", 0, Diameter},
+    {"a decimal comma in en-US, slope", kSlopeFn, kPC, kDetailed, Filling, "1,5",
+     " \"1,5\" is not a number.", 0, Filling},
+    {"blank viscosity, roughness", kRoughnessFn, kPC, kDetailed, Viscosity, "  ",
+     " the box is empty.", 0, Viscosity},
+    {"letters for the minimum shear stress, critical slope", kCriticalSlopeFn, kPC, kDetailed,
+     MinimumShearStress, "one", " \"one\" is not a number.", 0, MinimumShearStress},
+    {"a number beyond any double, flow rate", kFlowRateFn, kPC, kSimple, Slope, "1E999",
+     " \"1E999\" is too large a number to calculate with.", 0, Slope},
+    {"Manning-Strickler coefficient as words", kFlowRateFn, kMS, kSimple, Manning, "ninety",
+     " \"ninety\" is not a number.", 0, Manning},
+    {"sewer type as a word", kCriticalSlopeFn, kPC, kDetailed, SewageType, "foul",
+     " \"foul\" is not a number.", 0, SewageType},
+    {"sewer type beyond 16 bits", kCriticalSlopeFn, kPC, kDetailed, SewageType, "40000",
+     " \"40000\" lies outside the whole numbers from -32768 to 32767.", 0, SewageType},
     // Arithmetic faults: the given value that leads to them.
-    {"filling ratio 0, flow rate", 0, 0, 0, 6, "0",
-     " the value 0 leads to \"Division by zero\" in the calculation.", 0, 6},
-    {"slope 0, diameter", 1, 0, 0, 5, "0",
-     " the value 0 leads to \"Division by zero\" in the calculation.", 0, 5},
-    {"negative roughness, filling ratio", 2, 0, 0, 3, "-0.5",
-     " the value -0.5 leads to \"Invalid procedure call or argument\" in the calculation.", 0, 3},
-    {"negative viscosity, roughness", 4, 0, 1, 7, "-1",
-     " the value -1 leads to \"Invalid procedure call or argument\" in the calculation.", 0, 7},
-    {"diameter 0, slope", 3, 0, 0, 2, "0",
-     " the value 0 leads to \"Division by zero\" in the calculation.", 0, 2},
-    {"Manning-Strickler coefficient 0, diameter", 1, 1, 0, 4, "0",
-     " the value 0 leads to \"Overflow\" in the calculation.", 0, 4},
+    {"filling ratio 0, flow rate", kFlowRateFn, kPC, kSimple, Filling, "0", kZeroDivides, 0,
+     Filling},
+    {"slope 0, diameter", kDiameterFn, kPC, kSimple, Slope, "0", kZeroDivides, 0, Slope},
+    {"negative roughness, filling ratio", kFillingFn, kPC, kSimple, Roughness, "-0.5",
+     " the value -0.5 leads to \"Invalid procedure call or argument\" in the calculation.", 0,
+     Roughness},
+    {"negative viscosity, roughness", kRoughnessFn, kPC, kDetailed, Viscosity, "-1",
+     " the value -1 leads to \"Invalid procedure call or argument\" in the calculation.", 0,
+     Viscosity},
+    {"diameter 0, slope", kSlopeFn, kPC, kSimple, Diameter, "0", kZeroDivides, 0, Diameter},
+    {"Manning-Strickler coefficient 0, diameter", kDiameterFn, kMS, kSimple, Manning, "0",
+     " the value 0 leads to \"Overflow\" in the calculation.", 0, Manning},
     // Engine errors keep their texts and mark the box of their quantity.
-    {"diameter too small", 0, 0, 0, 2, "20", "", 102, 2},
-    {"roughness too large", 0, 0, 0, 3, "400", "", 103, 3},
-    {"roughness too large for the diameter", 0, 0, 0, 3, "50", "", 105, 3},
-    {"Manning-Strickler coefficient too small", 0, 1, 0, 4, "50", "", 104, 4},
-    {"slope too steep", 2, 0, 0, 5, "500", "", 106, 5},
-    {"filling ratio above 100 %", 0, 0, 0, 6, "150", "", 107, 6},
-    {"filling ratio below 0.5 %", 0, 0, 0, 6, "0.1", "", 108, 6},
-    {"minimum shear stress above 3", 5, 0, 1, 17, "5", "", 124, 17},
-    {"diameter outside the critical-slope table", 5, 0, 1, 2, "1500", "", 127, 2},
-    {"Reynolds number out of range marks nothing", 0, 0, 1, 7, "1", "", 109, 0},
-    {"no filling ratio carries the flow marks nothing", 2, 0, 0, 9, "5000", "", 117, 0},
+    {"diameter too small", kFlowRateFn, kPC, kSimple, Diameter, "20", "", kErrDiameter, Diameter},
+    {"roughness too large", kFlowRateFn, kPC, kSimple, Roughness, "400", "", kErrRoughness,
+     Roughness},
+    {"roughness too large for the diameter", kFlowRateFn, kPC, kSimple, Roughness, "50", "",
+     kErrRelRoughness, Roughness},
+    {"Manning-Strickler coefficient too small", kFlowRateFn, kMS, kSimple, Manning, "50", "",
+     kErrCoeffManning, Manning},
+    {"slope too steep", kFillingFn, kPC, kSimple, Slope, "500", "", kErrSlope, Slope},
+    {"filling ratio above 100 %", kFlowRateFn, kPC, kSimple, Filling, "150", "", kErrFillingRange,
+     Filling},
+    {"filling ratio below 0.5 %", kFlowRateFn, kPC, kSimple, Filling, "0.1", "", kErrLowFilling,
+     Filling},
+    {"minimum shear stress above 3", kCriticalSlopeFn, kPC, kDetailed, MinimumShearStress, "5", "",
+     kErrShearStress, MinimumShearStress},
+    {"diameter outside the critical-slope table", kCriticalSlopeFn, kPC, kDetailed, Diameter,
+     "1500", "", kErrCriticalSlopeDiameter, Diameter},
+    {"Reynolds number out of range marks nothing", kFlowRateFn, kPC, kDetailed, Viscosity, "1", "",
+     kErrReynolds, std::nullopt},
+    {"no filling ratio carries the flow marks nothing", kFillingFn, kPC, kSimple, FlowRate, "5000",
+     "", kErrFillingTooHigh, std::nullopt},
 };
 
 class RunMessages : public ::testing::TestWithParam<Case> {};
@@ -77,7 +107,7 @@ class RunMessages : public ::testing::TestWithParam<Case> {};
 // The options of a case, chosen from detailed mode so that every function can be reached.
 void choose(OvraCalculatorCtl& panel, const Case& c) {
   panel.Initialize();
-  panel.optMode_Click(1);
+  panel.optMode_Click(Mode::Detailed);
   panel.optFormula_Click(c.formula);
   panel.optFunct_Click(c.function);
   panel.optMode_Click(c.mode);
@@ -87,7 +117,7 @@ TEST_P(RunMessages, NameTheBoxAndMarkIt) {
   const Case& c = GetParam();
   OvraCalculatorCtl panel;
   choose(panel, c);
-  typeField(panel, c.fieldId, c.typed);
+  typeField(panel, c.typedInto, c.typed);
   pressEnter(panel);
   ASSERT_TRUE(panel.lastRunFailed());
   const std::string& shown = panel.tMessages().text();
@@ -95,21 +125,21 @@ TEST_P(RunMessages, NameTheBoxAndMarkIt) {
     EXPECT_EQ(shown, getText(c.engineText));
   } else {
     int row = 0;
-    while (panel.txtInput(row).fieldId != c.fieldId) ++row;
+    while (panel.txtInput(row).fieldId != fieldId(c.typedInto)) ++row;
     const std::string caption = panel.lblInput(row).caption;
     const bool conversion = std::string(c.message).find("leads to") == std::string::npos;
-    const bool number = conversion && c.fieldId != 18 &&
+    const bool number = conversion && c.typedInto != SewageType &&
                         std::string(c.message).find("too large") == std::string::npos;
     EXPECT_EQ(shown.substr(0, caption.size() + std::string(c.message).size() +
                                   (number ? std::string(kExpected).size() : 0)),
               caption + c.message + (number ? kExpected : ""));
   }
   const int marked = panel.markedInputRow();
-  if (c.markedField == 0) {
+  if (!c.marked) {
     EXPECT_EQ(marked, -1);
   } else {
     ASSERT_GE(marked, 0);
-    EXPECT_EQ(panel.txtInput(marked).fieldId, c.markedField);
+    EXPECT_EQ(panel.txtInput(marked).fieldId, fieldId(*c.marked));
     EXPECT_EQ(panel.markedMessage(), shown);
   }
 }
@@ -126,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfBadInput, RunMessages, ::testing::ValuesIn(k
 TEST(RunMessage, ShowsTheRangeOfTheBoxAfterwards) {
   OvraCalculatorCtl panel;
   panel.Initialize();
-  typeField(panel, 2, "abc");
+  typeField(panel, Diameter, "abc");
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
             "Inside diameter (mm): \"abc\" is not a number. Expected: a number such as 1.5, with "
@@ -137,7 +167,7 @@ TEST(RunMessage, ShowsTheRangeOfTheBoxAfterwards) {
 TEST(RunMessage, GivesTheExampleInTheRegionalFormat) {
   OvraCalculatorCtl panel(NumberLocale::deDE());
   panel.Initialize();
-  typeField(panel, 6, "1.5");
+  typeField(panel, Filling, "1.5");
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
             "Filling ratio h/D (%): \"1.5\" is not a number. Expected: a number such as 1,5, with "
@@ -147,9 +177,9 @@ TEST(RunMessage, GivesTheExampleInTheRegionalFormat) {
 TEST(RunMessage, AFaultNoGivenValueExplainsNamesNoBox) {
   OvraCalculatorCtl panel;
   panel.Initialize();
-  panel.optMode_Click(1);
-  panel.optFunct_Click(1);
-  typeField(panel, 7, "1E300");  // an enormous viscosity overflows, but it is positive
+  panel.optMode_Click(Mode::Detailed);
+  panel.optFunct_Click(Function::Diameter);
+  typeField(panel, Viscosity, "1E300");  // an enormous viscosity overflows, but it is positive
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
             "The calculation failed with \"Overflow\"; no single given value can be named as its "
@@ -162,26 +192,26 @@ TEST(RunMessage, AFaultNoGivenValueExplainsNamesNoBox) {
 TEST(MarkedBox, StaysUntilItsBoxIsEdited) {
   OvraCalculatorCtl panel;
   panel.Initialize();
-  typeField(panel, 6, "0");
+  typeField(panel, Filling, "0");
   pressEnter(panel);
   ASSERT_EQ(panel.markedInputRow(), 3);
-  typeField(panel, 2, "400");
+  typeField(panel, Diameter, "400");
   EXPECT_EQ(panel.markedInputRow(), 3);
   EXPECT_FALSE(panel.markedMessage().empty());
-  typeField(panel, 6, "5");
+  typeField(panel, Filling, "5");
   EXPECT_EQ(panel.markedInputRow(), -1);
   EXPECT_EQ(panel.markedMessage(), "");
 
-  typeField(panel, 6, "0");
+  typeField(panel, Filling, "0");
   pressEnter(panel);
   ASSERT_EQ(panel.markedInputRow(), 3);
-  panel.optMode_Click(1);  // a layout and a run: the filling ratio 0 still fails
+  panel.optMode_Click(Mode::Detailed);  // a layout and a run: the filling ratio 0 still fails
   EXPECT_EQ(panel.markedInputRow(), 3);
   // In the filling-ratio function the layout cannot compute the flow rate from a filling
   // ratio of 0, so the flow-rate box starts empty and is marked instead.
-  panel.optFunct_Click(2);
-  EXPECT_EQ(panel.txtInput(panel.markedInputRow()).fieldId, 9);
-  typeField(panel, 9, "50");
+  panel.optFunct_Click(Function::Filling);
+  EXPECT_EQ(panel.txtInput(panel.markedInputRow()).fieldId, fieldId(FlowRate));
+  typeField(panel, FlowRate, "50");
   pressEnter(panel);
   EXPECT_FALSE(panel.lastRunFailed());
   EXPECT_EQ(panel.markedInputRow(), -1);
@@ -191,11 +221,11 @@ TEST(MarkedBox, StaysUntilItsBoxIsEdited) {
 TEST(MarkedBox, IsCopiedWithThePanel) {
   OvraCalculatorCtl panel;
   panel.Initialize();
-  typeField(panel, 2, "20");
+  typeField(panel, Diameter, "20");
   pressEnter(panel);
   const OvraCalculatorCtl copy(panel);
   EXPECT_EQ(copy.markedInputRow(), 0);
-  EXPECT_EQ(copy.markedMessage(), getText(102));
+  EXPECT_EQ(copy.markedMessage(), getText(kErrDiameter));
 }
 
 }  // namespace
