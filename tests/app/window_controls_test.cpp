@@ -9,6 +9,8 @@
 #include <optional>
 
 #include "app_tests.h"
+#include "engine/engine_limits.h"
+#include "panel/fields.h"
 #include "texts/texts.h"
 #include "window_fixture.h"
 
@@ -41,7 +43,8 @@ class WindowControlsTest : public QObject {
   void aClickOnACaptionChoosesItsOption() {
     QTest::mouseClick(calc->find<QLabel>("lblOptFunct_1"), Qt::LeftButton);
     QVERIFY(calc->option("optFunct_1")->isChecked());
-    QCOMPARE(calc->inputLabel(0)->text(), QString::fromStdString(getText(34)));
+    QCOMPARE(calc->inputLabel(0)->text(),
+             QString::fromStdString(getText(fieldSpec(Field::FlowRate).captionId)));
     QCOMPARE(calc->runs(), 2);
     QTest::mouseClick(calc->find<QLabel>("lblOptMode_1"), Qt::LeftButton);
     QVERIFY(calc->option("optMode_1")->isChecked());
@@ -117,7 +120,8 @@ class WindowControlsTest : public QObject {
     calc->type(3, "0");
     calc->pressEnter(3);
     const QString message = calc->messages()->toPlainText();
-    QVERIFY(message.startsWith(QString::fromStdString(getText(38))));
+    QVERIFY(
+        message.startsWith(QString::fromStdString(getText(fieldSpec(Field::Filling).captionId))));
     QVERIFY(filling->property("marked").toBool());
     QCOMPARE(filling->toolTip(), message);
     QVERIFY(filling->palette().color(QPalette::Base) != plain);
@@ -136,13 +140,13 @@ class WindowControlsTest : public QObject {
   void anEngineErrorMarksTheBoxOfItsQuantity() {
     calc->type(2, "500");
     calc->pressEnter(2);
-    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(106)));
+    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(kErrSlope)));
     QVERIFY(calc->input(2)->property("marked").toBool());
     calc->click("optMode_1");
     calc->type(2, "5");
     calc->type(4, "1");  // a viscosity far too high: the Reynolds number is out of range
     calc->pressEnter(4);
-    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(109)));
+    QCOMPARE(calc->messages()->toPlainText(), QString::fromStdString(getText(kErrReynolds)));
     for (int row = 0; row < OvraCalculatorCtl::kInputRows; ++row)
       QVERIFY(!calc->input(row)->property("marked").toBool());
   }

@@ -173,8 +173,12 @@ class WindowEventTest : public QObject {
     const QString expected =
         " Expected: a number such as 1.5, with \".\" as the decimal mark. "
         "Accepted: 50 to 8000 mm";
-    QTest::newRow("letters") << 0 << "abc" << text(33) + " \"abc\" is not a number." + expected;
-    QTest::newRow("empty box") << 0 << "" << text(33) + " the box is empty." + expected;
+    QTest::newRow("letters") << 0 << "abc"
+                             << text(fieldSpec(Field::Diameter).captionId) +
+                                    " \"abc\" is not a number." + expected;
+    QTest::newRow("empty box") << 0 << ""
+                               << text(fieldSpec(Field::Diameter).captionId) +
+                                      " the box is empty." + expected;
     QTest::newRow("diameter too small") << 0 << "20" << text(kErrDiameter);
     QTest::newRow("slope too steep") << 2 << "500" << text(kErrSlope);
   }

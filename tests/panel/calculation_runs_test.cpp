@@ -98,7 +98,9 @@ TEST_F(FlowRateRun, UnreadableInputShowsTypeMismatchOnly) {
     typeField(panel, Field::Diameter, "400");
     typeField(panel, Field::Roughness, text);
     pressEnter(panel);
-    EXPECT_TRUE(panel.tMessages().text().starts_with(getText(35))) << panel.tMessages().text();
+    EXPECT_TRUE(
+        panel.tMessages().text().starts_with(getText(fieldSpec(Field::Roughness).captionId)))
+        << panel.tMessages().text();
     EXPECT_EQ(panel.markedInputRow(), 1);
     EXPECT_EQ(panel.engine().Formula(), 0.0);
     EXPECT_EQ(panel.engine().Diameter(), 0.4);

@@ -189,7 +189,7 @@ TEST(LastRunFailed, FollowsTheOutcomeOfTheLastRun) {
   typeField(panel, Field::Diameter, "");
   pressEnter(panel);
   EXPECT_TRUE(panel.lastRunFailed());
-  EXPECT_TRUE(panel.tMessages().text().starts_with(getText(33)));
+  EXPECT_TRUE(panel.tMessages().text().starts_with(getText(fieldSpec(Field::Diameter).captionId)));
   typeField(panel, Field::Diameter, "300");
   EXPECT_TRUE(panel.lastRunFailed()) << "typing starts no run";
   pressEnter(panel);

@@ -139,7 +139,9 @@ TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
     SCOPED_TRACE(c.text);
     typeField(panel, Field::SewageType, c.text);
     pressEnter(panel);
-    EXPECT_TRUE(panel.tMessages().text().starts_with(getText(40))) << panel.tMessages().text();
+    EXPECT_TRUE(
+        panel.tMessages().text().starts_with(getText(fieldSpec(Field::SewageType).captionId)))
+        << panel.tMessages().text();
     EXPECT_NE(panel.tMessages().text().find(c.says), std::string::npos);
     EXPECT_EQ(panel.GetInputFieldValue(Field::SewageType), c.text);  // not written back
     EXPECT_EQ(outputOf(panel, Field::CriticalSlope), "");
