@@ -46,8 +46,8 @@ void OvraCalculatorCtl::doCalculation() {
 }
 
 // One handler per run: an error ends the run and its description, which names the box at
-// fault where the run can tell, becomes the whole message text. Nothing is rolled back and nothing
-// reaches the caller.
+// fault where the run can tell, becomes the whole message text. Nothing is rolled back and
+// nothing reaches the caller.
 void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   ++runsStarted_;
   RunScope scope(runDepth_, deepestRunDepth_);
