@@ -38,7 +38,7 @@ std::span<const CatalogueEntry> spanishBlock() {
       {41, "Tensión tang. mín. en solera (N/m²):"},
       {42, "Pendiente crít. Jc (mm/m):"},
       {43, "Tensión tang. en solera (N/m²):"},
-      {44, "Velocidad de flujo (m/s):"},
+      {44, "Velocidad del flujo (m/s):"},
       {45, "Perímetro mojado (m):"},
       {46, "Sección mojada (m²):"},
       {47, "Radio hidráulico (m):"},
@@ -65,12 +65,12 @@ std::span<const CatalogueEntry> spanishBlock() {
       {107, "valor no válido: grado de llenado parcial < 0 % o > 100 %"},
       {108, "valor no válido: grado de llenado parcial < 0,5 %"},
       {109, "condición no válida: número de Reynolds < 2.320 o > 5.000.000"},
-      {110, "condición no válida: velocidad de flujo < 0,03 m/s o > 40 m/s"},
+      {110, "condición no válida: velocidad del flujo < 0,03 m/s o > 40 m/s"},
       {111, "valor no válido: rugosidad de servicio < 0,01 mm o > 300 mm"},
       {112, "El diámetro encontrado no cumple la condición: 50 mm <= diámetro <= 8000 mm"},
       {113, "El diámetro encontrado no cumple la condición: 1/80000 <= rugosidad/diámetro <= 1/10"},
       {114, "El diámetro encontrado no cumple la condición: 2.320 <= número de Reynolds <= 5.000.000"},
-      {115, "El diámetro encontrado no cumple la condición: 0,03 m/s <= velocidad de flujo <= 40 m/s"},
+      {115, "El diámetro encontrado no cumple la condición: 0,03 m/s <= velocidad del flujo <= 40 m/s"},
       {116, "¡No hay solución posible! Con el grado de llenado mínimo admisible (0,5 %), el caudal posible sigue siendo mayor que el caudal buscado"},
       {117, "¡No hay solución posible! Con el grado de llenado en el que el caudal posible es máximo (94,09 %), el caudal buscado sigue sin poder transportarse"},
       {118, "¡No hay solución posible! Con la pendiente mínima admisible (0,1 mm/m), el caudal posible sigue superando el caudal buscado"},
@@ -91,7 +91,7 @@ std::span<const CatalogueEntry> spanishBlock() {
       {205, "ADVERTENCIA: la concentración de sulfuros al final de la conducción supera el límite de 1 mg/l. Esto implica riesgo de corrosión del cemento"},
       {206, "ADVERTENCIA: la concentración de sulfuros en el agua afluente supera el valor límite"},
       {301, "RECOMENDACIÓN: gracias a la superficie muy lisa de la pared de gres vitrificado, los cálculos para tubos de gres pueden hacerse con una rugosidad de servicio de 0,5 mm"},
-      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con velocidades de flujo elevadas"},
+      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con una velocidad del flujo elevada"},
   };
   // clang-format on
   return kBlock;
