@@ -33,35 +33,34 @@ struct Case {
   Mode mode;
   Field typedInto;
   const char* typed;
-  const char* message;  // after the box's caption; "" for an engine error's own text
+  std::string message;  // after the box's caption, up to its hint; "" for an engine error
   int engineText;       // the catalogue text of an engine error, else 0
   std::optional<Field> marked;
 };
 
-constexpr const char* kExpected =
-    " Expected: a number such as 1.5, with \".\" as the decimal mark.";
+const std::string kExpected = " Expected: a number such as 1.5, with \".\" as the decimal mark.";
 constexpr const char* kZeroDivides =
     " the value 0 leads to \"Division by zero\" in the calculation.";
 
 // The English messages, the en-US regional format.
 const Case kCases[] = {
     // Conversions, one kind after another, across the functions.
-    {"empty diameter, flow rate", kFlowRateFn, kPC, kSimple, Diameter, "", " the box is empty.", 0,
-     Diameter},
+    {"empty diameter, flow rate", kFlowRateFn, kPC, kSimple, Diameter, "",
+     " the box is empty." + kExpected, 0, Diameter},
     {"letters for the flow rate, diameter", kDiameterFn, kPC, kSimple, FlowRate, "abc",
-     " \"abc\" is not a number.", 0, FlowRate},
+     " \"abc\" is not a number." + kExpected, 0, FlowRate},
     {"a unit after the diameter, filling ratio", kFillingFn, kPC, kSimple, Diameter, "300mm",
-     " \"300mm\" is not a number.", 0, Diameter},
+     " \"300mm\" is not a number." + kExpected, 0, Diameter},
     {"a decimal comma in en-US, slope", kSlopeFn, kPC, kDetailed, Filling, "1,5",
-     " \"1,5\" is not a number.", 0, Filling},
+     " \"1,5\" is not a number." + kExpected, 0, Filling},
     {"blank viscosity, roughness", kRoughnessFn, kPC, kDetailed, Viscosity, "  ",
-     " the box is empty.", 0, Viscosity},
+     " the box is empty." + kExpected, 0, Viscosity},
     {"letters for the minimum shear stress, critical slope", kCriticalSlopeFn, kPC, kDetailed,
-     MinimumShearStress, "one", " \"one\" is not a number.", 0, MinimumShearStress},
+     MinimumShearStress, "one", " \"one\" is not a number." + kExpected, 0, MinimumShearStress},
     {"a number beyond any double, flow rate", kFlowRateFn, kPC, kSimple, Slope, "1E999",
      " \"1E999\" is too large a number to calculate with.", 0, Slope},
     {"Manning-Strickler coefficient as words", kFlowRateFn, kMS, kSimple, Manning, "ninety",
-     " \"ninety\" is not a number.", 0, Manning},
+     " \"ninety\" is not a number." + kExpected, 0, Manning},
     {"sewer type as a word", kCriticalSlopeFn, kPC, kDetailed, SewageType, "foul",
      " \"foul\" is not a number.", 0, SewageType},
     {"sewer type beyond 16 bits", kCriticalSlopeFn, kPC, kDetailed, SewageType, "40000",
@@ -127,12 +126,7 @@ TEST_P(RunMessages, NameTheBoxAndMarkIt) {
     int row = 0;
     while (panel.txtInput(row).fieldId != fieldId(c.typedInto)) ++row;
     const std::string caption = panel.lblInput(row).caption;
-    const bool conversion = std::string(c.message).find("leads to") == std::string::npos;
-    const bool number = conversion && c.typedInto != SewageType &&
-                        std::string(c.message).find("too large") == std::string::npos;
-    EXPECT_EQ(shown.substr(0, caption.size() + std::string(c.message).size() +
-                                  (number ? std::string(kExpected).size() : 0)),
-              caption + c.message + (number ? kExpected : ""));
+    EXPECT_TRUE(shown.starts_with(caption + c.message)) << shown;
   }
   const int marked = panel.markedInputRow();
   if (!c.marked) {
