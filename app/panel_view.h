@@ -46,6 +46,11 @@ class PanelView : public QWidget {
     const Control* control;
     QWidget* widget;
   };
+  // An option button and the label beside it that carries its caption.
+  struct OptionCaption {
+    QRadioButton* button;
+    QLabel* caption;
+  };
 
   // Building (panel_view_build.cpp).
   void buildWidgets();
@@ -57,20 +62,29 @@ class PanelView : public QWidget {
   void place(QWidget* widget, const Control& control);
   void connectOption(QRadioButton* button, const OptionButton& option);
   void connectInput(QLineEdit* box, int index);
+  void pairOptionCaptions();
 
   // Events and mirroring (panel_view_mirror.cpp).
   void forward(const std::function<void()>& event);
   void mirror();
   void mirrorControl(const Binding& binding);
-  static void mirrorLabel(const Label& label, QLabel* widget);
+  void mirrorLabel(const Label& label, QLabel* widget);
   static void mirrorOption(const OptionButton& option, QRadioButton* widget);
   static void mirrorLine(const TextBox& box, QLineEdit* widget);
+  void mirrorToolTip(const TextBox& box, QLineEdit* widget) const;
+  static void showMark(QLineEdit* widget, bool marked);
   void mirrorMessages(const TextBox& box, QPlainTextEdit* widget);
+  void mirrorCaptionStates();
+
+  // Captions that fit (panel_view_fit.cpp).
+  void fitCaptions();
 
   OvraCalculatorCtl model_;
   std::vector<Binding> bindings_;
   std::array<QLineEdit*, OvraCalculatorCtl::kInputRows> inputs_{};
-  std::string messagesShown_;  // the model text last copied into the messages box
+  std::vector<OptionCaption> optionCaptions_;
+  bool captionsChanged_ = false;  // a caption or its boldness changed since the last fitting
+  std::string messagesShown_;     // the model text last copied into the messages box
   bool mirroring_ = false;
 };
 

@@ -16,7 +16,9 @@
 namespace ovra {
 namespace {
 
-// The system colour of a role; nothing for Qt's own colour or no fill at all.
+constexpr const char* kFallbackFont = "Liberation Sans";  // Debian: fonts-liberation2
+
+// The system colour of a role; nothing for the Qt's own colour or no fill at all.
 std::optional<QPalette::ColorRole> paletteRole(ColourRole role) {
   switch (role) {
     case ColourRole::Highlight:
@@ -46,12 +48,24 @@ void applyColours(QWidget* widget, const Control& control) {
     palette.setColor(QPalette::Disabled, *background, palette.color(QPalette::Active, *background));
     widget->setPalette(palette);
   }
-  widget->setForegroundRole(paletteRole(control.foreground).value_or(QPalette::WindowText));
+  const QPalette::ColorRole foreground =
+      paletteRole(control.foreground).value_or(QPalette::WindowText);
+  widget->setForegroundRole(foreground);
+  if (control.kind == ControlKind::Label) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Disabled, foreground,
+                     palette.color(QPalette::Disabled, QPalette::WindowText));
+    widget->setPalette(palette);
+  }
 }
 
-// The panel's font where the system has it, else the system's sans serif, at its size.
+// The panel's font where the system has it, else Liberation Sans, which has Arial's narrow
+// metrics (the usual sans serif of a Linux desktop, DejaVu Sans, is a good tenth wider and
+// wraps the longer row labels), else the system's sans serif.
 QFont panelFont() {
-  QFont font(QString::fromUtf8(OvraCalculatorCtl::kFontName));
+  QFont font;
+  font.setFamilies(
+      {QString::fromUtf8(OvraCalculatorCtl::kFontName), QString::fromUtf8(kFallbackFont)});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(OvraCalculatorCtl::kFontSizePt);
   return font;
@@ -88,6 +102,20 @@ void PanelView::buildWidgets() {
     bindings_.push_back({&control, widget});
   });
   for (int i = 1; i < OvraCalculatorCtl::kInputRows; ++i) setTabOrder(inputs_[i - 1], inputs_[i]);
+  pairOptionCaptions();
+}
+
+// Each option's caption label ("lblOptFunct_2" beside "optFunct_2") answers a click as the
+// button does; a disabled button ignores it.
+void PanelView::pairOptionCaptions() {
+  for (const Binding& binding : bindings_) {
+    if (binding.control->kind != ControlKind::OptionButton) continue;
+    const QString captionName = QStringLiteral("lblO") + binding.widget->objectName().mid(1);
+    auto* caption = findChild<QLabel*>(captionName);
+    if (caption == nullptr) continue;
+    optionCaptions_.push_back({static_cast<QRadioButton*>(binding.widget), caption});
+    caption->installEventFilter(this);
+  }
 }
 
 QWidget* PanelView::createWidget(const Control& control, QWidget* container) {
@@ -117,11 +145,12 @@ void PanelView::place(QWidget* widget, const Control& control) {
   applyColours(widget, control);
 }
 
-// Captions wrap at word boundaries rather than run past the label's edge.
+// One line each; a caption too wide is drawn condensed instead (panel_view_fit.cpp). A
+// disabled caption is drawn in the disabled text colour.
 QLabel* PanelView::createLabel(const Label&, QWidget* container) {
   auto* label = new QLabel(container);
   label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
+  label->setWordWrap(false);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
@@ -140,6 +169,9 @@ QWidget* PanelView::createTextBox(const TextBox& box, QWidget* container) {
     messages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     messages->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     messages->setTabChangesFocus(true);  // Tab moves on, as in every other box
+    // The runs write it; the user reads, selects and copies.
+    messages->setReadOnly(true);
+    messages->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A text area paints with the base colour; give it the box's colour instead.
     if (const auto background = paletteRole(box.background)) {
       QPalette palette = messages->palette();

@@ -4,12 +4,15 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "app/fitted_font.h"
 #include "app/panel_view.h"
+#include "panel/input_hints.h"
 
 namespace ovra {
 namespace {
@@ -35,6 +38,17 @@ void replaceKeepingCursor(QLineEdit* box, const QString& text) {
     box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
 }
 
+// True when the box's whole text is visible between its frame and its margins.
+bool numberFits(const QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  const QMargins margins = box->textMargins();
+  constexpr int kInnerMargin = 2;  // QLineEdit's own gap on each side of its text
+  const int width = room.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= width;
+}
+
 }  // namespace
 
 // Events raised by the view's own updates (a hidden box losing the focus) are not the
@@ -50,9 +64,17 @@ void PanelView::apply(const std::function<void(OvraCalculatorCtl&)>& events) {
   forward([this, &events] { events(model_); });
 }
 
-// Validate runs when the focus moves to another control of the window, not when the window
-// itself loses the focus or a context menu opens.
+// A click on an option's caption is a click on its button. Validate runs when the focus
+// moves to another control of the window, not when the window itself loses the focus or a
+// context menu opens.
 bool PanelView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    const auto* release = static_cast<QMouseEvent*>(event);
+    for (const OptionCaption& pair : optionCaptions_)
+      if (watched == pair.caption && release->button() == Qt::LeftButton &&
+          pair.caption->rect().contains(release->position().toPoint()))
+        pair.button->click();  // does nothing while the button is disabled
+  }
   if (event->type() == QEvent::FocusOut) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     const auto* found = std::find(inputs_.begin(), inputs_.end(), watched);
@@ -68,6 +90,8 @@ bool PanelView::eventFilter(QObject* watched, QEvent* event) {
 void PanelView::mirror() {
   mirroring_ = true;
   for (const Binding& binding : bindings_) mirrorControl(binding);
+  mirrorCaptionStates();
+  fitCaptions();
   mirroring_ = false;
 }
 
@@ -86,7 +110,9 @@ void PanelView::mirrorControl(const Binding& binding) {
     case ControlKind::TextBox: {
       const auto& box = static_cast<const TextBox&>(control);
       if (box.multiLine) return mirrorMessages(box, static_cast<QPlainTextEdit*>(widget));
-      return mirrorLine(box, static_cast<QLineEdit*>(widget));
+      auto* line = static_cast<QLineEdit*>(widget);
+      mirrorLine(box, line);
+      return mirrorToolTip(box, line);
     }
     case ControlKind::Frame:
     case ControlKind::Shape:
@@ -94,14 +120,22 @@ void PanelView::mirrorControl(const Binding& binding) {
   }
 }
 
-// A caption too long for its label is drawn condensed rather than cut off.
+// The font is fitted to the caption once the whole panel is mirrored (fitCaptions).
 void PanelView::mirrorLabel(const Label& label, QLabel* widget) {
   const QString caption = QString::fromStdString(label.caption);
   if (widget->text() == caption && widget->font().bold() == label.bold) return;
   widget->setText(caption);
-  QFont font = widget->parentWidget()->font();
+  QFont font = widget->font();
   font.setBold(label.bold);
-  widget->setFont(fittedFont(font, caption, widget->size()));
+  widget->setFont(font);
+  captionsChanged_ = true;
+}
+
+// An option's caption looks as available as its button: drawn in the disabled text colour
+// when the button is disabled.
+void PanelView::mirrorCaptionStates() {
+  for (const OptionCaption& pair : optionCaptions_)
+    pair.caption->setEnabled(pair.button->isEnabled());
 }
 
 void PanelView::mirrorOption(const OptionButton& option, QRadioButton* widget) {
@@ -123,10 +157,39 @@ void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
   widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
 }
 
-// Compared with what the model last said rather than with the widget, so that the user's
-// own notes in the messages box stay until the model writes it again.
+// An input box tells what it accepts, or, while it is the box at fault in the last failed
+// run, is tinted and tells the run's message. An output box whose number is wider than the
+// box shows the whole number.
+void PanelView::mirrorToolTip(const TextBox& box, QLineEdit* widget) const {
+  QString tip;
+  if (box.name == "txtInput") {
+    const bool marked = box.index == model_.markedInputRow();
+    tip = QString::fromStdString(marked ? model_.markedMessage() : inputHint(model_, box.index));
+    if (widget->property("marked").toBool() != marked) showMark(widget, marked);
+  }
+  if (box.name == "txtOutput" && !numberFits(widget)) tip = widget->text();
+  if (widget->toolTip() != tip) widget->setToolTip(tip);
+}
+
+// The mark is the box's base colour tinted towards the palette's highlight, as a selection
+// is tinted, so that it reads in any colour scheme.
+void PanelView::showMark(QLineEdit* widget, bool marked) {
+  constexpr double kTint = 0.35;  // share of the highlight colour
+  widget->setProperty("marked", marked);
+  if (!marked) return widget->setPalette(QPalette());  // inherit the panel's palette again
+  QPalette palette = widget->palette();
+  const QColor base = palette.color(QPalette::Base);
+  const QColor highlight = palette.color(QPalette::Highlight);
+  auto mix = [&](int from, int to) { return int(from + (to - from) * kTint); };
+  palette.setColor(QPalette::Base,
+                   QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
+                          mix(base.blue(), highlight.blue())));
+  widget->setPalette(palette);
+}
+
+// The box is read-only for the user (see createTextBox), whatever the model's box says: it
+// shows what the runs wrote, and the user may select and copy it.
 void PanelView::mirrorMessages(const TextBox& box, QPlainTextEdit* widget) {
-  widget->setReadOnly(box.readOnly);
   if (box.text() == messagesShown_) return;
   messagesShown_ = box.text();
   const QSignalBlocker block(widget);

@@ -16,6 +16,7 @@
 #include "engine/checked_real.h"
 #include "fuzz/fuzz_support.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "texts/panel_message_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
 
@@ -81,6 +82,8 @@ std::set<std::string> errorDescriptions() {
       raiseArithmeticError(number);
     } catch (const CalcError& error) {
       known.insert(error.what());
+      // An arithmetic fault that no given value explains names no box.
+      known.insert(formatText(text(PanelMessageText::UnexplainedFault), {error.what()}));
     }
   }
   for (std::int32_t id = 100; id < 200; ++id) {
@@ -189,7 +192,8 @@ class PanelSession {
           "an option group lost its one choice", "optFunct/optFormula/optMode");
   }
 
-  // A run ends with the comments on the engine's state or with one error description.
+  // A run ends with the comments on the engine's state or with one error description, which
+  // names the box at fault where the run can tell.
   void checkAfterRun() const {
     const std::string& messages = panel_.tMessages().text();
     OvraCalculatorCls copy = panel_.engine();  // asking the panel's own would fill its groups
@@ -203,6 +207,12 @@ class PanelSession {
       return;
     }
     static const std::set<std::string> kDescriptions = errorDescriptions();
+    // A message that marks a box belongs to it: an engine text, or one opening with its caption.
+    const int marked = panel_.markedInputRow();
+    if (marked >= 0 && messages == panel_.markedMessage() &&
+        (kDescriptions.count(messages) == 1 ||
+         messages.starts_with(panel_.lblInput(marked).caption)))
+      return;
     check(kDescriptions.count(messages) == 1,
           "the messages hold neither the comments nor one error description", messages);
   }

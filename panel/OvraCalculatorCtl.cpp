@@ -38,6 +38,7 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   runDepth_ = other.runDepth_;
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
+  faults_ = other.faults_;
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
                           {&other.fraFormula_, &fraFormula_},
                           {&other.fraMode_, &fraMode_}})

@@ -16,6 +16,7 @@
 #include "panel/controls.h"
 #include "panel/fields.h"
 #include "panel/layout_table.h"
+#include "panel/run_faults.h"
 
 namespace ovra {
 
@@ -24,7 +25,8 @@ namespace ovra {
 // panel_events.cpp; start-up and captions in start_up.cpp; the layout in layout.cpp (its
 // table in layout_table.cpp); doCalculation, the flow-rate run and the shared steps in
 // calculation_runs.cpp; the solver runs in solver_runs.cpp; values between boxes and engine in
-// run_values.cpp, the inline ones a run calls with a named field in run_values.h.
+// run_values.cpp, the inline ones a run calls with a named field in run_values.h; reading
+// the given values and the message of a failed run in run_failures.cpp.
 class OvraCalculatorCtl {
  public:
   static constexpr int kFunctionCount = ovra::kFunctionCount;
@@ -113,6 +115,10 @@ class OvraCalculatorCtl {
   // True when the last calculation run ended with an error, whose description the messages
   // box then shows; false before the first run.
   bool lastRunFailed() const { return lastRunFailed_; }
+  // The input box at fault in the last failed run, until the user edits it: its row, or -1
+  // when no box is marked. Its message is the text the messages box showed.
+  int markedInputRow() const;
+  const std::string& markedMessage() const { return faults_.markedMessage(); }
 
  private:
   friend class OvraCalculatorCtlProbe;  // white-box access for the tests
@@ -155,7 +161,16 @@ class OvraCalculatorCtl {
   void writeInput(Field field, double engineValue);
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
-  void storeSolved(Field field, double found);  // rounded to the places the box shows
+  void storeSolved(Field field, double found);         // rounded to the places the box shows
+  double readNumber(Field field) const;                // as typed, in display units
+  std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
+  std::string failureMessage(const CalcError& error);  // and marks the box at fault
+  std::string conversionMessage(const CalcError& error) const;
+  std::string arithmeticMessage(const CalcError& error) const;
+  const GivenValue* arithmeticCulprit() const;
+  int inputRowOf(std::optional<Field> field) const;  // -1 when no input box holds it
+  std::string rowCaption(Field field) const;
+  std::string rowHint(Field field) const;
   void guardedRun(const std::function<void()>& steps);
   void readFlowLawCoefficient(std::int16_t formula);
   void writeFlowLawCoefficient(std::int16_t formula);
@@ -183,6 +198,7 @@ class OvraCalculatorCtl {
   int runDepth_ = 0;                                 // runs in progress right now
   int deepestRunDepth_ = 0;
   bool lastRunFailed_ = false;  // the last run ended with an error
+  mutable RunFaults faults_;    // how the current or last run failed, and the box it marks
 
   Frame fraFunction_, fraFormula_, fraMode_;
   Label lblFunction_, lblFormula_, lblMode_;

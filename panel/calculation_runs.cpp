@@ -45,17 +45,19 @@ void OvraCalculatorCtl::doCalculation() {
   }
 }
 
-// One handler per run: an error ends the run and its description becomes the whole
-// message text. Nothing is rolled back and nothing reaches the caller.
+// One handler per run: an error ends the run and its description, which names the box at
+// fault where the run can tell, becomes the whole message text. Nothing is rolled back and
+// nothing reaches the caller.
 void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   ++runsStarted_;
   RunScope scope(runDepth_, deepestRunDepth_);
   lastRunFailed_ = false;
+  faults_.startRun();
   try {
     steps();
   } catch (const CalcError& error) {
     lastRunFailed_ = true;
-    tMessages_.setText(error.what());
+    tMessages_.setText(failureMessage(error));
   }
 }
 

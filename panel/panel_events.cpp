@@ -45,7 +45,9 @@ void OvraCalculatorCtl::txtInput_KeyPress(int /*index*/, int keyAscii) {
   if (keyAscii == kEnterKey) doCalculation();
 }
 
+// Editing the box at fault takes its mark away.
 void OvraCalculatorCtl::typeInput(int index, std::string text) {
+  if (index == markedInputRow()) faults_.clearMark();
   txtInput_.at(index).setText(std::move(text));
 }
 

@@ -20,9 +20,7 @@ double toDisplay(double engineValue, double factor) {
 
 }  // namespace
 
-double OvraCalculatorCtl::typedNumber(Field field) const {
-  return textToDouble(GetInputFieldValue(field), locale_);
-}
+double OvraCalculatorCtl::typedNumber(Field field) const { return readNumber(field); }
 
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   SetInputFieldValue(field, generalText(toDisplay(engineValue, fieldSpec(field).factor), locale_));

@@ -109,7 +109,7 @@ void OvraCalculatorCtl::calcForCriticalSlope(const std::int16_t& formula,
     readInput(Field::Filling);
     waterStep(formula, mode);
     // After the water step, which resets the sewage type.
-    e.SewageType(textToInt16(GetInputFieldValue(Field::SewageType), locale_));
+    e.SewageType(readCode(Field::SewageType));
     const double minimumSlidingTension = inputValue(Field::MinimumShearStress);
 
     writeInput(Field::Diameter);

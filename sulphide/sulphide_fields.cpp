@@ -154,9 +154,18 @@ const InputSpec* findInput(std::string_view name) {
   return nullptr;
 }
 
+// French writes a (narrow) no-break space before the colon.
 std::string boxName(const Caption& caption) {
   std::string name = caption.text();
-  while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+  constexpr std::string_view kEnds[] = {":", " ", "\u00A0", "\u202F"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (std::string_view end : kEnds)
+      if (name.ends_with(end)) {
+        name.erase(name.size() - end.size());
+        trimmed = true;
+      }
+  }
   return name;
 }
 

@@ -34,7 +34,7 @@ std::span<const CatalogueEntry> spanishBlock() {
       {37, "Pendiente J (mm/m):"},
       {38, "Grado de llenado h/D (%):"},
       {39, "Viscosidad cinemática (m²/s):"},
-      {40, "Tipo de red (0: unitaria/1: fecales):"},
+      {40, "Tipo de red (0: unitaria/1: residuales):"},
       {41, "Tensión tang. mín. en solera (N/m²):"},
       {42, "Pendiente crít. Jc (mm/m):"},
       {43, "Tensión tang. en solera (N/m²):"},
@@ -91,7 +91,7 @@ std::span<const CatalogueEntry> spanishBlock() {
       {205, "ADVERTENCIA: la concentración de sulfuros al final de la conducción supera el límite de 1 mg/l. Esto implica riesgo de corrosión del cemento"},
       {206, "ADVERTENCIA: la concentración de sulfuros en el agua afluente supera el valor límite"},
       {301, "RECOMENDACIÓN: gracias a la superficie muy lisa de la pared de gres vitrificado, los cálculos para tubos de gres pueden hacerse con una rugosidad de servicio de 0,5 mm"},
-      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con velocidades de flujo elevadas"},
+      {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con una velocidad del flujo elevada"},
   };
   // clang-format on
   return kBlock;

@@ -4,6 +4,8 @@
 #include "texts/menu_texts.h"
 #include "texts/named_text.h"
 #include "texts/pane_texts.h"
+#include "texts/panel_hint_texts.h"
+#include "texts/panel_message_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/sulphide_texts.h"
 
@@ -17,6 +19,8 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"window start options", launchTexts()},
       {"section, curves and rating table", paneTexts()},
       {"batch", batchTexts()},
+      {"panel hints", panelHintTexts()},
+      {"panel messages", panelMessageTexts()},
       {"sulphide window", sulphideTexts()},
   };
   return kAreas;

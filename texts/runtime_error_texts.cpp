@@ -12,7 +12,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RuntimeErrorText::Count
      "Unzulässiger Prozeduraufruf oder ungültiges Argument", "Invalid procedure call or argument",
      "Llamada a procedimiento o argumento no válidos", "Argument ou appel de procédure incorrect",
      "Ongeldige procedure-aanroep of ongeldig argument",
-     "Nieprawidłowe wywołanie procedury lub argument"},
+     "Nieprawidłowe wywołanie procedury lub nieprawidłowy argument"},
     {"Přetečení", "Überlauf", "Overflow", "Desbordamiento", "Dépassement de capacité", "Overloop",
      "Przepełnienie"},
     {"Dělení nulou", "Division durch Null", "Division by zero", "División por cero",

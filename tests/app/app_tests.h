@@ -8,6 +8,9 @@ int runWindowShapeTests(int argc, char** argv);
 int runWindowLanguageTests(int argc, char** argv);
 int runPaneWindowTests(int argc, char** argv);
 int runRatingTableWindowTests(int argc, char** argv);
+int runWindowLabelFitTests(int argc, char** argv);
+int runWindowControlsTests(int argc, char** argv);
+int runWindowNoEnglishTests(int argc, char** argv);
 int runSulphideWindowTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -20,6 +20,9 @@ constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"german", ovra::uitest::runWindowLanguageTests},
                              {"pane", ovra::uitest::runPaneWindowTests},
                              {"rating", ovra::uitest::runRatingTableWindowTests},
+                             {"labelfit", ovra::uitest::runWindowLabelFitTests},
+                             {"controls", ovra::uitest::runWindowControlsTests},
+                             {"noenglish", ovra::uitest::runWindowNoEnglishTests},
                              {"sulphide", ovra::uitest::runSulphideWindowTests}};
 
 }  // namespace

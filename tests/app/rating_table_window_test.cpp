@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cctype>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,19 @@ QByteArray inputColumns(const QByteArray& csv, int columns) {
     out += line.split(',').mid(0, columns).join(',') + '\n';
   }
   return out;
+}
+
+// A saved line with a decimal point for every decimal comma inside its quoted message: a
+// failed run's message writes its numbers in the regional format of the program that ran it,
+// German in this window and the command line's own in the batch.
+QByteArray withPointDecimalsInTheMessage(QByteArray line) {
+  const qsizetype quote = line.indexOf('"');
+  if (quote < 0) return line;
+  for (qsizetype i = quote + 1; i + 1 < line.size(); ++i)
+    if (line[i] == ',' && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
+        std::isdigit(static_cast<unsigned char>(line[i + 1])))
+      line[i] = '.';
+  return line;
 }
 
 class RatingTableWindowTest : public QObject {
@@ -123,7 +137,8 @@ class RatingTableWindowTest : public QObject {
     const QList<QByteArray> ours = table.split('\n');
     const QList<QByteArray> theirs = expected.split('\n');
     QCOMPARE(ours.size(), theirs.size());
-    for (qsizetype i = 0; i < ours.size(); ++i) QCOMPARE(ours[i], theirs[i]);
+    for (qsizetype i = 0; i < ours.size(); ++i)
+      QCOMPARE(withPointDecimalsInTheMessage(ours[i]), theirs[i]);
   }
 
   void aRowThatFailsShowsItsMessageAndTheRestGoOn() {

@@ -8,7 +8,6 @@
 #include "app_tests.h"
 #include "engine/engine_limits.h"
 #include "number_text/number_text.h"
-#include "texts/runtime_error_texts.h"
 #include "texts/texts.h"
 #include "window_fixture.h"
 
@@ -171,9 +170,15 @@ class WindowEventTest : public QObject {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");
-    const QString typeMismatch = QString::fromStdString(runtimeErrorText(13));
-    QTest::newRow("letters") << 0 << "abc" << typeMismatch;
-    QTest::newRow("empty box") << 0 << "" << typeMismatch;
+    const QString expected =
+        " Expected: a number such as 1.5, with \".\" as the decimal mark. "
+        "Accepted: 50 to 8000 mm";
+    QTest::newRow("letters") << 0 << "abc"
+                             << text(fieldSpec(Field::Diameter).captionId) +
+                                    " \"abc\" is not a number." + expected;
+    QTest::newRow("empty box") << 0 << ""
+                               << text(fieldSpec(Field::Diameter).captionId) +
+                                      " the box is empty." + expected;
     QTest::newRow("diameter too small") << 0 << "20" << text(kErrDiameter);
     QTest::newRow("slope too steep") << 2 << "500" << text(kErrSlope);
   }

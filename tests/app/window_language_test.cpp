@@ -34,8 +34,12 @@ class WindowLanguageTest : public QObject {
     QVERIFY(viscosityRow.has_value());
     calc.type(*viscosityRow, "0");
     calc.pressEnter(*viscosityRow);
-    QCOMPARE(calc.messages()->toPlainText(), QString("Division durch Null"));
-    QCOMPARE(calc.model().tMessages().text(), std::string("Division durch Null"));
+    // The message names the box and the value that led to the fault.
+    const char* expected =
+        "Kinematische Viskosität (m²/s): Der Wert 0 führt in der Berechnung zu „Division durch "
+        "Null“. Zulässig: größer als 0 m²/s; Vorgabe 1.3E-06";
+    QCOMPARE(calc.messages()->toPlainText(), QString::fromUtf8(expected));
+    QCOMPARE(calc.model().tMessages().text(), std::string(expected));
   }
 };
 

@@ -158,6 +158,10 @@ TEST(Binary, LangOverridesTheUsersLanguage) {
 // 0 divides the Reynolds number by zero) and the command line's own refusals, --lang in
 // either spelling taking effect before the arguments are checked.
 TEST(Binary, MessagesSpeakTheDisplayLanguage) {
+  // The panel's message names the box and the value that led to the arithmetic fault.
+  constexpr const char* kViscosityZeroInGerman =
+      "ovra-calc: Kinematische Viskosität (m²/s): Der Wert 0 führt in der Berechnung zu „Division "
+      "durch Null“. Zulässig: größer als 0 m²/s; Vorgabe 1.3E-06\n";
   struct Case {
     const char* args;
     const char* env;
@@ -165,9 +169,8 @@ TEST(Binary, MessagesSpeakTheDisplayLanguage) {
     const char* err;
   };
   const Case cases[] = {
-      {"flow-rate --detailed --viscosity 0", "LANGUAGE=de", 1, "ovra-calc: Division durch Null\n"},
-      {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1,
-       "ovra-calc: Division durch Null\n"},
+      {"flow-rate --detailed --viscosity 0", "LANGUAGE=de", 1, kViscosityZeroInGerman},
+      {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1, kViscosityZeroInGerman},
       {"--lang=fr nonsense", "LANGUAGE=en", 2,
        "ovra-calc: commande inconnue 'nonsense' (choix possibles : flow-rate, diameter, filling, "
        "slope, roughness, critical-slope, batch, sulphide)\n"},

@@ -3,7 +3,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
-#include "texts/runtime_error_texts.h"
+#include "texts/texts.h"
 
 namespace ovra {
 namespace {
@@ -91,7 +91,6 @@ TEST_F(FlowRateRun, GermanNumbersAreReadAndWrittenTheGermanWay) {
 // A failed conversion stops the run at once: Formula is set, earlier fields are set, and
 // nothing after the failing field is touched.
 TEST_F(FlowRateRun, UnreadableInputShowsTypeMismatchOnly) {
-  const std::string mismatch = runtimeErrorText(kErrTypeMismatch);
   for (const char* text : {"", "abc", "1.5.5", "12 mm"}) {
     SCOPED_TRACE(text);
     probe.engine().Formula(7);
@@ -99,7 +98,10 @@ TEST_F(FlowRateRun, UnreadableInputShowsTypeMismatchOnly) {
     typeField(panel, Field::Diameter, "400");
     typeField(panel, Field::Roughness, text);
     pressEnter(panel);
-    EXPECT_EQ(panel.tMessages().text(), mismatch);
+    EXPECT_TRUE(
+        panel.tMessages().text().starts_with(getText(fieldSpec(Field::Roughness).captionId)))
+        << panel.tMessages().text();
+    EXPECT_EQ(panel.markedInputRow(), 1);
     EXPECT_EQ(panel.engine().Formula(), 0.0);
     EXPECT_EQ(panel.engine().Diameter(), 0.4);
     EXPECT_EQ(panel.engine().Slope(), 0.009);

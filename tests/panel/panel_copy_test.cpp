@@ -11,7 +11,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
-#include "texts/runtime_error_texts.h"
+#include "texts/texts.h"
 
 namespace ovra {
 namespace {
@@ -189,7 +189,7 @@ TEST(LastRunFailed, FollowsTheOutcomeOfTheLastRun) {
   typeField(panel, Field::Diameter, "");
   pressEnter(panel);
   EXPECT_TRUE(panel.lastRunFailed());
-  EXPECT_EQ(panel.tMessages().text(), runtimeErrorText(kErrTypeMismatch));
+  EXPECT_TRUE(panel.tMessages().text().starts_with(getText(fieldSpec(Field::Diameter).captionId)));
   typeField(panel, Field::Diameter, "300");
   EXPECT_TRUE(panel.lastRunFailed()) << "typing starts no run";
   pressEnter(panel);

@@ -78,6 +78,7 @@ void expectOneMessage(const OvraCalculatorCtl& panel, const std::set<std::string
                       std::set<std::string>& otherErrors) {
   const std::string& text = panel.tMessages().text();
   if (isTheComments(panel, text) || known.count(text)) return;
+  if (panel.markedInputRow() >= 0 && text == panel.markedMessage()) return;  // names its box
   ASSERT_FALSE(text.empty());
   ASSERT_EQ(text.find('\n'), std::string::npos) << text;
   otherErrors.insert(text);

@@ -4,7 +4,7 @@
 #include "panel/decimal_rounding.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
-#include "texts/runtime_error_texts.h"
+#include "texts/texts.h"
 
 namespace ovra {
 namespace {
@@ -132,14 +132,17 @@ TEST_F(SolverRun, BadSewerTypeShowsItsConversionError) {
   chooseFunction(Function::CriticalSlope);
   struct Case {
     const char* text;
-    std::int32_t error;
+    const char* says;
   };
-  for (const Case& c :
-       {Case{"mixed", kErrTypeMismatch}, Case{"40000", kErrOverflow}, Case{"", kErrTypeMismatch}}) {
+  for (const Case& c : {Case{"mixed", "is not a number"}, Case{"40000", "-32768 to 32767"},
+                        Case{"", "is not a number"}}) {
     SCOPED_TRACE(c.text);
     typeField(panel, Field::SewageType, c.text);
     pressEnter(panel);
-    EXPECT_EQ(panel.tMessages().text(), runtimeErrorText(c.error));
+    EXPECT_TRUE(
+        panel.tMessages().text().starts_with(getText(fieldSpec(Field::SewageType).captionId)))
+        << panel.tMessages().text();
+    EXPECT_NE(panel.tMessages().text().find(c.says), std::string::npos);
     EXPECT_EQ(panel.GetInputFieldValue(Field::SewageType), c.text);  // not written back
     EXPECT_EQ(outputOf(panel, Field::CriticalSlope), "");
   }

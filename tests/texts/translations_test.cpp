@@ -92,11 +92,13 @@ TEST(Comments, OpenWithTheBlocksWarningOrRecommendationWord) {
     std::string_view warning;
     std::string_view recommendation;
   };
-  const Words words[] = {
-      {5, "VAROVÁNÍ: ", "DOPORUČENÍ: "},           {7, "WARNUNG: ", "EMPFEHLUNG: "},
-      {9, "WARNING: ", "RECOMMENDATION: "},        {10, "ADVERTENCIA: ", "RECOMENDACIÓN: "},
-      {12, "AVERTISSEMENT: ", "RECOMMANDATION: "}, {19, "WAARSCHUWING: ", "AANBEVELING: "},
-      {21, "OSTRZEŻENIE: ", "ZALECENIE: "}};
+  const Words words[] = {{5, "VAROVÁNÍ: ", "DOPORUČENÍ: "},
+                         {7, "WARNUNG: ", "EMPFEHLUNG: "},
+                         {9, "WARNING: ", "RECOMMENDATION: "},
+                         {10, "ADVERTENCIA: ", "RECOMENDACIÓN: "},
+                         {12, "AVERTISSEMENT\u00A0: ", "RECOMMANDATION\u00A0: "},
+                         {19, "WAARSCHUWING: ", "AANBEVELING: "},
+                         {21, "OSTRZEŻENIE: ", "ZALECENIE: "}};
   for (const auto& w : words) {
     for (std::int32_t id = 201; id <= 206; ++id)
       EXPECT_TRUE(textOf(w.code, id).starts_with(w.warning)) << w.code * 1000 + id;

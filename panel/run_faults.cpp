@@ -1,0 +1,52 @@
+#include "panel/run_faults.h"
+
+#include <utility>
+
+#include "engine/engine_limits.h"
+
+namespace ovra {
+
+void RunFaults::startRun() {
+  givenCount_ = 0;
+  failedField_.reset();
+  failedText_.clear();
+  clearMark();
+}
+
+void RunFaults::given(Field field, double value) {
+  if (givenCount_ < kMaxGiven) given_[givenCount_++] = {field, value};
+}
+
+void RunFaults::conversionFailed(Field field, std::string typed) {
+  failedField_ = field;
+  failedText_ = std::move(typed);
+}
+
+void RunFaults::mark(std::optional<Field> field, std::string message) {
+  markedField_ = field;
+  markedMessage_ = std::move(message);
+}
+
+std::optional<Field> fieldOfEngineError(std::int32_t textId) {
+  switch (textId) {
+    case kErrDiameter:
+    case kErrCriticalSlopeDiameter:
+      return Field::Diameter;
+    case kErrRoughness:
+    case kErrRelRoughness:
+      return Field::Roughness;
+    case kErrCoeffManning:
+      return Field::Manning;
+    case kErrSlope:
+      return Field::Slope;
+    case kErrFillingRange:
+    case kErrLowFilling:
+      return Field::Filling;
+    case kErrShearStress:
+      return Field::MinimumShearStress;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace ovra

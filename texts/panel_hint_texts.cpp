@@ -1,0 +1,35 @@
+#include "texts/panel_hint_texts.h"
+
+namespace ovra {
+namespace {
+
+// cs, de, en, es, fr, nl, pl. French puts a no-break space before a colon or semicolon.
+constexpr std::array<NamedText, static_cast<std::size_t>(PanelHintText::Count)> kTexts{{
+    {"Přípustné: {1} až {2} {3}", "Zulässig: {1} bis {2} {3}", "Accepted: {1} to {2} {3}",
+     "Admisible: de {1} a {2} {3}", "Valeurs admises\u00A0: de {1} à {2} {3}",
+     "Toegestaan: {1} tot {2} {3}", "Dopuszczalne: od {1} do {2} {3}"},
+    {"Přípustné: více než 0 {1}", "Zulässig: größer als 0 {1}", "Accepted: more than 0 {1}",
+     "Admisible: mayor que 0 {1}", "Valeurs admises\u00A0: supérieures à 0 {1}",
+     "Toegestaan: groter dan 0 {1}", "Dopuszczalne: więcej niż 0 {1}"},
+    {"Přípustné: více než 0 m²/s; výchozí hodnota {1}", "Zulässig: größer als 0 m²/s; Vorgabe {1}",
+     "Accepted: more than 0 m²/s; default {1}",
+     "Admisible: mayor que 0 m²/s; valor por defecto {1}",
+     "Valeurs admises\u00A0: supérieures à 0 m²/s\u00A0; valeur par défaut {1}",
+     "Toegestaan: groter dan 0 m²/s; standaardwaarde {1}",
+     "Dopuszczalne: więcej niż 0 m²/s; wartość domyślna {1}"},
+    {"Přípustné: 0 (jednotná kanalizace) nebo 1 (splašková kanalizace)",
+     "Zulässig: 0 (Mischwasser) oder 1 (Schmutzwasser)",
+     "Accepted: 0 (mixed sewage) or 1 (foul sewage)",
+     "Admisible: 0 (red unitaria) o 1 (aguas residuales)",
+     "Valeurs admises\u00A0: 0 (réseau unitaire) ou 1 (eaux usées)",
+     "Toegestaan: 0 (gemengd stelsel) of 1 (DWA)",
+     "Dopuszczalne: 0 (kanalizacja ogólnospławna) lub 1 (ścieki bytowe)"},
+}};
+
+}  // namespace
+
+const NamedText& namedText(PanelHintText id) { return kTexts[static_cast<std::size_t>(id)]; }
+
+std::span<const NamedText> panelHintTexts() { return kTexts; }
+
+}  // namespace ovra

@@ -1,0 +1,19 @@
+#pragma once
+// What each input box of the panel accepts, as its tooltip tells the user.
+
+#include "texts/named_text.h"
+
+namespace ovra {
+
+enum class PanelHintText {
+  Range,       // {1} lowest, {2} highest value, {3} unit
+  Positive,    // {1} unit
+  Viscosity,   // {1} the default kinematic viscosity
+  SewageType,  // the two codes of the sewer type
+  Count
+};
+
+const NamedText& namedText(PanelHintText id);
+std::span<const NamedText> panelHintTexts();
+
+}  // namespace ovra
