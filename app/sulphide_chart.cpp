@@ -75,6 +75,15 @@ SulphideChart::SulphideChart(const QLocale& numbers, QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
 }
 
+void SulphideChart::useFont(const QFont& font) {
+  chart()->setTitleFont(font);
+  chart()->legend()->setFont(font);
+  for (QValueAxis* axis : {position_, conc_}) {
+    axis->setLabelsFont(font);
+    axis->setTitleFont(font);
+  }
+}
+
 void SulphideChart::draw(const sulphide::SulphideCalculatorCtl& model) {
   const bool gravity = model.conduit() == Conduit::Gravity;
   position_->setTitleText(axisTitle(gravity ? kLengthText : kDetentionTimeText));

@@ -19,6 +19,9 @@ class SulphideChart : public QChartView {
   // Axis numbers are written by `numbers`.
   SulphideChart(const QLocale& numbers, QWidget* parent);
 
+  // Writes the title, the legend and the axes in `font`, as the window's other texts.
+  void useFont(const QFont& font);
+
   // Redraws the curve and the lines from the model; empty while the model has no curve.
   void draw(const sulphide::SulphideCalculatorCtl& model);
 

@@ -35,15 +35,8 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The panel's font and colours: the highlight colour around everything, frames in the
-// button shadow colour with light headings, rows on the button face.
-QFont panelFont() {
-  QFont font(QString::fromUtf8(OvraCalculatorCtl::kFontName));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(OvraCalculatorCtl::kFontSizePt);
-  return font;
-}
-
+// The panel's colours: the highlight colour around everything, frames in the button shadow
+// colour with light headings, rows on the button face.
 void fill(QWidget* widget, QPalette::ColorRole background, QPalette::ColorRole foreground) {
   widget->setBackgroundRole(background);
   widget->setForegroundRole(foreground);
@@ -75,7 +68,7 @@ SulphideWindow::SulphideWindow(PanelView& panel, QWidget* parent)
     : QWidget(parent, Qt::Window), panel_(panel), model_(panel.model().locale()) {
   setObjectName("SulphideWindow");
   setAttribute(Qt::WA_DeleteOnClose, false);  // closing hides it; the menu shows it again
-  setFont(panelFont());
+  setFont(panel.font());                      // the panel's own, with its fallback
   fill(this, QPalette::Highlight, QPalette::WindowText);
   buildWidgets();
   setWindowTitle(QString::fromStdString(getText(kWindowCaption)));
@@ -105,6 +98,7 @@ void SulphideWindow::buildWidgets() {
   bottom->setSpacing(kGap);
   chart_ = new SulphideChart(chartLocale(model_.locale()), this);
   chart_->setMinimumHeight(kChartHeight);
+  chart_->useFont(font());
   bottom->addWidget(chart_, 1);
   auto* messages = new QPlainTextEdit(this);
   messages->setReadOnly(true);

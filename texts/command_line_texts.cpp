@@ -106,15 +106,15 @@ constexpr std::array<NamedText, static_cast<std::size_t>(CommandLineText::Count)
      "błąd: {1}"},
     // Captions as the catalogue writes its sulphide rows (Polish writes m2 there).
     {"Mezní konc. sulfidů (mg/l):", "Sulfidkonz. Grenzwert (mg/l):", "Sulph. conc. limit (mg/l):",
-     "Conc. límite de sulfuros (mg/l):", "Conc. sulfures limite (mg/l):",
+     "Conc. límite de sulfuros (mg/l):", "Conc. sulfures limite (mg/l)\u00A0:",
      "Sulfidenconc. grenswaarde (mg/l):", "Graniczne stęż. siarczków (mg/l):"},
     {"Tok sulfidů do stěny potrubí (g/m²/h):", "Sulfidfluss zur Rohrwand (g/m²/h):",
      "Sulph. flux to pipe wall (g/m²/hour):", "Flujo de sulfuros a la pared (g/m²/h):",
-     "Flux de sulfures vers la paroi (g/m²/h):", "Sulfidenflux naar buiswand (g/m²/h):",
+     "Flux de sulfures vers la paroi (g/m²/h)\u00A0:", "Sulfidenflux naar buiswand (g/m²/h):",
      "Strumień siarczków do ścianki (g/m2/h):"},
     {"Alkalita stěny (-):", "Alkalität der Rohrwand (-):", "Alkalinity of the wall (-):",
-     "Alcalinidad de la pared (-):", "Alcalinité de la paroi (-):", "Alkaliteit van de wand (-):",
-     "Zasadowość ścianki (-):"},
+     "Alcalinidad de la pared (-):", "Alcalinité de la paroi (-)\u00A0:",
+     "Alkaliteit van de wand (-):", "Zasadowość ścianki (-):"},
 }};
 
 }  // namespace

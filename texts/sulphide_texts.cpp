@@ -4,15 +4,15 @@ namespace ovra {
 namespace {
 
 // cs, de, en, es, fr, nl, pl. Row labels follow the catalogue's style (unit in parentheses,
-// a colon at the end; the Polish block writes m2).
+// a colon at the end, in French after a no-break space; the Polish block writes m2).
 constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> kTexts{{
     {"Potrubí", "Rohr", "Pipe", "Tubería", "Conduite", "Leiding", "Przewód"},
     {"Přídavek na korozi (mm):", "Opferschicht (mm):", "Sacrificial layer (mm):",
-     "Capa de sacrificio (mm):", "Couche sacrificielle (mm):", "Offerlaag (mm):",
+     "Capa de sacrificio (mm):", "Couche sacrificielle (mm)\u00A0:", "Offerlaag (mm):",
      "Naddatek na korozję (mm):"},
     {"Životnost přídavku (roky):", "Nutzungsdauer der Opferschicht (Jahre):",
      "Service life of the layer (years):", "Vida útil de la capa (años):",
-     "Durée de vie de la couche (ans):", "Levensduur offerlaag (jaar):",
+     "Durée de vie de la couche (ans)\u00A0:", "Levensduur offerlaag (jaar):",
      "Trwałość naddatku (lata):"},
     {"Převzít z kalkulačky", "Aus dem Rechner übernehmen", "Take from the calculator",
      "Tomar de la calculadora", "Reprendre du calculateur", "Overnemen uit de calculator",
@@ -37,24 +37,24 @@ constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> k
      "1 mg/l (ryzyko korozji betonu)"},
     {"{1}: zadejte hodnotu od {2} do {3}.", "{1}: Geben Sie einen Wert von {2} bis {3} ein.",
      "{1}: enter a value from {2} to {3}.", "{1}: introduzca un valor entre {2} y {3}.",
-     "{1} : saisissez une valeur comprise entre {2} et {3}.",
+     "{1}\u00A0: saisissez une valeur comprise entre {2} et {3}.",
      "{1}: geef een waarde van {2} tot en met {3}.", "{1}: wpisz wartość od {2} do {3}."},
     {"{1}: zadejte hodnotu alespoň {2}.", "{1}: Geben Sie einen Wert von mindestens {2} ein.",
      "{1}: enter a value of {2} or more.", "{1}: introduzca un valor igual o mayor que {2}.",
-     "{1} : saisissez une valeur supérieure ou égale à {2}.",
+     "{1}\u00A0: saisissez une valeur supérieure ou égale à {2}.",
      "{1}: geef een waarde van {2} of meer.", "{1}: wpisz wartość co najmniej {2}."},
     {"{1}: zadejte hodnotu větší než {2}.", "{1}: Geben Sie einen Wert größer als {2} ein.",
      "{1}: enter a value greater than {2}.", "{1}: introduzca un valor mayor que {2}.",
-     "{1} : saisissez une valeur strictement supérieure à {2}.",
+     "{1}\u00A0: saisissez une valeur strictement supérieure à {2}.",
      "{1}: geef een waarde groter dan {2}.", "{1}: wpisz wartość większą od {2}."},
     {"{1}: „{2}“ není číslo; zapište ho např. jako {3}.",
      "{1}: „{2}“ ist keine Zahl; schreiben Sie z. B. {3}.",
      "{1}: \"{2}\" is not a number; write it like {3}.",
      "{1}: «{2}» no es un número; escríbalo como {3}.",
-     "{1} : « {2} » n'est pas un nombre ; écrivez par exemple {3}.",
+     "{1}\u00A0: «\u00A0{2}\u00A0» n'est pas un nombre\u00A0; écrivez par exemple {3}.",
      "{1}: \"{2}\" is geen getal; schrijf het als {3}.",
      "{1}: „{2}” nie jest liczbą; zapisz ją np. jako {3}."},
-    {"{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}: {2}", "{1} : {2}", "{1}: {2}", "{1}: {2}"},
+    {"{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}\u00A0: {2}", "{1}: {2}", "{1}: {2}"},
     {"Potrubí je plné (plnění 100 %): nad hladinou není žádná odkrytá stěna, proto nelze určit "
      "tok sulfidů na stěnu, rychlost koroze ani životnost přídavku.",
      "Die Leitung läuft voll (Füllungsgrad 100 %): Über dem Wasser liegt keine Rohrwand frei, "
@@ -64,7 +64,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> k
      "is no flux to the wall, no corrosion velocity and no service life.",
      "La tubería va llena (grado de llenado 100 %): no queda pared por encima del agua, por lo "
      "que no hay flujo hacia la pared, ni velocidad de corrosión, ni vida útil.",
-     "La conduite est pleine (taux de remplissage 100 %) : aucune paroi n'est exposée "
+     "La conduite est pleine (taux de remplissage 100\u00A0%)\u00A0: aucune paroi n'est exposée "
      "au-dessus de l'eau, il n'y a donc ni flux vers la paroi, ni vitesse de corrosion, ni "
      "durée de vie.",
      "De leiding loopt vol (vullingsgraad 100 %): boven het water is geen buiswand vrij, dus "
