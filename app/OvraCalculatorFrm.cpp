@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/panel_view.h"
+#include "app/records_install.h"
 #include "app/side_pane.h"
 #include "app/twips.h"
 #include "texts/texts.h"
@@ -30,6 +31,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   setCentralWidget(body);
   buildMenuBar();
   installPipeViews(*this);
+  installRecords(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
 }

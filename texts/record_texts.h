@@ -28,6 +28,7 @@ enum class RecordText {
   Untitled,
   OpenFailed,  // {1} file name; the reason follows on its own line
   SaveFailed,  // {1} file name, {2} the system's reason
+  NotAFile,    // the reason when the name is taken by a folder or a device
   PdfFailed,   // {1} file name, {2} the system's reason
   PrintFailed,
   AboutTitle,    // {1} program name
