@@ -23,7 +23,8 @@ namespace ovra {
 namespace {
 
 constexpr int kWindowCaption = 50;
-constexpr qreal kMarginMm = 20;
+// QTextDocument::print adds 2 cm inside the page's own margins.
+constexpr qreal kMarginMm = 5;
 constexpr qreal kFontPt = 10;
 
 // The section drawing and the part-full curves, as HTML with embedded images, once the

@@ -52,7 +52,7 @@ void appendHtmlSection(std::string& out, const std::string& heading,
 void appendValueTable(std::string& out, const ReportContent& r, const std::string& heading,
                       const std::vector<ReportRow>& rows) {
   out += "<h3>" + escapeHtml(heading) + "</h3>\n";
-  out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">\n";
+  out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"98%\">\n";
   out += "<tr><th align=\"left\" width=\"60%\">" + escapeHtml(r.quantityHeading) +
          "</th><th align=\"right\" width=\"25%\">" + escapeHtml(r.valueHeading) +
          "</th><th align=\"left\">" + escapeHtml(r.unitHeading) + "</th></tr>\n";
