@@ -7,7 +7,6 @@
 namespace ovra::records {
 namespace {
 
-constexpr std::int16_t kSimple = 0;
 constexpr std::int16_t kDetailed = 1;
 // Catalogue texts of the choices' captions, for a refusal that names them.
 constexpr int kFunctionCaption = 2;  // texts 2 to 7

@@ -21,6 +21,7 @@
 #include "records/calculation_file.h"
 #include "records/report.h"
 #include "tests/records/records_test_support.h"
+#include "texts/languages.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 #include "window_fixture.h"
@@ -221,7 +222,9 @@ class RecordsWindowTest : public QObject {
     QTemporaryDir dir;
     const QString saved = dir.filePath("Sewer 12.ovra");
     QVERIFY(records()->saveTo(saved));
-    const QString pdf = QDir::current().filePath("report.pdf");  // kept for the docs' picture
+    // Kept for the docs' picture; one per language, as the languages run side by side.
+    const QString pdf = QDir::current().filePath(
+        QStringLiteral("report-%1.pdf").arg(qText(languageInfo(displayLanguage()).iso639)));
     QVERIFY(records()->exportPdfTo(pdf));
     QVERIFY(problems.isEmpty());
     QProcess pdftotext;
