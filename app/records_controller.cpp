@@ -102,8 +102,9 @@ void RecordsController::fillRecentMenu() {
     recentMenu_->addAction(qText(text(RecordText::NoRecentFiles)))->setEnabled(false);
   for (int i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction* action =
-        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    QString name = QFileInfo(path).fileName();
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));  // a name's "&" is no access key
+    QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     action->setToolTip(path);
     action->setData(path);
     connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
