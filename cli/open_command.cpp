@@ -13,10 +13,6 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::int16_t kCriticalSlope = 5;
-constexpr std::int16_t kSimple = 0;
-constexpr std::int16_t kViscosityField = 7;
-
 struct OpenOptions {
   std::string path;
   bool json = false;
@@ -26,13 +22,14 @@ struct OpenOptions {
 // the viscosity box but takes the default viscosity, which the box then holds.
 CalcRequest requestOf(const records::Calculation& c) {
   CalcRequest request;
-  request.function = c.function;
-  request.formula = c.formula;
-  request.mode = c.mode;
+  request.function = code(c.function);
+  request.formula = code(c.formula);
+  request.mode = code(c.mode);
   for (const records::GivenValue& given : c.given) {
-    if (c.function == kCriticalSlope && c.mode == kSimple && given.fieldId == kViscosityField)
+    if (c.function == Function::CriticalSlope && c.mode == Mode::Simple &&
+        given.field == Field::Viscosity)
       continue;
-    const InputField* field = inputFieldById(given.fieldId);
+    const InputField* field = inputFieldById(fieldId(given.field));
     if (field == nullptr) continue;  // the file's reader knows no other fields
     request.given.push_back({field, field->integer
                                         ? integerText(static_cast<std::int32_t>(given.value))

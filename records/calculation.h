@@ -9,28 +9,29 @@
 #include <vector>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/fields.h"
 #include "records/refusal.h"
 
 namespace ovra::records {
 
 struct GivenValue {
-  std::int16_t fieldId = 0;
+  Field field = Field::Diameter;
   double value = 0;  // display units
 
   friend bool operator==(const GivenValue&, const GivenValue&) = default;
 };
 
 struct ResultValue {
-  std::int16_t fieldId = 0;
+  Field field = Field::FlowRate;
   std::optional<double> value;  // display units; none for an empty box
 
   friend bool operator==(const ResultValue&, const ResultValue&) = default;
 };
 
 struct Calculation {
-  std::int16_t function = 0;      // 0 flow rate ... 5 critical slope
-  std::int16_t formula = 0;       // 0 Prandtl-Colebrook, 1 Manning-Strickler
-  std::int16_t mode = 0;          // 0 simple, 1 detailed
+  Function function = Function::FlowRate;
+  Formula formula = Formula::PrandtlColebrook;
+  Mode mode = Mode::Simple;
   std::vector<GivenValue> given;  // one per shown input box, top to bottom
   // For the reader only: opening a file runs the calculation again.
   std::vector<ResultValue> results;

@@ -81,36 +81,37 @@ std::size_t contentEnd(std::string_view bytes) {
 
 Refusal damaged(std::string_view entry) { return {RecordText::Damaged, {std::string(entry)}}; }
 
-// The choice named by `object[key]`, through `codeOf`.
-template <typename CodeOf>
+// The choice named by `object[key]`, through `byKey`.
+template <typename Choice, typename ByKey>
 std::optional<Refusal> readChoice(const Json& object, const char* key, const char* entry,
-                                  CodeOf codeOf, std::int16_t& code) {
+                                  ByKey byKey, Choice& choice) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string()) return damaged(entry);
-  const auto found = codeOf(it->get_ref<const std::string&>());
+  const auto found = byKey(it->get_ref<const std::string&>());
   if (!found) return Refusal{RecordText::UnknownChoice, {entry, it->get<std::string>()}};
-  code = *found;
+  choice = *found;
   return std::nullopt;
 }
 
 std::optional<Refusal> readSelection(const Json& root, Calculation& c) {
   const auto it = root.find("selection");
   if (it == root.end() || !it->is_object()) return damaged("selection");
-  if (auto r = readChoice(*it, "function", "selection.function", functionCode, c.function))
+  if (auto r = readChoice(*it, "function", "selection.function", functionByKey, c.function))
     return r;
-  if (auto r = readChoice(*it, "formula", "selection.formula", formulaCode, c.formula)) return r;
-  return readChoice(*it, "mode", "selection.mode", modeCode, c.mode);
+  if (auto r = readChoice(*it, "formula", "selection.formula", formulaByKey, c.formula)) return r;
+  return readChoice(*it, "mode", "selection.mode", modeByKey, c.mode);
 }
 
 std::optional<Refusal> readGivenValue(const std::string& key, const Json& value, Calculation& c) {
-  const auto field = inputFieldByKey(key);
+  const auto field = givenFieldByKey(key);
   if (!field) return Refusal{RecordText::UnknownField, {key}};
   if (!value.is_number()) return Refusal{RecordText::ValueNotNumber, {key}};
   const double number = value.get<double>();
   if (!std::isfinite(number)) return Refusal{RecordText::ValueOutOfRange, {key}};
-  if (field->integer && (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
+  if (isWholeNumber(*field) &&
+      (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
     return Refusal{RecordText::NotWholeNumber, {key, "-32768", "32767"}};
-  c.given.push_back({field->fieldId, number});
+  c.given.push_back({*field, number});
   return std::nullopt;
 }
 
@@ -127,9 +128,9 @@ std::optional<Refusal> readInformation(const Json& root, Calculation& c) {
   if (const auto it = root.find("results"); it != root.end()) {
     if (!it->is_object()) return damaged("results");
     for (const auto& [key, value] : it->items()) {
-      const auto field = resultFieldByKey(c.function, key);
+      const auto field = fieldByKey(key);
       if (!field) continue;
-      ResultValue result{field->fieldId, std::nullopt};
+      ResultValue result{*field, std::nullopt};
       if (value.is_number()) result.value = value.get<double>();
       c.results.push_back(result);
     }
@@ -179,20 +180,17 @@ std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
                        {"mode", modeKey(c.mode)}};
   Json given = Json::object();
   for (const GivenValue& value : c.given) {
-    const auto field = inputFieldById(value.fieldId);
-    if (!field) continue;
-    if (field->integer)
-      given[std::string(field->key)] = static_cast<std::int64_t>(value.value);
+    const std::string key(fieldKey(value.field));
+    if (isWholeNumber(value.field))
+      given[key] = static_cast<std::int64_t>(value.value);
     else
-      given[std::string(field->key)] = value.value;
+      given[key] = value.value;
   }
   root["given"] = std::move(given);
   Json results = Json::object();
-  for (const ResultValue& result : c.results) {
-    const auto field = resultField(c.function, result.fieldId);
-    if (!field) continue;
-    results[std::string(field->key)] = result.value ? Json(*result.value) : Json(nullptr);
-  }
+  for (const ResultValue& result : c.results)
+    results[std::string(fieldKey(result.field))] =
+        result.value ? Json(*result.value) : Json(nullptr);
   root["results"] = std::move(results);
   root["messages"] = c.messages;
   return root.dump(2) + '\n';

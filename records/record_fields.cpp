@@ -5,87 +5,88 @@
 namespace ovra::records {
 namespace {
 
-constexpr RecordField kInputFields[] = {
-    {2, "diameter", "mm", false}, {3, "roughness", "mm", false}, {4, "manning", "m^(1/3)/s", false},
-    {5, "slope", "mm/m", false},  {6, "filling", "%", false},    {7, "viscosity", "m²/s", false},
-    {9, "flow", "l/s", false},    {18, "sewer-type", "-", true}, {17, "min-shear", "N/m²", false},
+struct RecordField {
+  Field field;
+  std::string_view key;
+  bool given;  // typed by the user, so a file gives its value
 };
 
-constexpr RecordField kResultFields[] = {
-    {2, "diameter", "mm", false},
-    {3, "roughness", "mm", false},
-    {5, "slope", "mm/m", false},
-    {6, "filling", "%", false},
-    {9, "flow", "l/s", false},
-    {10, "velocity", "m/s", false},
-    {11, "wetted-perimeter", "m", false},
-    {12, "wetted-section", "m²", false},
-    {13, "hydraulic-radius", "m", false},
-    {14, "reynolds", "-", false},
-    {16, "shear-stress", "N/m²", false},
+// In the order of enum Field.
+constexpr RecordField kRecordFields[] = {
+    {Field::Diameter, "diameter", true},
+    {Field::Roughness, "roughness", true},
+    {Field::Manning, "manning", true},
+    {Field::Slope, "slope", true},
+    {Field::Filling, "filling", true},
+    {Field::Viscosity, "viscosity", true},
+    {Field::FlowRate, "flow", true},
+    {Field::Velocity, "velocity", false},
+    {Field::WettedPerimeter, "wetted-perimeter", false},
+    {Field::WettedSection, "wetted-section", false},
+    {Field::HydraulicRadius, "hydraulic-radius", false},
+    {Field::Reynolds, "reynolds", false},
+    {Field::CriticalSlope, "critical-slope", false},
+    {Field::ShearStress, "shear-stress", false},
+    {Field::MinimumShearStress, "min-shear", true},
+    {Field::SewageType, "sewer-type", true},
 };
-constexpr RecordField kCriticalSlope{5, "critical-slope", "mm/m", false};
-constexpr std::int16_t kCriticalSlopeFunction = 5;
+static_assert(std::size(kRecordFields) == std::size(kFields));
 
-constexpr std::array<std::string_view, 6> kFunctionKeys{"flow-rate", "diameter",  "filling",
-                                                        "slope",     "roughness", "critical-slope"};
-constexpr std::array<std::string_view, 2> kFormulaKeys{"prandtl-colebrook", "manning-strickler"};
-constexpr std::array<std::string_view, 2> kModeKeys{"simple", "detailed"};
+constexpr bool inFieldOrder() {
+  for (std::size_t i = 0; i < std::size(kRecordFields); ++i)
+    if (static_cast<std::size_t>(kRecordFields[i].field) != i) return false;
+  return true;
+}
+static_assert(inFieldOrder(), "kRecordFields lists the fields in the order of enum Field");
 
-template <std::size_t N>
-std::string_view keyOf(const std::array<std::string_view, N>& keys, std::int16_t code) {
-  return code >= 0 && static_cast<std::size_t>(code) < N ? keys[static_cast<std::size_t>(code)]
-                                                         : std::string_view{};
+constexpr std::array<std::string_view, kFunctionCount> kFunctionKeys{
+    "flow-rate", "diameter", "filling", "slope", "roughness", "critical-slope"};
+constexpr std::array<std::string_view, kFormulaCount> kFormulaKeys{"prandtl-colebrook",
+                                                                   "manning-strickler"};
+constexpr std::array<std::string_view, kModeCount> kModeKeys{"simple", "detailed"};
+
+template <typename Choice, std::size_t N>
+std::string_view keyOf(const std::array<std::string_view, N>& keys, Choice choice) {
+  const auto index = static_cast<std::size_t>(code(choice));
+  return index < N ? keys[index] : std::string_view{};
 }
 
-template <std::size_t N>
-std::optional<std::int16_t> codeOf(const std::array<std::string_view, N>& keys,
-                                   std::string_view key) {
+template <typename Choice, std::size_t N>
+std::optional<Choice> choiceOf(const std::array<std::string_view, N>& keys, std::string_view key) {
   for (std::size_t i = 0; i < N; ++i)
-    if (keys[i] == key) return static_cast<std::int16_t>(i);
+    if (keys[i] == key) return static_cast<Choice>(i);
   return std::nullopt;
 }
 
 }  // namespace
 
-std::span<const RecordField> inputFields() { return kInputFields; }
+std::string_view fieldKey(Field field) {
+  return kRecordFields[static_cast<std::size_t>(field)].key;
+}
 
-std::optional<RecordField> inputFieldById(std::int16_t fieldId) {
-  for (const RecordField& field : kInputFields)
-    if (field.fieldId == fieldId) return field;
+bool isGiven(Field field) { return kRecordFields[static_cast<std::size_t>(field)].given; }
+
+std::optional<Field> givenFieldByKey(std::string_view key) {
+  const auto field = fieldByKey(key);
+  return field && isGiven(*field) ? field : std::nullopt;
+}
+
+std::optional<Field> fieldByKey(std::string_view key) {
+  for (const RecordField& record : kRecordFields)
+    if (record.key == key) return record.field;
   return std::nullopt;
 }
 
-std::optional<RecordField> inputFieldByKey(std::string_view key) {
-  for (const RecordField& field : kInputFields)
-    if (field.key == key) return field;
-  return std::nullopt;
+std::string_view functionKey(Function function) { return keyOf(kFunctionKeys, function); }
+std::string_view formulaKey(Formula formula) { return keyOf(kFormulaKeys, formula); }
+std::string_view modeKey(Mode mode) { return keyOf(kModeKeys, mode); }
+std::optional<Function> functionByKey(std::string_view key) {
+  return choiceOf<Function>(kFunctionKeys, key);
 }
-
-std::optional<RecordField> resultField(std::int16_t function, std::int16_t fieldId) {
-  if (function == kCriticalSlopeFunction && fieldId == kCriticalSlope.fieldId)
-    return kCriticalSlope;
-  for (const RecordField& field : kResultFields)
-    if (field.fieldId == fieldId) return field;
-  return std::nullopt;
+std::optional<Formula> formulaByKey(std::string_view key) {
+  return choiceOf<Formula>(kFormulaKeys, key);
 }
-
-std::optional<RecordField> resultFieldByKey(std::int16_t function, std::string_view key) {
-  for (const RecordField& field : kResultFields) {
-    const auto shown = resultField(function, field.fieldId);
-    if (shown && shown->key == key) return shown;
-  }
-  return std::nullopt;
-}
-
-std::string_view functionKey(std::int16_t code) { return keyOf(kFunctionKeys, code); }
-std::string_view formulaKey(std::int16_t code) { return keyOf(kFormulaKeys, code); }
-std::string_view modeKey(std::int16_t code) { return keyOf(kModeKeys, code); }
-std::optional<std::int16_t> functionCode(std::string_view key) {
-  return codeOf(kFunctionKeys, key);
-}
-std::optional<std::int16_t> formulaCode(std::string_view key) { return codeOf(kFormulaKeys, key); }
-std::optional<std::int16_t> modeCode(std::string_view key) { return codeOf(kModeKeys, key); }
+std::optional<Mode> modeByKey(std::string_view key) { return choiceOf<Mode>(kModeKeys, key); }
 
 std::string bareCaption(std::string caption) {
   while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();

@@ -1,42 +1,33 @@
 #pragma once
-// The names a calculation file gives the panel's choices and boxes, and the unit each box
-// holds in display units. The names are the file's own vocabulary and never change within
-// a format version.
+// The names a calculation file gives the panel's choices and fields. The names are the
+// file's own vocabulary and never change within a format version; units, captions and
+// factors come from the panel's field table.
 
-#include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
+#include "panel/fields.h"
+
 namespace ovra::records {
 
-// A panel box by the field id it holds.
-struct RecordField {
-  std::int16_t fieldId;
-  std::string_view key;   // name in the file
-  std::string_view unit;  // display unit, as the report and the copied table write it
-  bool integer;           // a whole number, like the sewer type
-};
+// The field's name in a file: "diameter", "flow", "critical-slope", ...
+std::string_view fieldKey(Field field);
+// True for a field a user types into, which a file gives as a value.
+bool isGiven(Field field);
+// True for the sewer type, a whole number.
+constexpr bool isWholeNumber(Field field) { return field == Field::SewageType; }
 
-// The boxes a user types into.
-std::span<const RecordField> inputFields();
-// Lookups; nullopt when no input box has that id or name.
-std::optional<RecordField> inputFieldById(std::int16_t fieldId);
-std::optional<RecordField> inputFieldByKey(std::string_view key);
+// Lookups by name; none for a name that is not one.
+std::optional<Field> givenFieldByKey(std::string_view key);
+std::optional<Field> fieldByKey(std::string_view key);
 
-// The result box holding `fieldId` under `function`: field 5 is the critical slope in
-// function 5 and the slope elsewhere.
-std::optional<RecordField> resultField(std::int16_t function, std::int16_t fieldId);
-std::optional<RecordField> resultFieldByKey(std::int16_t function, std::string_view key);
-
-// Names of the choices; nullopt for a name or code that is not one.
-std::string_view functionKey(std::int16_t code);  // "flow-rate" ... "critical-slope"
-std::string_view formulaKey(std::int16_t code);   // "prandtl-colebrook", "manning-strickler"
-std::string_view modeKey(std::int16_t code);      // "simple", "detailed"
-std::optional<std::int16_t> functionCode(std::string_view key);
-std::optional<std::int16_t> formulaCode(std::string_view key);
-std::optional<std::int16_t> modeCode(std::string_view key);
+std::string_view functionKey(Function function);  // "flow-rate" ... "critical-slope"
+std::string_view formulaKey(Formula formula);     // "prandtl-colebrook", "manning-strickler"
+std::string_view modeKey(Mode mode);              // "simple", "detailed"
+std::optional<Function> functionByKey(std::string_view key);
+std::optional<Formula> formulaByKey(std::string_view key);
+std::optional<Mode> modeByKey(std::string_view key);
 
 // A panel caption without the colon that ends it ("Slope J (mm/m):" becomes "Slope J (mm/m)").
 std::string bareCaption(std::string caption);

@@ -10,10 +10,15 @@ namespace {
 
 constexpr int kWindowCaption = 50;
 
-std::int16_t chosenFunction(const OvraCalculatorCtl& p) {
-  for (int i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
-    if (p.optFunct(i).value) return static_cast<std::int16_t>(i);
-  return 0;
+Function chosenFunction(const OvraCalculatorCtl& p) {
+  for (Function function : kAllFunctions)
+    if (p.optFunct(function).value) return function;
+  return Function::FlowRate;
+}
+
+// A box's unit from the field it holds; none for a box without a field.
+std::string unitOf(std::optional<Field> field) {
+  return field ? std::string(fieldSpec(*field).unit) : std::string();
 }
 
 template <typename Option, typename Caption>
@@ -87,18 +92,16 @@ ReportContent reportOf(const OvraCalculatorCtl& p) {
   r.unitHeading = text(RecordText::Unit);
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
-    const auto field = inputFieldById(box.fieldId);
     if (box.visible)
-      r.inputs.push_back({bareCaption(p.lblInput(i).caption), box.text(),
-                          field ? std::string(field->unit) : std::string()});
+      r.inputs.push_back(
+          {bareCaption(p.lblInput(i).caption), box.text(), unitOf(inputField(box.fieldId))});
   }
-  const std::int16_t function = chosenFunction(p);
+  const Function function = chosenFunction(p);
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
-    const auto field = resultField(function, box.fieldId);
     if (box.visible)
       r.results.push_back({bareCaption(p.lblOutput(i).caption), box.text(),
-                           field ? std::string(field->unit) : std::string()});
+                           unitOf(outputField(function, box.fieldId))});
   }
   r.messages = messageLines(p.tMessages().text());
   return r;

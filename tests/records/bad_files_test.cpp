@@ -116,7 +116,7 @@ class BadFileRefused : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFileRefused, withItsOwnReason) {
   Calculation c;
-  c.function = 4;
+  c.function = Function::Roughness;
   const Calculation before = c;
   const auto refusal = readCalculationFile(GetParam().bytes, c);
   ASSERT_TRUE(refusal);
@@ -175,7 +175,7 @@ class UnopenableFileRefused : public testing::TestWithParam<UnopenableFile> {};
 
 TEST_P(UnopenableFileRefused, andThePanelStaysAsItWas) {
   OvraCalculatorCtl panel = startedPanel(NumberLocale::enUS());
-  panel.optFunct_Click(1);
+  panel.optFunct_Click(Function::Diameter);
   panel.typeInput(0, "42");
   const auto before = shown(panel);
   Calculation c;

@@ -12,7 +12,7 @@ namespace {
 
 Calculation diameterCalculation() {
   OvraCalculatorCtl panel = startedPanel(NumberLocale::deDE());
-  panel.optFunct_Click(1);
+  panel.optFunct_Click(Function::Diameter);
   panel.typeInput(0, "50");
   panel.typeInput(1, "0,5");
   panel.typeInput(2, "5");
@@ -59,8 +59,11 @@ TEST(CalculationFile, opensWithoutResultsAndMessagesAndIgnoresEntriesItDoesNotKn
       "given": {"diameter": 400, "manning": 75, "slope": 3.5, "filling": 60},
       "author": "someone", "results": {"colour": 3}})",
                                    read));
-  EXPECT_EQ(read.formula, 1);
-  EXPECT_EQ(read.given, (std::vector<GivenValue>{{2, 400}, {4, 75}, {5, 3.5}, {6, 60}}));
+  EXPECT_EQ(read.formula, Formula::ManningStrickler);
+  EXPECT_EQ(read.given, (std::vector<GivenValue>{{Field::Diameter, 400},
+                                                 {Field::Manning, 75},
+                                                 {Field::Slope, 3.5},
+                                                 {Field::Filling, 60}}));
   EXPECT_TRUE(read.results.empty());
   EXPECT_TRUE(read.messages.empty());
 }

@@ -11,68 +11,66 @@ namespace ovra::records {
 namespace {
 
 // A value for each box a user types into, in display units (sewer type 1: foul sewage).
-double typedValue(std::int16_t fieldId) {
-  switch (fieldId) {
-    case 2:
+double typedValue(Field field) {
+  switch (field) {
+    case Field::Diameter:
       return 300;
-    case 3:
+    case Field::Roughness:
       return 0.5;
-    case 4:
+    case Field::Manning:
       return 80;
-    case 5:
+    case Field::Slope:
       return 5;
-    case 6:
+    case Field::Filling:
       return 80;
-    case 7:
+    case Field::Viscosity:
       return 1.31e-6;
-    case 9:
+    case Field::FlowRate:
       return 50;
-    case 17:
+    case Field::MinimumShearStress:
       return 1.5;
-    case 18:
+    case Field::SewageType:
       return 1;
     default:
       return 0;
   }
 }
 
+struct Selection {
+  Function function;
+  Formula formula;
+  Mode mode;
+};
+
 // Chooses the selection by clicks as a user does; false when the window does not offer it.
-bool clickSelection(OvraCalculatorCtl& p, int function, int formula, int mode) {
-  p.optMode_Click(1);
-  p.optFormula_Click(formula);
-  p.optFunct_Click(function);
-  p.optMode_Click(mode);
-  return p.optFunct(function).value && p.optFormula(formula).value && p.optMode(mode).value;
+bool clickSelection(OvraCalculatorCtl& p, const Selection& s) {
+  p.optMode_Click(Mode::Detailed);
+  p.optFormula_Click(s.formula);
+  p.optFunct_Click(s.function);
+  p.optMode_Click(s.mode);
+  return p.optFunct(s.function).value && p.optFormula(s.formula).value && p.optMode(s.mode).value;
 }
 
 void typeEveryInput(OvraCalculatorCtl& p) {
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
-    if (!box.visible) continue;
-    const double value = typedValue(box.fieldId);
-    p.typeInput(i, box.fieldId == 18 ? integerText(static_cast<int>(value))
-                                     : generalText(value, p.locale()));
+    const auto field = inputField(box.fieldId);
+    if (!box.visible || !field) continue;
+    const double value = typedValue(*field);
+    p.typeInput(i, *field == Field::SewageType ? integerText(static_cast<int>(value))
+                                               : generalText(value, p.locale()));
   }
   p.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
 }
 
-struct Selection {
-  int function, formula, mode;
-};
-
 class RoundTrip : public testing::TestWithParam<Selection> {};
 
 TEST_P(RoundTrip, openingTheSavedFileUnderAnotherNumberFormatShowsTheSameBoxesAndMessages) {
-  const auto [function, formula, mode] = GetParam();
+  const Selection selection = GetParam();
   OvraCalculatorCtl author = startedPanel(NumberLocale::deDE());
-  if (!clickSelection(author, function, formula, mode)) {
+  if (!clickSelection(author, selection)) {
     // Not offered by the window: a file with this selection is refused on opening.
-    Calculation c{static_cast<std::int16_t>(function),
-                  static_cast<std::int16_t>(formula),
-                  static_cast<std::int16_t>(mode),
-                  {},
-                  {},
-                  {}};
+    const Calculation c{selection.function, selection.formula, selection.mode, {}, {}, {}};
     const auto refusal = checkApplicable(startedPanel(NumberLocale::enUS()), c);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->reason, RecordText::SelectionNotOffered);
@@ -87,7 +85,7 @@ TEST_P(RoundTrip, openingTheSavedFileUnderAnotherNumberFormatShowsTheSameBoxesAn
   ASSERT_FALSE(readCalculationFile(file, read)) << file;
   EXPECT_EQ(read, saved) << file;
   OvraCalculatorCtl reader = startedPanel(NumberLocale::enUS());
-  reader.optMode_Click(1);  // the reader's window is not where the author's started
+  reader.optMode_Click(Mode::Detailed);  // the reader's window is not where the author's started
   ASSERT_FALSE(applyCalculation(reader, read));
 
   EXPECT_EQ(shown(reader), shown(author)) << file;
@@ -97,10 +95,9 @@ TEST_P(RoundTrip, openingTheSavedFileUnderAnotherNumberFormatShowsTheSameBoxesAn
 
 std::vector<Selection> everySelection() {
   std::vector<Selection> all;
-  for (int function = 0; function < OvraCalculatorCtl::kFunctionCount; ++function)
-    for (int formula = 0; formula < OvraCalculatorCtl::kFormulaCount; ++formula)
-      for (int mode = 0; mode < OvraCalculatorCtl::kModeCount; ++mode)
-        all.push_back({function, formula, mode});
+  for (Function function : kAllFunctions)
+    for (Formula formula : kAllFormulas)
+      for (Mode mode : kAllModes) all.push_back({function, formula, mode});
   return all;
 }
 
