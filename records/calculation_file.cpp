@@ -193,7 +193,8 @@ std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
         result.value ? Json(*result.value) : Json(nullptr);
   root["results"] = std::move(results);
   root["messages"] = c.messages;
-  return root.dump(2) + '\n';
+  // A text that is not UTF-8 is written with replacement characters rather than refused.
+  return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& out) {

@@ -96,6 +96,41 @@ class RecordsWindowTest : public QObject {
     QVERIFY(calc->window().isWindowModified());
   }
 
+  // Every function, formula and mode the window offers, saved under German numbers and
+  // opened in a fresh window under French ones.
+  void everySelectionOpensAsItWasSaved() {
+    QTemporaryDir dir;
+    int offered = 0;
+    for (Function function : kAllFunctions)
+      for (Formula formula : kAllFormulas)
+        for (Mode mode : kAllModes) {
+          OvraCalculatorFrm author(NumberLocale::deDE());
+          author.OvraCalculatorCtl1().apply([&](OvraCalculatorCtl& p) {
+            p.optMode_Click(Mode::Detailed);
+            p.optFormula_Click(formula);
+            p.optFunct_Click(function);
+            p.optMode_Click(mode);
+            p.txtInput_KeyPress(0, OvraCalculatorCtl::kEnterKey);
+          });
+          const OvraCalculatorCtl& saved = author.OvraCalculatorCtl1().model();
+          if (!saved.optFunct(function).value || !saved.optFormula(formula).value ||
+              !saved.optMode(mode).value)
+            continue;
+          ++offered;
+          const QString path = dir.filePath(QString("c%1.ovra").arg(offered));
+          QVERIFY(author.findChild<RecordsController*>("records")->saveTo(path));
+          OvraCalculatorFrm reader(NumberLocale::frFR());
+          auto* readerRecords = reader.findChild<RecordsController*>("records");
+          readerRecords->showProblem = [this](const QString& message) { problems << message; };
+          QVERIFY(readerRecords->openFile(path));
+          QCOMPARE(records::shown(reader.OvraCalculatorCtl1().model()), records::shown(saved));
+          QCOMPARE(reader.findChild<QPlainTextEdit*>("tMessages")->toPlainText(),
+                   author.findChild<QPlainTextEdit*>("tMessages")->toPlainText());
+        }
+    QCOMPARE(offered, 17);  // of the 24 selections; the others the window does not offer
+    QVERIFY(problems.isEmpty());
+  }
+
   void aBadFileIsRefusedWithItsReasonAndTheWindowStaysAsItWas_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
