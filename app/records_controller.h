@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace ovra {
@@ -38,8 +39,10 @@ class RecordsController : public QObject {
   // Writes the one-page A4 report as PDF to `path`, likewise by a temporary file.
   bool exportPdfTo(const QString& path);
 
-  // The report of what the panel shows, for one A4 page.
+  // The report's values and messages as a rich-text document.
   void buildReport(QTextDocument& document) const;
+  // The whole one-page report on `device`: the document, then the section and the curves.
+  void paintReport(QPagedPaintDevice& device) const;
 
   QString currentFile() const { return currentFile_; }
   QStringList recentFiles() const;

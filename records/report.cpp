@@ -136,7 +136,7 @@ std::string tableHtml(const ReportContent& r) {
   return out;
 }
 
-std::string reportHtml(const ReportContent& r, std::string_view figuresHtml) {
+std::string reportHtml(const ReportContent& r) {
   std::string out = "<html><head><meta charset=\"utf-8\"><title>" + escapeHtml(r.title) +
                     "</title></head><body>\n<h2>" + escapeHtml(r.title) + "</h2>\n<p>" +
                     escapeHtml(r.dateLine);
@@ -154,7 +154,6 @@ std::string reportHtml(const ReportContent& r, std::string_view figuresHtml) {
       out += (i ? "<br>" : "") + escapeHtml(r.messages[i]);
     out += "</p>\n";
   }
-  out += figuresHtml;
   out += "</body></html>\n";
   return out;
 }

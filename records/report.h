@@ -41,10 +41,10 @@ std::string tableText(const ReportContent& report);
 // The same rows as one HTML table, for a word processor.
 std::string tableHtml(const ReportContent& report);
 
-// The printed page as HTML for a rich-text renderer: title, date and file, the selection,
-// the inputs and results, the messages, then `figuresHtml` (the section drawing and the
-// curves, when the window draws them; empty otherwise).
-std::string reportHtml(const ReportContent& report, std::string_view figuresHtml = {});
+// The printed page's text as HTML for a rich-text renderer: title, date and file, the
+// selection, the inputs and results, the messages. The window draws the section and the
+// curves below it.
+std::string reportHtml(const ReportContent& report);
 
 // `text` with &, <, > and " written as HTML entities.
 std::string escapeHtml(std::string_view text);

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/records_controller.h"
+#include "curves/pipe_picture.h"
 #include "records/calculation_file.h"
 #include "records/report.h"
 #include "tests/records/records_test_support.h"
@@ -254,6 +255,10 @@ class RecordsWindowTest : public QObject {
 
   // pdftotext lays the page out as text; each value the window shows is on it.
   void theExportedPdfHoldsTheValuesTheWindowShows() {
+    calc->type(0, "400");
+    calc->type(2, "3.5");
+    calc->type(3, "60");
+    calc->pressEnter(3);
     QTemporaryDir dir;
     const QString saved = dir.filePath("Sewer 12.ovra");
     QVERIFY(records()->saveTo(saved));
@@ -275,6 +280,12 @@ class RecordsWindowTest : public QObject {
       if (calc->output(row)->isVisible()) expected << calc->output(row)->text();
     for (const QString& line : calc->messages()->toPlainText().split('\n', Qt::SkipEmptyParts))
       expected << line.left(40);
+    // The section's figures and the curves' legend, drawn below the values.
+    const curves::PipePicture picture = curves::pipePicture(calc->model());
+    QVERIFY(!picture.labels.empty());
+    for (const curves::SectionLabel& label : picture.labels)
+      expected << qText(label.value).simplified();
+    expected << qText(picture.largestFlowLegend).left(20);
     for (const QString& part : expected)
       QVERIFY2(page.contains(part), qPrintable(part + " not in:\n" + page));
   }

@@ -57,14 +57,14 @@ TEST(CopiedTable, asHtmlHoldsTheSameRowsWithItsTextsEscaped) {
       << html;
 }
 
-TEST(Report, holdsTitleDateFileSelectionValuesMessagesAndTheFigures) {
+TEST(Report, holdsTitleDateFileSelectionValuesAndMessages) {
   ReportContent report = reportOf(flowRatePanel());
   report.dateLine = "Date: 24/12/2026";
   report.fileLine = "File: pipe <1>.ovra";
-  const std::string html = reportHtml(report, "<p>figures</p>");
-  for (const char* part : {"<h2>Hydraulic calculator Marlith</h2>", "Date: 24/12/2026",
-                           "File: pipe &lt;1&gt;.ovra", "<h3>Inputs</h3>", "<h3>Results</h3>",
-                           ">17,5<", ">0,50<", "<h3>Messages</h3>", "<p>figures</p>"})
+  const std::string html = reportHtml(report);
+  for (const char* part :
+       {"<h2>Hydraulic calculator Marlith</h2>", "Date: 24/12/2026", "File: pipe &lt;1&gt;.ovra",
+        "<h3>Inputs</h3>", "<h3>Results</h3>", ">17,5<", ">0,50<", "<h3>Messages</h3>"})
     EXPECT_NE(html.find(part), std::string::npos) << part << "\n" << html;
 }
 
