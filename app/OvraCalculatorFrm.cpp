@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/panel_view.h"
+#include "app/records_install.h"
 #include "app/side_pane.h"
 #include "app/sulphide_install.h"
 #include "app/twips.h"
@@ -31,6 +32,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   setCentralWidget(body);
   buildMenuBar();
   installPipeViews(*this);
+  installRecords(*this);
   installSulphideWindow(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();

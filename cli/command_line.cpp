@@ -123,6 +123,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   for (const FunctionName& function : kFunctions) commands.push_back(addCalcCommand(app, function));
   commands.push_back(addBatchCommand(app));
   commands.push_back(addSulphideCommand(app));
+  commands.push_back(addOpenCommand(app));
 
   try {
     checkCommandName(argc, argv, commands);

@@ -21,5 +21,7 @@ Subcommand addCalcCommand(CLI::App& parent, const FunctionName& function);
 Subcommand addBatchCommand(CLI::App& parent);
 // The engine's sulphide and corrosion model.
 Subcommand addSulphideCommand(CLI::App& parent);
+// The calculation of a calculation file of the window.
+Subcommand addOpenCommand(CLI::App& parent);
 
 }  // namespace ovra::cli

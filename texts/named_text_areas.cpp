@@ -6,6 +6,7 @@
 #include "texts/pane_texts.h"
 #include "texts/panel_hint_texts.h"
 #include "texts/panel_message_texts.h"
+#include "texts/record_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/sulphide_texts.h"
 
@@ -21,6 +22,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"batch", batchTexts()},
       {"panel hints", panelHintTexts()},
       {"panel messages", panelMessageTexts()},
+      {"calculation records", recordTexts()},
       {"sulphide window", sulphideTexts()},
   };
   return kAreas;

@@ -173,7 +173,7 @@ TEST(Binary, MessagesSpeakTheDisplayLanguage) {
       {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1, kViscosityZeroInGerman},
       {"--lang=fr nonsense", "LANGUAGE=en", 2,
        "ovra-calc: commande inconnue 'nonsense' (choix possibles : flow-rate, diameter, filling, "
-       "slope, roughness, critical-slope, batch, sulphide)\n"},
+       "slope, roughness, critical-slope, batch, sulphide, open)\n"},
       {"flow-rate --slope 1,5 --lang pl", "LANGUAGE=de", 2,
        "ovra-calc: slope: '1,5' nie jest liczbą (kropka dziesiętna, bez separatorów tysięcy)\n"},
       {"sulphide --conduit pressure --slope 5", "LANGUAGE=nl", 2,
