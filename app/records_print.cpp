@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/curves_chart.h"
@@ -34,8 +35,11 @@ constexpr qreal kFontPt = 10;
 constexpr qreal kFigureFontPt = 8;
 constexpr qreal kLayoutDpi = 96;       // the document's and the painters' logical pixels
 constexpr qreal kFigureGap = 12;       // between the values and the figures, logical pixels
-constexpr qreal kSectionShare = 0.44;  // of the page width; the curves take the rest
-constexpr qreal kFigureAspect = 0.5;   // height to the page width
+constexpr qreal kSectionShare = 0.44;  // side by side: of the width; the curves take the rest
+constexpr qreal kFigureAspect = 0.8;   // height to the page width, at the most
+constexpr qreal kStackedAspect = 0.6;  // from this height to width on, one figure above the other
+constexpr qreal kStackedSectionShare = 0.4;   // stacked: of the height
+constexpr qreal kStackedSectionAspect = 2.4;  // stacked: width to height, at the most
 constexpr qreal kMinFigureHeight = 120;
 
 void laidOutForA4(QPagedPaintDevice& device) {
@@ -52,17 +56,24 @@ QPalette paperPalette() {
   return palette;
 }
 
-// The section with its figures on the left of `area`, the curves on the right.
+// The section with its figures above the curves where the page leaves room for both at full
+// width, else the section on the left of `area` and the curves on the right.
 void paintFigures(QPainter& painter, const QRectF& area, const curves::PipePicture& picture) {
   // In logical pixels: a point size would follow the device's resolution on top of the
   // painter's scale.
   QFont font = QApplication::font();
   font.setPixelSize(qRound(kFigureFontPt * kLayoutDpi / 72));
-  const qreal sectionWidth = area.width() * kSectionShare;
-  paintSection(painter, QRectF(area.topLeft(), QSizeF(sectionWidth, area.height())), picture, font,
-               paperPalette());
-  const QRectF curves(area.left() + sectionWidth + kFigureGap, area.top(),
-                      area.width() - sectionWidth - kFigureGap, area.height());
+  QRectF section = area;
+  QRectF curves = area;
+  if (area.height() >= area.width() * kStackedAspect) {
+    section.setHeight(area.height() * kStackedSectionShare);
+    section.setWidth(std::min(area.width(), section.height() * kStackedSectionAspect));
+    curves.setTop(section.bottom() + kFigureGap);
+  } else {
+    section.setWidth(area.width() * kSectionShare);
+    curves.setLeft(section.right() + kFigureGap);
+  }
+  paintSection(painter, section, picture, font, paperPalette());
   paintCurves(painter, curves, picture, font);
 }
 
