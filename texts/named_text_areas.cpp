@@ -8,6 +8,7 @@
 #include "texts/panel_message_texts.h"
 #include "texts/record_texts.h"
 #include "texts/runtime_error_texts.h"
+#include "texts/web_texts.h"
 
 namespace ovra {
 
@@ -22,6 +23,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"panel hints", panelHintTexts()},
       {"panel messages", panelMessageTexts()},
       {"calculation records", recordTexts()},
+      {"web page", webTexts()},
   };
   return kAreas;
 }
