@@ -190,6 +190,7 @@ class PanelPage {
     setText(caption, state.caption);
     caption.classList.toggle('bold', state.bold);
     box.readOnly = state.readOnly;
+    box.dataset.field = state.fieldId;
     if (box.value === state.text) return;
     if (document.activeElement === box) replaceKeepingCursor(box, state.text);
     else box.value = state.text;
