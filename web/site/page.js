@@ -46,6 +46,17 @@ function browserNumberLocale() {
 
 const byId = (id) => document.getElementById(id);
 
+// Option groups by the state's name: the event a click raises and the control names.
+const kOptionGroups = {
+  functions: { click: 'clickFunction', name: 'optFunct', caption: 'lblOptFunct' },
+  formulas: { click: 'clickFormula', name: 'optFormula', caption: 'lblOptFormula' },
+  modes: { click: 'clickMode', name: 'optMode', caption: 'lblOptMode' },
+};
+
+// Heading labels: element id and the state's name.
+const kHeadings = [['lblFunction', 'functionHeading'], ['lblFormula', 'formulaHeading'],
+  ['lblMode', 'modeHeading'], ['lInputs', 'inputsHeading'], ['lOutputs', 'outputsHeading']];
+
 function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
@@ -72,9 +83,7 @@ class PanelPage {
   }
 
   build(state) {
-    const clicks = { functions: 'clickFunction', formulas: 'clickFormula', modes: 'clickMode' };
-    const names = { functions: 'optFunct', formulas: 'optFormula', modes: 'optMode' };
-    for (const group of Object.keys(clicks)) {
+    for (const [group, { click, name, caption: captionName }] of Object.entries(kOptionGroups)) {
       const container = byId(group);
       container.replaceChildren();
       state[group].forEach((_, i) => {
@@ -83,11 +92,13 @@ class PanelPage {
         const button = document.createElement('input');
         button.type = 'radio';
         button.name = group;
-        button.id = `${names[group]}_${i}`;
+        button.id = `${name}_${i}`;
+        // The caption stands beside the button and is not part of it: clicking it does
+        // nothing, as in the window.
         const caption = document.createElement('span');
-        caption.id = `lblO${names[group].slice(1)}_${i}`;
+        caption.id = `${captionName}_${i}`;
         button.setAttribute('aria-labelledby', caption.id);
-        button.addEventListener('click', () => this.forward(() => this.panel[clicks[group]](i)));
+        button.addEventListener('click', () => this.forward(() => this.panel[click](i)));
         option.append(button, caption);
         container.append(option);
         this.options[group].push({ option, button, caption });
@@ -96,8 +107,7 @@ class PanelPage {
     this.inputs = this.buildRows('inputs', 'Input', state.inputs.length);
     this.outputs = this.buildRows('outputs', 'Output', state.outputs.length);
     this.inputs.forEach(({ box }, i) => this.connectInput(box, i));
-    const messages = byId('tMessages');
-    messages.value = '';
+    byId('tMessages').value = '';
   }
 
   buildRows(containerId, name, count) {
@@ -156,11 +166,7 @@ class PanelPage {
     this.mirroring = true;
     try {
       const state = this.panel.state();
-      for (const id of ['functionHeading', 'formulaHeading', 'modeHeading']) {
-        this.mirrorLabel(byId({ functionHeading: 'lblFunction', formulaHeading: 'lblFormula', modeHeading: 'lblMode' }[id]), state[id]);
-      }
-      this.mirrorLabel(byId('lInputs'), state.inputsHeading);
-      this.mirrorLabel(byId('lOutputs'), state.outputsHeading);
+      for (const [id, heading] of kHeadings) this.mirrorLabel(byId(id), state[heading]);
       for (const group of Object.keys(this.options)) {
         state[group].forEach((option, i) => this.mirrorOption(this.options[group][i], option));
       }
@@ -249,10 +255,13 @@ async function main() {
   let page = await startPage(null, numbers);
   byId('OvraCalculatorCtl1').hidden = false;
   performance.mark('ovra-first-result');
-  requestAnimationFrame(() => setTimeout(() => {
-    performance.mark('ovra-first-paint');
-    document.body.dataset.ready = 'true';
-  }));
+  // The frame that shows the first result, and a sign for the tests that the page is up.
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      performance.mark('ovra-first-paint');
+      document.body.dataset.ready = 'true';
+    }),
+  );
   byId('newCalculation').addEventListener('click', () => page.restart());
   byId('language').addEventListener('change', async (event) => {
     const old = page;
