@@ -76,7 +76,8 @@ async function chooseLanguage(page, language) {
   await page.waitForFunction((l) => document.documentElement.lang === l, language);
 }
 
-// Runs `cases` in the page and ovra-calc; every case's differences, none expected.
+// Runs `cases` in the page and ovra-calc; every case's differences, none expected, and how
+// many of them ended with an error.
 async function compareWithCli(page, language, cases) {
   const numbers = await numbersOf(page);
   const typing = cases.map((c) => ({ ...c, typing: Object.fromEntries(Object.entries(c.given)
@@ -89,7 +90,7 @@ async function compareWithCli(page, language, cases) {
       found.push(`${JSON.stringify({ ...cases[i], typed: s.typed })}: ${d}`);
     }
   });
-  return found;
+  return { found, errors: outcomes.filter((o) => o.error !== null).length };
 }
 
 test('the first page load shows a result and measures its timings and size', async () => {
@@ -150,12 +151,12 @@ test('random cases of every function equal ovra-calc in three languages and numb
       if (language === 'pl') await chooseLanguage(page, 'pl');
       const cases = randomCases(random, casesPerFunction);
       const started = Date.now();
-      const found = await compareWithCli(page, language, cases);
-      if (found.length) console.log(found.join("\n"));
+      const { found, errors } = await compareWithCli(page, language, cases);
+      if (found.length) console.log(found.join('\n'));
       assert.deepEqual(found.slice(0, 10), [], `${found.length} of ${cases.length} differ`);
       const runs = await page.evaluate(() =>
         performance.getEntriesByName('ovra-enter').map((e) => e.duration).sort((a, b) => a - b));
-      figures[`randomCases_${locale}_${language}`] = { cases: cases.length,
+      figures[`randomCases_${locale}_${language}`] = { cases: cases.length, errors,
         wallMs: Date.now() - started, enterToLaidOutMedianMs: runs[runs.length >> 1],
         enterToLaidOutMaxMs: runs[runs.length - 1] };
       await page.context().close();
@@ -184,7 +185,7 @@ test('the language choice and the browser languages pick the texts', async () =>
   const page = await openPage('nl-NL');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'nl');
   await chooseLanguage(page, 'fr');
-  const found = await compareWithCli(page, 'fr', [{ ...kReadmeExamples[1], grouped: false }]);
+  const { found } = await compareWithCli(page, 'fr', [{ ...kReadmeExamples[1], grouped: false }]);
   assert.deepEqual(found, []);
   await page.context().close();
   const other = await openPage('ja-JP');  // no calculator language: English

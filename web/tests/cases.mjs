@@ -53,9 +53,10 @@ export function randomSource(seed) {
   };
 }
 
-// Ranges the engine accepts, and some it refuses, by field id: [low, high, decimals].
-const kRanges = { 2: [60, 2500, 0], 3: [0.01, 4, 2], 4: [65, 95, 1], 5: [0.2, 40, 2],
-  6: [5, 100, 1], 9: [1, 3000, 1], 17: [0.5, 4, 2] };
+// Ranges the engine mostly accepts, and some values it refuses, by field id: [low, high,
+// decimals].
+const kRanges = { 2: [100, 1500, 0], 3: [0.01, 4, 2], 4: [70, 90, 1], 5: [0.2, 40, 2],
+  6: [5, 100, 1], 9: [1, 1200, 1], 17: [1, 3, 2] };
 const kRefused = ['0', '-5', '250000', '1E-09', '0.000001'];
 
 function randomValue(random, fieldId) {
