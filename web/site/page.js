@@ -124,7 +124,6 @@ class PanelPage {
       box.id = `txt${name}_${i}`;
       box.autocomplete = 'off';
       box.spellcheck = false;
-      if (name === 'Input') box.inputMode = 'decimal';
       caption.htmlFor = box.id;
       row.append(caption, box);
       container.append(row);
