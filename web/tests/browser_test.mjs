@@ -172,7 +172,10 @@ test('German numbers: "1.5" is refused, "1,5" is read', async () => {
   assert.equal(await roughness.inputValue(), '1.5');
   assert.deepEqual(await page.$$eval('#outputs input', (boxes) => boxes.map((b) => b.value)
     .filter((t) => t !== '')), []);
+  await page.press('#tMessages', 'Tab');  // a box left calculates again, with the same refusal
+  assert.equal(await page.inputValue('#tMessages'), 'Typen unverträglich');
   await roughness.fill('1,5');
+  assert.equal(await page.inputValue('#tMessages'), '', 'typing empties the messages');
   await roughness.press('Enter');
   const [outcome] = cliOutcomes(cli, 'de', [{ function: 'flow-rate', formula: 'pc',
     mode: 'simple', given: { roughness: '1.5' } }]);
