@@ -170,7 +170,8 @@ class PanelPage {
         state[group].forEach((option, i) => this.mirrorOption(this.options[group][i], option));
       }
       state.inputs.forEach((row, i) => this.mirrorRow(this.inputs[i], row));
-      state.outputs.forEach((row, i) => this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
+      state.outputs.forEach((row, i) =>
+        this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
     } finally {
       this.mirroring = false;

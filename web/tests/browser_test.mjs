@@ -207,7 +207,9 @@ test('a 360 px phone shows the panel without sideways scrolling', async () => {
     return { scroll: document.documentElement.scrollWidth, right: Math.max(...right) };
   });
   assert.ok(widest.scroll <= 360 && widest.right <= 360, JSON.stringify(widest));
-  if (screenshotDir) await page.screenshot({ path: join(screenshotDir, 'web-phone.png'), fullPage: true });
+  if (screenshotDir) {
+    await page.screenshot({ path: join(screenshotDir, 'web-phone.png'), fullPage: true });
+  }
   await page.context().close();
 });
 

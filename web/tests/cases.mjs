@@ -33,7 +33,8 @@ export const kReadmeExamples = [
   { name: 'filling ratio', function: 2, given: { 2: '300', 9: '50', 3: '0.5', 5: '5' } },
   { name: 'slope', function: 3, given: { 2: '300', 9: '50', 3: '0.5', 6: '80' } },
   { name: 'operating roughness', function: 4, given: { 2: '300', 9: '50', 5: '5', 6: '80' } },
-  { name: 'critical slope', function: 5, given: { 2: '300', 3: '0.5', 6: '80', 18: '0', 17: '1.00' } },
+  { name: 'critical slope', function: 5,
+    given: { 2: '300', 3: '0.5', 6: '80', 18: '0', 17: '1.00' } },
 ].map((example) => ({ ...example, formula: 0, mode: 1 }));
 
 // A small seeded generator (mulberry32), so that a failing case can be run again.
@@ -158,7 +159,9 @@ export function differences(shown, outcome, numbers) {
     }
     rows.forEach((row, i) => {
       const want = expected[i];
-      if (row.caption !== want.label) found.push(`${what} ${i}: "${row.caption}" for "${want.label}"`);
+      if (row.caption !== want.label) {
+        found.push(`${what} ${i}: "${row.caption}" for "${want.label}"`);
+      }
       const forms = [localized(want.text, numbers, true), localized(want.text, numbers, false)];
       if (!forms.includes(row.text)) found.push(`${want.name}: "${row.text}" for "${want.text}"`);
     });
