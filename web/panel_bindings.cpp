@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
-#include "panel/number_text.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
 
