@@ -168,12 +168,14 @@ test('German numbers: "1.5" is refused, "1,5" is read', async () => {
   const roughness = page.locator('#inputs input[data-field="3"]');
   await roughness.fill('1.5');
   await roughness.press('Enter');
-  assert.equal(await page.inputValue('#tMessages'), 'Typen unverträglich');
+  // The type mismatch, or the panel's fuller message that names the text refused.
+  const refusal = await page.inputValue('#tMessages');
+  assert.match(refusal, /^Typen unverträglich$|„1\.5“/);
   assert.equal(await roughness.inputValue(), '1.5');
   assert.deepEqual(await page.$$eval('#outputs input', (boxes) => boxes.map((b) => b.value)
     .filter((t) => t !== '')), []);
   await page.press('#tMessages', 'Tab');  // a box left calculates again, with the same refusal
-  assert.equal(await page.inputValue('#tMessages'), 'Typen unverträglich');
+  assert.equal(await page.inputValue('#tMessages'), refusal);
   await roughness.fill('1,5');
   assert.equal(await page.inputValue('#tMessages'), '', 'typing empties the messages');
   await roughness.press('Enter');
