@@ -149,6 +149,23 @@ function messageLines(text) {
   return text.split(/\r?\n/).filter((line) => line !== '');
 }
 
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// A message line of ovra-calc as the page may show it: each number in the page's number
+// format, grouped or not, or as it stands (the engine writes the numbers of its comments
+// itself).
+function messagePattern(line, numbers) {
+  let pattern = '';
+  let last = 0;
+  for (const match of line.matchAll(/-?\d+(?:\.\d+)?(?:E[-+]?\d+)?/g)) {
+    const forms = new Set([match[0], localized(match[0], numbers, true),
+      localized(match[0], numbers, false)]);
+    pattern += escaped(line.slice(last, match.index)) + `(?:${[...forms].map(escaped).join('|')})`;
+    last = match.index + match[0].length;
+  }
+  return new RegExp(`^${pattern}${escaped(line.slice(last))}$`);
+}
+
 // Every difference between what the page shows and ovra-calc's outcome, as sentences.
 export function differences(shown, outcome, numbers) {
   const found = [];
@@ -170,7 +187,8 @@ export function differences(shown, outcome, numbers) {
   compareRows('results', shown.outputs, outcome.results);
   const expected = outcome.error !== null ? messageLines(outcome.error) : outcome.comments;
   const lines = messageLines(shown.messages);
-  if (JSON.stringify(lines) !== JSON.stringify(expected)) {
+  if (lines.length !== expected.length ||
+      !lines.every((line, i) => messagePattern(expected[i], numbers).test(line))) {
     found.push(`messages ${JSON.stringify(lines)} for ${JSON.stringify(expected)}`);
   }
   return found;
