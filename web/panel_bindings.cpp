@@ -7,8 +7,10 @@
 
 #include <string>
 
+#include "curves/pipe_picture.h"
 #include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
 
@@ -47,6 +49,45 @@ val listOf(int count, Control control) {
   val list = val::array();
   for (int i = 0; i < count; ++i) list.call<void>("push", control(i));
   return list;
+}
+
+// A point of the curves: the filling and the flow rate and velocity at one filling.
+val pointState(const curves::CurvePoint& point) {
+  val state = val::object();
+  state.set("filling", point.filling);
+  state.set("flowRatio", point.flowRatio);
+  state.set("velocityRatio", point.velocityRatio);
+  return state;
+}
+
+// The section of the last run and the part-full curves of the panel's pipe and flow law.
+val pictureState(const OvraCalculatorCtl& panel) {
+  const curves::PipePicture picture = curves::pipePicture(panel);
+  val state = val::object();
+  state.set("note", picture.note);
+  state.set("filling", picture.section ? val(picture.section->filling) : val::null());
+  state.set("labels", listOf(static_cast<int>(picture.labels.size()), [&](int i) {
+              val label = val::object();
+              label.set("symbol", picture.labels[i].symbol);
+              label.set("name", picture.labels[i].name);
+              label.set("value", picture.labels[i].value);
+              return label;
+            }));
+  state.set("curvesTitle", picture.curvesTitle);
+  if (!picture.curves) return state;
+  const curves::PartFullCurves& c = *picture.curves;
+  // Flat [filling, Q/Qfull, v/vfull, ...]: one array rather than an object per point.
+  val points = val::array();
+  for (const curves::CurvePoint& p : c.points) {
+    points.call<void>("push", p.filling);
+    points.call<void>("push", p.flowRatio);
+    points.call<void>("push", p.velocityRatio);
+  }
+  state.set("points", points);
+  state.set("largestFlow", pointState(c.largestFlow));
+  state.set("largestFlowLegend", picture.largestFlowLegend);
+  state.set("operatingPoint", c.operatingPoint ? pointState(*c.operatingPoint) : val::null());
+  return state;
 }
 
 // One panel and the events a page raises on it. An index outside its control array is
@@ -105,6 +146,9 @@ class WebPanel {
     return state;
   }
 
+  // What the section and the curves beside the panel show now.
+  val picture() const { return pictureState(panel_); }
+
  private:
   static bool in(int index, int count) { return index >= 0 && index < count; }
 
@@ -134,6 +178,13 @@ val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
   texts.set("title", getText(50));
   texts.set("language", std::string(text(WebText::Language)));
   texts.set("newCalculation", std::string(text(WebText::NewCalculation)));
+  texts.set("axisFilling", std::string(text(PaneText::AxisFilling)));
+  texts.set("axisShare", std::string(text(PaneText::AxisShareOfFullPipe)));
+  texts.set("flowRate", std::string(text(PaneText::NameFlowRate)) + " Q");
+  texts.set("velocity", std::string(text(PaneText::NameVelocity)) + " v");
+  texts.set("operatingPoint", std::string(text(PaneText::LegendOperatingPoint)));
+  texts.set("sectionTooltip", std::string(text(PaneText::SectionTooltip)));
+  texts.set("curvesTooltip", std::string(text(PaneText::CurvesTooltip)));
   texts.set("numberFormat", formatText(text(WebText::NumberFormat),
                                        {formatPattern(1234567.89, "#,##0.00", locale)}));
   return texts;
@@ -152,7 +203,8 @@ EMSCRIPTEN_BINDINGS(ovra_panel) {
       .function("type", &ovra::WebPanel::type)
       .function("enter", &ovra::WebPanel::enter)
       .function("leave", &ovra::WebPanel::leave)
-      .function("state", &ovra::WebPanel::state);
+      .function("state", &ovra::WebPanel::state)
+      .function("picture", &ovra::WebPanel::picture);
   function("chooseLanguage", &ovra::chooseLanguage);
   function("languages", &ovra::languages);
   function("pageTexts", &ovra::pageTexts);

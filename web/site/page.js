@@ -2,6 +2,7 @@
 // click, edit, Enter and focus change the page forwards to it. The page computes nothing and
 // parses no number itself; every text reaches the page as text.
 import createPanelModule from './ovra_panel.mjs';
+import { drawPane } from './pane.js';
 
 const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
 const compiledWasm = compileWasm();
@@ -70,8 +71,9 @@ function replaceKeepingCursor(box, text) {
 }
 
 class PanelPage {
-  constructor(module, numbers) {
+  constructor(module, numbers, texts) {
     this.module = module;
+    this.texts = texts;
     this.numbers = numbers;
     this.panel = new module.Panel(numbers.decimal, numbers.group);
     this.mirroring = false;
@@ -173,6 +175,7 @@ class PanelPage {
       state.outputs.forEach((row, i) =>
         this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
+      drawPane(this.panel.picture(), this.texts);
     } finally {
       this.mirroring = false;
     }
@@ -245,7 +248,7 @@ async function startPage(language, numbers) {
     }),
   );
   select.value = language;
-  const page = new PanelPage(module, numbers);
+  const page = new PanelPage(module, numbers, texts);
   page.mirror();
   return page;
 }
@@ -254,6 +257,7 @@ async function main() {
   const numbers = browserNumberLocale();
   let page = await startPage(null, numbers);
   byId('OvraCalculatorCtl1').hidden = false;
+  byId('pane').hidden = false;
   performance.mark('ovra-first-result');
   // The frame that shows the first result, and a sign for the tests that the page is up.
   requestAnimationFrame(() =>

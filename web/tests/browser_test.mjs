@@ -1,7 +1,8 @@
 // The web page in the system's Chromium: its texts against ovra-calc's for the README's
 // examples and random cases in several languages and number formats, a refused number, the
-// language choice, a phone-size layout, no console error and no request beyond the page's
-// own files; the speed and size figures by the Performance API.
+// language choice, the section and curves beside the panel, a phone-size layout, no console
+// error and no request beyond the page's own files; the speed and size figures by the
+// Performance API.
 //
 //   node browser_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
@@ -198,6 +199,31 @@ test('the language choice and the browser languages pick the texts', async () =>
   await other.context().close();
 });
 
+test('the pane shows the section and the curves of the last run, and no water after an edit',
+  async () => {
+    const page = await openPage('en-US');
+    const pane = () => page.evaluate(() => ({
+      note: document.querySelector('#paneNote:not([hidden])')?.textContent ?? '',
+      water: document.querySelectorAll('#section .water').length,
+      operating: document.querySelectorAll('#curves .operating').length,
+      curves: [...document.querySelectorAll('#curves polyline')].map((l) => l.points.length),
+      labels: Object.fromEntries([...document.querySelectorAll('#sectionLabels tr')]
+        .map((r) => [r.cells[0].textContent, r.cells[2].textContent])),
+    }));
+    const shown = await pane();
+    assert.equal(shown.labels.Q, `${await page.inputValue('#txtOutput_0')}\u00A0l/s`);
+    assert.equal(shown.labels.D, `${await page.inputValue('#txtInput_0')}\u00A0mm`);
+    assert.deepEqual([shown.note, shown.water, shown.operating], ['', 1, 2]);
+    assert.ok(shown.curves.length === 2 && shown.curves.every((n) => n > 100), `${shown.curves}`);
+    await page.locator('#txtInput_0').fill('400');
+    const edited = await pane();
+    assert.ok(edited.note !== '' && edited.water === 0 && edited.operating === 0,
+      JSON.stringify(edited));
+    await page.locator('#txtInput_0').press('Enter');
+    assert.equal((await pane()).labels.D, '400\u00A0mm');
+    await page.context().close();
+  });
+
 test('a 360 px phone shows the panel without sideways scrolling', async () => {
   const page = await openPage('en-US', { viewport: { width: 360, height: 740 },
     deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -217,12 +243,12 @@ test('a 360 px phone shows the panel without sideways scrolling', async () => {
 
 test('screenshots in the seven languages', { skip: !screenshotDir }, async () => {
   for (const language of ['cs', 'de', 'en', 'es', 'fr', 'nl', 'pl']) {
-    const page = await openPage(`${language}`, { viewport: { width: 880, height: 560 } });
+    const page = await openPage(`${language}`, { viewport: { width: 1440, height: 620 } });
     const numbers = await numbersOf(page);
     const example = kReadmeExamples[0];
     await page.evaluate(runInPage, [{ ...example, typing: Object.fromEntries(Object.entries(
       example.given).map(([id, text]) => [id, localized(text, numbers, false)])) }]);
-    await page.screenshot({ path: join(screenshotDir, `web-${language}.png`) });
+    await page.screenshot({ path: join(screenshotDir, `web-${language}.png`), fullPage: true });
     await page.context().close();
   }
 });
