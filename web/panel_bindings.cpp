@@ -19,6 +19,8 @@ namespace {
 
 using emscripten::val;
 
+constexpr int kWindowCaption = 50;  // catalogue text of the window's title
+
 val labelState(const Label& label) {
   val state = val::object();
   state.set("caption", label.caption);
@@ -51,7 +53,8 @@ val listOf(int count, Control control) {
   return list;
 }
 
-// A point of the curves: the filling and the flow rate and velocity at one filling.
+// A point of the curves: a filling, and the flow rate and velocity there as shares of the
+// full pipe's.
 val pointState(const curves::CurvePoint& point) {
   val state = val::object();
   state.set("filling", point.filling);
@@ -175,7 +178,7 @@ val languages() {
 val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
   const NumberLocale locale{std::move(decimalSeparator), std::move(groupSeparator)};
   val texts = val::object();
-  texts.set("title", getText(50));
+  texts.set("title", getText(kWindowCaption));
   texts.set("language", std::string(text(WebText::Language)));
   texts.set("newCalculation", std::string(text(WebText::NewCalculation)));
   texts.set("axisFilling", std::string(text(PaneText::AxisFilling)));
