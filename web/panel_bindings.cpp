@@ -146,6 +146,8 @@ class WebPanel {
     state.set("messages", p.tMessages().text());
     state.set("messagesReadOnly", p.tMessages().readOnly);
     state.set("lastRunFailed", p.lastRunFailed());
+    state.set("markedRow", p.markedInputRow());
+    state.set("markedMessage", p.markedMessage());
     return state;
   }
 

@@ -172,6 +172,7 @@ class PanelPage {
         state[group].forEach((option, i) => this.mirrorOption(this.options[group][i], option));
       }
       state.inputs.forEach((row, i) => this.mirrorRow(this.inputs[i], row));
+      this.inputs.forEach((row, i) => this.mirrorMark(row, i === state.markedRow, state));
       state.outputs.forEach((row, i) =>
         this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
@@ -203,6 +204,19 @@ class PanelPage {
     if (box.value === state.text) return;
     if (document.activeElement === box) replaceKeepingCursor(box, state.text);
     else box.value = state.text;
+  }
+
+  // The box at fault in the last failed run, until it is edited: marked, with the message
+  // as its tooltip and its accessible error.
+  mirrorMark({ box }, marked, state) {
+    box.classList.toggle('marked', marked);
+    if (marked) {
+      box.setAttribute('aria-invalid', 'true');
+      box.title = state.markedMessage;
+    } else if (box.hasAttribute('aria-invalid')) {
+      box.removeAttribute('aria-invalid');
+      box.removeAttribute('title');
+    }
   }
 
   // Compared with what the model last said rather than with the box, so that the user's own

@@ -173,12 +173,15 @@ test('German numbers: "1.5" is refused, "1,5" is read', async () => {
   const refusal = await page.inputValue('#tMessages');
   assert.match(refusal, /^Typen unverträglich$|„1\.5“/);
   assert.equal(await roughness.inputValue(), '1.5');
+  assert.equal(await roughness.getAttribute('aria-invalid'), 'true', 'the box at fault is marked');
+  assert.equal(await roughness.getAttribute('title'), refusal);
   assert.deepEqual(await page.$$eval('#outputs input', (boxes) => boxes.map((b) => b.value)
     .filter((t) => t !== '')), []);
   await page.press('#tMessages', 'Tab');  // a box left calculates again, with the same refusal
   assert.equal(await page.inputValue('#tMessages'), refusal);
   await roughness.fill('1,5');
   assert.equal(await page.inputValue('#tMessages'), '', 'typing empties the messages');
+  assert.equal(await roughness.getAttribute('aria-invalid'), null, 'an edit clears the mark');
   await roughness.press('Enter');
   const [outcome] = cliOutcomes(cli, 'de', [{ function: 'flow-rate', formula: 'pc',
     mode: 'simple', given: { roughness: '1.5' } }]);
