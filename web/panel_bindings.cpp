@@ -10,6 +10,7 @@
 #include "curves/pipe_picture.h"
 #include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/input_hints.h"
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
@@ -122,7 +123,8 @@ class WebPanel {
     if (in(row, OvraCalculatorCtl::kInputRows)) panel_.txtInput_Validate(row);
   }
 
-  // Captions, option states, rows and the messages box as one plain object.
+  // Captions, option states, rows, the messages box and the box at fault as one plain
+  // object.
   val state() const {
     const OvraCalculatorCtl& p = panel_;
     val state = val::object();
@@ -139,8 +141,11 @@ class WebPanel {
               }));
     state.set("modes", listOf(OvraCalculatorCtl::kModeCount,
                               [&](int i) { return optionState(p.optMode(i), p.lblOptMode(i)); }));
-    state.set("inputs", listOf(OvraCalculatorCtl::kInputRows,
-                               [&](int i) { return rowState(p.lblInput(i), p.txtInput(i)); }));
+    state.set("inputs", listOf(OvraCalculatorCtl::kInputRows, [&](int i) {
+                val row = rowState(p.lblInput(i), p.txtInput(i));
+                row.set("hint", inputHint(p, i));  // what the box accepts
+                return row;
+              }));
     state.set("outputs", listOf(OvraCalculatorCtl::kOutputRows,
                                 [&](int i) { return rowState(p.lblOutput(i), p.txtOutput(i)); }));
     state.set("messages", p.tMessages().text());

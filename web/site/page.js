@@ -172,7 +172,8 @@ class PanelPage {
         state[group].forEach((option, i) => this.mirrorOption(this.options[group][i], option));
       }
       state.inputs.forEach((row, i) => this.mirrorRow(this.inputs[i], row));
-      this.inputs.forEach((row, i) => this.mirrorMark(row, i === state.markedRow, state));
+      this.inputs.forEach((row, i) =>
+        this.mirrorMark(row, i === state.markedRow, state, state.inputs[i].hint));
       state.outputs.forEach((row, i) =>
         this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
@@ -206,17 +207,14 @@ class PanelPage {
     else box.value = state.text;
   }
 
-  // The box at fault in the last failed run, until it is edited: marked, with the message
-  // as its tooltip and its accessible error.
-  mirrorMark({ box }, marked, state) {
+  // An input box tells what it accepts, or, while it is the box at fault in the last failed
+  // run, is marked and tells the run's message, also as its accessible error.
+  mirrorMark({ box }, marked, state, hint) {
     box.classList.toggle('marked', marked);
-    if (marked) {
-      box.setAttribute('aria-invalid', 'true');
-      box.title = state.markedMessage;
-    } else if (box.hasAttribute('aria-invalid')) {
-      box.removeAttribute('aria-invalid');
-      box.removeAttribute('title');
-    }
+    if (marked) box.setAttribute('aria-invalid', 'true');
+    else box.removeAttribute('aria-invalid');
+    const tip = marked ? state.markedMessage : hint;
+    if (box.title !== tip) box.title = tip;
   }
 
   // Compared with what the model last said rather than with the box, so that the user's own

@@ -182,6 +182,7 @@ test('German numbers: "1.5" is refused, "1,5" is read', async () => {
   await roughness.fill('1,5');
   assert.equal(await page.inputValue('#tMessages'), '', 'typing empties the messages');
   assert.equal(await roughness.getAttribute('aria-invalid'), null, 'an edit clears the mark');
+  assert.match(await roughness.getAttribute('title'), /0,01/, 'the box tells its range again');
   await roughness.press('Enter');
   const [outcome] = cliOutcomes(cli, 'de', [{ function: 'flow-rate', formula: 'pc',
     mode: 'simple', given: { roughness: '1.5' } }]);

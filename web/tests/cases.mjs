@@ -68,6 +68,10 @@ function randomValue(random, fieldId) {
   return random.between(low, high).toFixed(decimals);
 }
 
+// What each function solves for, by field id, which ovra-calc's batch wants given: the flow
+// rate, or the minimum bottom shear stress of the critical slope; the flow rate has none.
+const kTargets = [null, '9', '9', '9', '9', '17'];
+
 // `count` cases of every function: a selection it offers and a value for each field, of
 // which the page types those its layout shows and the case gives.
 export function randomCases(random, count) {
@@ -77,7 +81,7 @@ export function randomCases(random, count) {
     for (let i = 0; i < count; ++i) {
       const given = {};
       for (const id of Object.keys(kFieldNames)) {
-        if (random.next() < 0.75) given[id] = randomValue(random, Number(id));
+        if (random.next() < 0.75 || id === kTargets[f]) given[id] = randomValue(random, Number(id));
       }
       cases.push({ ...random.pick(selections), given, grouped: random.next() < 0.5 });
     }
