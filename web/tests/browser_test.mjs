@@ -106,7 +106,7 @@ test('the first page load shows a result and measures its timings and size', asy
   assert.equal(flowRate, '79.8');
   figures.navigationToFirstResultMs = Math.round(timing.firstResult);
   figures.navigationToFirstPaintMs = Math.round(timing.firstPaint);
-  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'page.js'];
+  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'page.js', 'pane.js'];
   figures.scriptAndWasmBytes = files.reduce((sum, f) => sum + timing.sizes[f], 0);
   figures.scriptAndWasmGzipBytes = files
     .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
