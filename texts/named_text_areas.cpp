@@ -9,6 +9,7 @@
 #include "texts/record_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/sulphide_texts.h"
+#include "texts/web_texts.h"
 
 namespace ovra {
 
@@ -24,6 +25,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"panel messages", panelMessageTexts()},
       {"calculation records", recordTexts()},
       {"sulphide window", sulphideTexts()},
+      {"web page", webTexts()},
   };
   return kAreas;
 }

@@ -1,0 +1,294 @@
+// The calculator page: one panel model in WebAssembly, mirrored into the page after every
+// click, edit, Enter and focus change the page forwards to it. The page computes nothing and
+// parses no number itself; every text reaches the page as text.
+import createPanelModule from './ovra_panel.mjs';
+import { drawPane } from './pane.js';
+
+const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
+const compiledWasm = compileWasm();
+
+// Compiled once; a new display language needs a new instance of the module, which reads it
+// once like a freshly started program.
+async function compileWasm() {
+  try {
+    return await WebAssembly.compileStreaming(fetch(wasmUrl));
+  } catch {
+    // A server that does not send application/wasm.
+    const response = await fetch(wasmUrl);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+}
+
+async function moduleInstance() {
+  const compiled = await compiledWasm;
+  return createPanelModule({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+  });
+}
+
+// The first of the browser's languages that the calculator speaks, else English.
+function browserLanguage(codes) {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const primary = String(tag).toLowerCase().split('-')[0];
+    if (codes.includes(primary)) return primary;
+  }
+  return 'en';
+}
+
+// The browser's decimal mark and digit grouping; no group part means no grouping.
+function browserNumberLocale() {
+  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
+  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
+  return { decimal: part('decimal') || '.', group: part('group') };
+}
+
+const byId = (id) => document.getElementById(id);
+
+// Option groups by the state's name: the event a click raises and the control names.
+const kOptionGroups = {
+  functions: { click: 'clickFunction', name: 'optFunct', caption: 'lblOptFunct' },
+  formulas: { click: 'clickFormula', name: 'optFormula', caption: 'lblOptFormula' },
+  modes: { click: 'clickMode', name: 'optMode', caption: 'lblOptMode' },
+};
+
+// Heading labels: element id and the state's name.
+const kHeadings = [['lblFunction', 'functionHeading'], ['lblFormula', 'formulaHeading'],
+  ['lblMode', 'modeHeading'], ['lInputs', 'inputsHeading'], ['lOutputs', 'outputsHeading']];
+
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+// Replaces the text of the box being typed in without moving its cursor, as far as the new
+// text allows.
+function replaceKeepingCursor(box, text) {
+  const { selectionStart, selectionEnd } = box;
+  box.value = text;
+  if (selectionEnd <= text.length) box.setSelectionRange(selectionStart, selectionEnd);
+}
+
+class PanelPage {
+  constructor(module, numbers, texts) {
+    this.module = module;
+    this.texts = texts;
+    this.numbers = numbers;
+    this.panel = new module.Panel(numbers.decimal, numbers.group);
+    this.mirroring = false;
+    this.messagesShown = null;
+    this.options = { functions: [], formulas: [], modes: [] };
+    this.inputs = [];
+    this.outputs = [];
+    this.build(this.panel.state());
+  }
+
+  build(state) {
+    for (const [group, { click, name, caption: captionName }] of Object.entries(kOptionGroups)) {
+      const container = byId(group);
+      container.replaceChildren();
+      state[group].forEach((_, i) => {
+        const option = document.createElement('div');
+        option.className = 'option';
+        const button = document.createElement('input');
+        button.type = 'radio';
+        button.name = group;
+        button.id = `${name}_${i}`;
+        // The caption stands beside the button and is not part of it: clicking it does
+        // nothing, as in the window.
+        const caption = document.createElement('span');
+        caption.id = `${captionName}_${i}`;
+        button.setAttribute('aria-labelledby', caption.id);
+        button.addEventListener('click', () => this.forward(() => this.panel[click](i)));
+        option.append(button, caption);
+        container.append(option);
+        this.options[group].push({ option, button, caption });
+      });
+    }
+    this.inputs = this.buildRows('inputs', 'Input', state.inputs.length);
+    this.outputs = this.buildRows('outputs', 'Output', state.outputs.length);
+    this.inputs.forEach(({ box }, i) => this.connectInput(box, i));
+    byId('tMessages').value = '';
+  }
+
+  buildRows(containerId, name, count) {
+    const container = byId(containerId);
+    container.replaceChildren();
+    const rows = [];
+    for (let i = 0; i < count; ++i) {
+      const row = document.createElement('div');
+      row.className = 'row';
+      const caption = document.createElement('label');
+      caption.id = `lbl${name}_${i}`;
+      const box = document.createElement('input');
+      box.type = 'text';
+      box.id = `txt${name}_${i}`;
+      box.autocomplete = 'off';
+      box.spellcheck = false;
+      caption.htmlFor = box.id;
+      row.append(caption, box);
+      container.append(row);
+      rows.push({ row, caption, box });
+    }
+    return rows;
+  }
+
+  // Typing raises Change through the model's typing path; Enter runs the calculation;
+  // leaving the box for another part of the page is its Validate, leaving the browser
+  // window is not.
+  connectInput(box, i) {
+    box.addEventListener('input', () => this.forward(() => this.panel.type(i, box.value)));
+    box.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.isComposing) return;
+      event.preventDefault();
+      this.forward(() => this.panel.enter(i), 'ovra-enter');
+    });
+    box.addEventListener('blur', () => {
+      if (document.hasFocus()) this.forward(() => this.panel.leave(i));
+    });
+  }
+
+  // Events raised by the page's own updates (a box hidden while it has the focus) are not
+  // the user's and are dropped. `measure` names a Performance API measure of the event up
+  // to the mirrored page laid out.
+  forward(event, measure) {
+    if (this.mirroring) return;
+    const start = performance.now();
+    event();
+    this.mirror();
+    if (measure) {
+      void document.body.offsetHeight;
+      performance.measure(measure, { start });
+    }
+  }
+
+  mirror() {
+    this.mirroring = true;
+    try {
+      const state = this.panel.state();
+      for (const [id, heading] of kHeadings) this.mirrorLabel(byId(id), state[heading]);
+      for (const group of Object.keys(this.options)) {
+        state[group].forEach((option, i) => this.mirrorOption(this.options[group][i], option));
+      }
+      state.inputs.forEach((row, i) => this.mirrorRow(this.inputs[i], row));
+      this.inputs.forEach((row, i) =>
+        this.mirrorMark(row, i === state.markedRow, state, state.inputs[i].hint));
+      state.outputs.forEach((row, i) =>
+        this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
+      this.mirrorMessages(state);
+      drawPane(this.panel.picture(), this.texts);
+    } finally {
+      this.mirroring = false;
+    }
+  }
+
+  mirrorLabel(element, label) {
+    setText(element, label.caption);
+    element.classList.toggle('bold', label.bold);
+    element.hidden = !label.visible;
+  }
+
+  mirrorOption({ option, button, caption }, state) {
+    setText(caption, state.caption);
+    option.hidden = !state.visible;
+    button.disabled = !state.enabled;
+    button.checked = state.value;
+  }
+
+  mirrorRow({ row, caption, box }, state) {
+    row.hidden = !state.visible;
+    setText(caption, state.caption);
+    caption.classList.toggle('bold', state.bold);
+    box.readOnly = state.readOnly;
+    box.dataset.field = state.fieldId;
+    if (box.value === state.text) return;
+    if (document.activeElement === box) replaceKeepingCursor(box, state.text);
+    else box.value = state.text;
+  }
+
+  // An input box tells what it accepts, or, while it is the box at fault in the last failed
+  // run, is marked and tells the run's message, also as its accessible error.
+  mirrorMark({ box }, marked, state, hint) {
+    box.classList.toggle('marked', marked);
+    if (marked) box.setAttribute('aria-invalid', 'true');
+    else box.removeAttribute('aria-invalid');
+    const tip = marked ? state.markedMessage : hint;
+    if (box.title !== tip) box.title = tip;
+  }
+
+  // Compared with what the model last said rather than with the box, so that the user's own
+  // notes in the messages box stay until the model writes it again.
+  mirrorMessages(state) {
+    const messages = byId('tMessages');
+    messages.readOnly = state.messagesReadOnly;
+    if (state.messages === this.messagesShown) return;
+    this.messagesShown = state.messages;
+    messages.value = state.messages.replaceAll('\r\n', '\n');
+  }
+
+  // Starts over with a freshly started panel, as a new start of the program would.
+  restart() {
+    this.panel.delete();
+    this.panel = new this.module.Panel(this.numbers.decimal, this.numbers.group);
+    this.messagesShown = null;
+    this.mirror();
+  }
+}
+
+async function startPage(language, numbers) {
+  const module = await moduleInstance();
+  const languages = module.languages();
+  const codes = languages.map((l) => l.code);
+  language = codes.includes(language) ? language : browserLanguage(codes);
+  module.chooseLanguage(language);
+  const texts = module.pageTexts(numbers.decimal, numbers.group);
+  document.documentElement.lang = language;
+  document.title = texts.title;
+  setText(byId('title'), texts.title);
+  setText(byId('languageCaption'), texts.language);
+  setText(byId('newCalculation'), texts.newCalculation);
+  setText(byId('numberFormat'), texts.numberFormat);
+  const select = byId('language');
+  select.replaceChildren(
+    ...languages.map(({ code, name }) => {
+      const option = document.createElement('option');
+      option.value = code;
+      option.lang = code;
+      option.textContent = name;
+      return option;
+    }),
+  );
+  select.value = language;
+  const page = new PanelPage(module, numbers, texts);
+  page.mirror();
+  return page;
+}
+
+async function main() {
+  const numbers = browserNumberLocale();
+  let page = await startPage(null, numbers);
+  byId('OvraCalculatorCtl1').hidden = false;
+  byId('pane').hidden = false;
+  performance.mark('ovra-first-result');
+  // The frame that shows the first result, and a sign for the tests that the page is up.
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      performance.mark('ovra-first-paint');
+      document.body.dataset.ready = 'true';
+    }),
+  );
+  byId('newCalculation').addEventListener('click', () => page.restart());
+  byId('language').addEventListener('change', async (event) => {
+    const old = page;
+    page = await startPage(event.target.value, numbers);
+    old.panel.delete();
+  });
+}
+
+main().catch((error) => {
+  const failure = byId('failure');
+  failure.textContent = String(error?.message ?? error);
+  failure.hidden = false;
+  console.error(error);
+});

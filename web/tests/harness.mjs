@@ -1,0 +1,77 @@
+// The test's surroundings: the page served by python3's static file server on 127.0.0.1,
+// the system's Chromium driven by playwright-core, and ovra-calc's batch run for the same
+// inputs.
+import { spawn, execFileSync } from 'node:child_process';
+import { accessSync, constants } from 'node:fs';
+import { delimiter, join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+export function findOnPath(names) {
+  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of names) {
+      const candidate = join(dir, name);
+      try {
+        accessSync(candidate, constants.X_OK);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error(`none of ${names.join(', ')} is on PATH`);
+}
+
+// Serves `siteDir` on a free port; resolves to its address once the server listens.
+export function serve(siteDir) {
+  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+    '--directory', siteDir], { stdio: ['ignore', 'pipe', 'ignore'] });
+  return new Promise((resolve, reject) => {
+    let seen = '';
+    server.on('error', reject);
+    server.on('exit', (code) => reject(new Error(`http.server ended with ${code}`)));
+    server.stdout.on('data', (chunk) => {
+      seen += chunk;
+      const port = /port (\d+)/.exec(seen);
+      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+    });
+  });
+}
+
+// Chromium from the system, headless, with nothing of its own going to the network; a fresh
+// empty profile comes from playwright, which also adds --no-sandbox.
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: findOnPath(['chromium', 'chromium-headless-shell', 'chromium-browser']),
+    headless: true,
+    args: [
+      '--headless',
+      '--disable-gpu',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+}
+
+const kCsvColumns = ['function', 'formula', 'mode', 'diameter', 'roughness', 'manning', 'slope',
+  'filling', 'viscosity', 'flow', 'sewer-type', 'min-shear'];
+
+// ovra-calc's outcome of each request {function, formula, mode, given: {name: text}}, in
+// `language`, as JSON objects in request order.
+export function cliOutcomes(cli, language, requests) {
+  const lines = [kCsvColumns.join(',')];
+  for (const r of requests) {
+    lines.push(kCsvColumns.map((column) => r[column] ?? r.given[column] ?? '').join(','));
+  }
+  let output;
+  try {
+    output = execFileSync(cli, ['--lang', language, 'batch', '--json', '-'],
+      { input: lines.join('\n') + '\n', encoding: 'utf8', maxBuffer: 1 << 28 });
+  } catch (error) {
+    if (error.status !== 1) throw error;  // 1: some rows reported an error of their own
+    output = error.stdout;
+  }
+  return output.trim().split('\n').map((line) => JSON.parse(line));
+}
