@@ -145,8 +145,9 @@ std::optional<double> SulphideCalculatorCtl::computeResult(const ResultSpec& spe
 }
 
 // The engine's warnings on sulphide, 205 and 206, as its comments word them; the hydraulic
-// ones belong to the calculator's window. A pressure line has no limiting concentration (the
-// engine reads 0 there), so its 206 would warn of every inflow and is left out.
+// ones belong to the calculator's window. A pressure line's limiting concentration reads 0,
+// so the engine warns of every inflow there; the window shows what the engine says, as the
+// calculator's messages box does.
 std::vector<std::string> SulphideCalculatorCtl::sulphideWarnings() const {
   const std::string comments = engine_.getComments();
   std::vector<std::string> warnings;
@@ -155,9 +156,7 @@ std::vector<std::string> SulphideCalculatorCtl::sulphideWarnings() const {
     std::size_t end = comments.find(kEntrySeparator, start);
     if (end == std::string::npos) end = comments.size();
     const std::string entry = comments.substr(start, end - start);
-    const bool inflowApplies = conduit() == Conduit::Gravity;
-    if (entry.starts_with(kCorrosionWarning) ||
-        (inflowApplies && entry.starts_with(kInflowWarning)))
+    if (entry.starts_with(kCorrosionWarning) || entry.starts_with(kInflowWarning))
       warnings.push_back(entry);
     start = end + std::string_view(kEntrySeparator).size();
   }

@@ -203,8 +203,8 @@ TEST(SulphideMessages, ShowTheSulphideWarningsOfTheEngine) {
             "[WRN205] WARNING: the sulphide concentration at the end of the conduit exceeds the "
             "limit of 1 mg/l. this implies risk of cement corrosion");
 
-  window.model.optConduit_Click(1);  // no limiting concentration, so no 206 for any inflow
-  EXPECT_EQ(window.model.tMessages().text().find("[WRN206]"), std::string::npos);
+  window.model.optConduit_Click(1);  // a limiting concentration of 0: 206 for any inflow
+  EXPECT_NE(window.model.tMessages().text().find("[WRN206]"), std::string::npos);
   EXPECT_NE(window.model.tMessages().text().find("[WRN205]"), std::string::npos);
 }
 
