@@ -6,6 +6,7 @@
 #include "cli/csv_writer.h"
 #include "cli/panel_driver.h"
 #include "cli/selection.h"
+#include "records/report.h"
 
 namespace ovra {
 namespace {
@@ -28,30 +29,6 @@ std::string oneLine(std::string text) {
   for (char& c : text)
     if (c == '\t' || c == '\n' || c == '\r') c = ' ';
   return text;
-}
-
-std::string escapedHtml(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace
@@ -95,11 +72,11 @@ std::string tabSeparatedText(const TextGrid& grid) {
 
 std::string htmlTable(const TextGrid& grid) {
   std::string out = "<table>\n<tr>";
-  for (const std::string& cell : grid.header) out += "<th>" + escapedHtml(cell) + "</th>";
+  for (const std::string& cell : grid.header) out += "<th>" + records::escapeHtml(cell) + "</th>";
   out += "</tr>\n";
   for (const auto& row : grid.rows) {
     out += "<tr>";
-    for (const std::string& cell : row) out += "<td>" + escapedHtml(cell) + "</td>";
+    for (const std::string& cell : row) out += "<td>" + records::escapeHtml(cell) + "</td>";
     out += "</tr>\n";
   }
   out += "</table>\n";

@@ -35,13 +35,7 @@ CalcRequest requestOf(const CalcOptions& o) {
 
 int runCalc(const CalcOptions& options, std::ostream& out, std::ostream& err) {
   const CalcOutcome outcome = runCalculation(requestOf(options));
-  if (options.json)
-    out << toJson(outcome).dump(2) << '\n';
-  else
-    writeText(out, outcome);
-  if (!outcome.failed) return kExitSuccess;
-  if (!options.json) err << "ovra-calc: " << outcome.messages << '\n';
-  return kExitCalcError;
+  return reportOutcome(outcome, options.json, out, err);
 }
 
 }  // namespace

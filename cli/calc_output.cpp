@@ -1,5 +1,6 @@
 #include "cli/calc_output.h"
 
+#include "cli/usage_error.h"
 #include "texts/calc_error.h"
 #include "texts/texts.h"
 
@@ -81,6 +82,16 @@ nlohmann::ordered_json toJson(const CalcOutcome& outcome) {
       {"error",
        outcome.failed ? nlohmann::ordered_json(outcome.messages) : nlohmann::ordered_json(nullptr)},
   };
+}
+
+int reportOutcome(const CalcOutcome& outcome, bool json, std::ostream& out, std::ostream& err) {
+  if (json)
+    out << toJson(outcome).dump(2) << '\n';
+  else
+    writeText(out, outcome);
+  if (!outcome.failed) return kExitSuccess;
+  if (!json) err << "ovra-calc: " << outcome.messages << '\n';
+  return kExitCalcError;
 }
 
 }  // namespace ovra::cli

@@ -16,6 +16,10 @@ void writeText(std::ostream& out, const CalcOutcome& outcome);
 // the error (null after a run without one).
 nlohmann::ordered_json toJson(const CalcOutcome& outcome);
 
+// Writes the outcome as text or JSON and, for a failed run shown as text, its error on `err`;
+// the exit status: success, or a calculation error.
+int reportOutcome(const CalcOutcome& outcome, bool json, std::ostream& out, std::ostream& err);
+
 // Width of a UTF-8 text in characters, for lining up columns.
 std::size_t displayWidth(std::string_view text);
 

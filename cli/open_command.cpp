@@ -54,13 +54,7 @@ int runOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
     return kExitUsage;
   }
   const CalcOutcome outcome = runCalculation(requestOf(calculation));
-  if (options.json)
-    out << toJson(outcome).dump(2) << '\n';
-  else
-    writeText(out, outcome);
-  if (!outcome.failed) return kExitSuccess;
-  if (!options.json) err << "ovra-calc: " << outcome.messages << '\n';
-  return kExitCalcError;
+  return reportOutcome(outcome, options.json, out, err);
 }
 
 }  // namespace
