@@ -58,8 +58,8 @@ class SulphideWindow : public QWidget {
   QWidget* buildOptions();
   QWidget* buildGroup(sulphide::Group group);
   QWidget* buildLinkButtons();
-  void addInputRow(QGridLayout* rows, const sulphide::InputSpec& spec);
-  void addResultRow(QGridLayout* rows, const sulphide::ResultSpec& spec);
+  void addInputRow(QGridLayout* rows, const sulphide::InputSpec& item);
+  void addResultRow(QGridLayout* rows, const sulphide::ResultSpec& item);
   QWidget* heading(const Label& label, QWidget* parent);
   void bind(const Control& control, QWidget* widget);
 

@@ -180,11 +180,11 @@ QWidget* SulphideWindow::buildGroup(Group group) {
   rows->setVerticalSpacing(4);
   rows->setColumnMinimumWidth(0, kLabelWidth);
   rows->setColumnStretch(0, 1);
-  for (const InputSpec& spec : inputSpecs())
-    if (spec.group == group) addInputRow(rows, spec);
+  for (const InputSpec& item : inputSpecs())
+    if (item.group == group) addInputRow(rows, item);
   bool firstResult = true;
-  for (const ResultSpec& spec : resultSpecs()) {
-    if (spec.group != group) continue;
+  for (const ResultSpec& item : resultSpecs()) {
+    if (item.group != group) continue;
     if (firstResult) {  // a rule between what is given and what is computed
       auto* rule = new QFrame(face);
       rule->setFrameShape(QFrame::HLine);
@@ -192,7 +192,7 @@ QWidget* SulphideWindow::buildGroup(Group group) {
       rows->addWidget(rule, rows->rowCount(), 0, 1, 2);
       firstResult = false;
     }
-    addResultRow(rows, spec);
+    addResultRow(rows, item);
   }
   rows->setRowStretch(rows->rowCount(), 1);
   column->addWidget(face, 1);
@@ -222,16 +222,16 @@ QWidget* SulphideWindow::buildLinkButtons() {
   return strip;
 }
 
-void SulphideWindow::addInputRow(QGridLayout* rows, const InputSpec& spec) {
+void SulphideWindow::addInputRow(QGridLayout* rows, const InputSpec& item) {
   const int row = rows->rowCount();
   auto* label = new QLabel(rows->parentWidget());
   label->setTextFormat(Qt::PlainText);  // one line: the column is as wide as its longest label
-  bind(model_.lblInput(spec.id), label);
+  bind(model_.lblInput(item.id), label);
   auto* box = new QLineEdit(rows->parentWidget());
   box->setFixedWidth(kBoxWidth);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  bind(model_.txtInput(spec.id), box);
-  const Input input = spec.id;
+  bind(model_.txtInput(item.id), box);
+  const Input input = item.id;
   connect(box, &QLineEdit::textEdited, this, [this, input](const QString& text) {
     forward([this, input, &text] { model_.typeInput(input, text.toStdString()); });
   });
@@ -244,16 +244,16 @@ void SulphideWindow::addInputRow(QGridLayout* rows, const InputSpec& spec) {
   rows->addWidget(box, row, 1);
 }
 
-void SulphideWindow::addResultRow(QGridLayout* rows, const ResultSpec& spec) {
+void SulphideWindow::addResultRow(QGridLayout* rows, const ResultSpec& item) {
   const int row = rows->rowCount();
   auto* label = new QLabel(rows->parentWidget());
   label->setTextFormat(Qt::PlainText);  // one line: the column is as wide as its longest label
-  bind(model_.lblResult(spec.id), label);
+  bind(model_.lblResult(item.id), label);
   auto* box = new QLineEdit(rows->parentWidget());
   box->setFixedWidth(kBoxWidth);
   box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   box->setReadOnly(true);
-  bind(model_.txtResult(spec.id), box);
+  bind(model_.txtResult(item.id), box);
   rows->addWidget(label, row, 0);
   rows->addWidget(box, row, 1);
 }

@@ -87,9 +87,9 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
                                   std::int16_t fieldId) {
   const std::optional<Field> field = outputField(static_cast<Function>(function), fieldId);
   if (!field || !fieldSpec(*field).get) return std::nullopt;
-  const FieldSpec& spec = fieldSpec(*field);
+  const FieldSpec& item = fieldSpec(*field);
   try {
-    return spec.get(panel.engine()) * spec.factor;
+    return item.get(panel.engine()) * item.factor;
   } catch (const CalcError&) {
     return std::nullopt;
   }

@@ -31,8 +31,8 @@ struct InputSpec {
 // An input the panel shows too, with the panel's unit, scale, caption and accessors.
 constexpr InputSpec panelInput(std::string_view name, Field field, Applies applies,
                                std::string_view description) {
-  const FieldSpec& spec = fieldSpec(field);
-  return {name, spec.unit, spec.factor, spec.captionId, applies, description, spec.set, spec.get};
+  const FieldSpec& item = fieldSpec(field);
+  return {name, item.unit, item.factor, item.captionId, applies, description, item.set, item.get};
 }
 
 constexpr InputSpec kInputs[] = {

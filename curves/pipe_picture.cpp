@@ -9,8 +9,8 @@ namespace {
 // A figure in its display unit and pattern, as the panel's output box of `field` shows it,
 // so the section's numbers are the panel's numbers.
 std::string shown(Field field, double engineValue, const NumberLocale& locale) {
-  const FieldSpec& spec = fieldSpec(field);
-  return formatPattern(engineValue * spec.factor, spec.pattern, locale);
+  const FieldSpec& item = fieldSpec(field);
+  return formatPattern(engineValue * item.factor, item.pattern, locale);
 }
 
 SectionFigures sectionFigures(OvraCalculatorCls engine) {

@@ -42,8 +42,8 @@ std::string pickText(FuzzedDataProvider& data, Input input, const NumberLocale& 
 }
 
 bool resultsEmpty(const SulphideCalculatorCtl& window) {
-  for (const ResultSpec& spec : resultSpecs())
-    if (window.resultValue(spec.id) || !window.txtResult(spec.id).text().empty()) return false;
+  for (const ResultSpec& item : resultSpecs())
+    if (window.resultValue(item.id) || !window.txtResult(item.id).text().empty()) return false;
   return window.tMessages().text().empty() && window.profile().empty();
 }
 
@@ -52,25 +52,25 @@ void checkResults(const SulphideCalculatorCtl& window, bool ran) {
   OvraCalculatorCls engine;
   engine.SewerType(static_cast<std::int16_t>(window.conduit()));
   engine.Formula(window.formula());
-  for (const InputSpec& spec : inputSpecs()) {
-    if (!window.txtInput(spec.id).visible || spec.set == nullptr) continue;
+  for (const InputSpec& item : inputSpecs()) {
+    if (!window.txtInput(item.id).visible || item.set == nullptr) continue;
     const auto value =
-        outcomeOf([&] { return textToDouble(window.txtInput(spec.id).text(), window.locale()); });
+        outcomeOf([&] { return textToDouble(window.txtInput(item.id).text(), window.locale()); });
     if (!value.ok) {
       for (const ResultSpec& result : resultSpecs())
         check(!window.resultValue(result.id), "a box that is no number leaves no result",
-              window.txtInput(spec.id).text());
+              window.txtInput(item.id).text());
       return;
     }
-    spec.set(engine, value.value / spec.scale);
+    item.set(engine, value.value / item.scale);
   }
-  for (const ResultSpec& spec : resultSpecs()) {
-    const auto shown = window.resultValue(spec.id);
+  for (const ResultSpec& item : resultSpecs()) {
+    const auto shown = window.resultValue(item.id);
     if (!shown) continue;
-    check(window.txtResult(spec.id).visible, "a result only in a shown row", spec.name);
-    if (spec.get == nullptr) continue;
-    const auto expected = outcomeOf([&] { return spec.get(engine); });
-    check(expected.ok && expected.value == *shown, "a result is the engine's", spec.name);
+    check(window.txtResult(item.id).visible, "a result only in a shown row", item.name);
+    if (item.get == nullptr) continue;
+    const auto expected = outcomeOf([&] { return item.get(engine); });
+    check(expected.ok && expected.value == *shown, "a result is the engine's", item.name);
   }
   if (ran && !window.resultValue(Result::ConcOut))
     check(!window.tMessages().text().empty(), "a missing outlet concentration is explained",

@@ -120,8 +120,8 @@ constexpr std::int16_t fieldId(Field f) { return fieldSpec(f).id; }
 
 // The field an input box with field id `id` holds; none for 0 or an id no input carries.
 constexpr std::optional<Field> inputField(std::int16_t id) {
-  for (const FieldSpec& spec : kFields)
-    if (spec.id == id && spec.field != Field::CriticalSlope) return spec.field;
+  for (const FieldSpec& item : kFields)
+    if (item.id == id && item.field != Field::CriticalSlope) return item.field;
   return std::nullopt;
 }
 

@@ -27,15 +27,15 @@ void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
 }
 
 void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
-  const FieldSpec& spec = fieldSpec(field);
+  const FieldSpec& item = fieldSpec(field);
   setOutputFieldValue(field,
-                      formatPattern(toDisplay(engineValue, spec.factor), spec.pattern, locale_));
+                      formatPattern(toDisplay(engineValue, item.factor), item.pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.
 void OvraCalculatorCtl::storeSolved(Field field, double found) {
-  const FieldSpec& spec = fieldSpec(field);
-  spec.set(calculator(), roundHalfEven(found, spec.solvedPlaces));
+  const FieldSpec& item = fieldSpec(field);
+  item.set(calculator(), roundHalfEven(found, item.solvedPlaces));
 }
 
 // The text a layout puts into a shown input box: the engine's value, or a panel constant for
@@ -44,12 +44,12 @@ void OvraCalculatorCtl::storeSolved(Field field, double found) {
 // and the run that follows the layout reports the missing value.
 std::string OvraCalculatorCtl::initialInputText(Field field) {
   constexpr double kStartingMinimumShear = 1;  // N/m²
-  const FieldSpec& spec = fieldSpec(field);
+  const FieldSpec& item = fieldSpec(field);
   if (field == Field::MinimumShearStress)
-    return formatPattern(kStartingMinimumShear, spec.pattern, locale_);
+    return formatPattern(kStartingMinimumShear, item.pattern, locale_);
   if (field == Field::SewageType) return integerText(kMixedSewage);
   try {
-    return generalText(toDisplay(spec.get(calculator()), spec.factor), locale_);
+    return generalText(toDisplay(item.get(calculator()), item.factor), locale_);
   } catch (const CalcError&) {
     return "";
   }

@@ -134,7 +134,7 @@ class SulphideCalculatorCtl {
                   std::vector<std::string>& refusals) const;
   void setEngine(const std::array<std::optional<double>, kInputCount>& values);
   void showResults(std::optional<double> layer);
-  std::optional<double> computeResult(const ResultSpec& spec, std::optional<double> layer,
+  std::optional<double> computeResult(const ResultSpec& item, std::optional<double> layer,
                                       std::vector<std::string>& errors) const;
   void computeProfile();
   bool fullPipe() const;

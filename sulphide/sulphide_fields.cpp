@@ -29,9 +29,9 @@ constexpr Caption own() {
 // values carry no range of their own: the engine checks them when it computes the flow
 // velocity, with its own messages.
 constexpr InputSpec pipeInput(Input id, std::string_view name, Field field, Applies applies) {
-  const FieldSpec& spec = fieldSpec(field);
-  const Caption caption = catalogue(spec.captionId);
-  return {id, name, caption, spec.factor, applies, Group::Pipe, kAny, spec.set, spec.get};
+  const FieldSpec& item = fieldSpec(field);
+  const Caption caption = catalogue(item.captionId);
+  return {id, name, caption, item.factor, applies, Group::Pipe, kAny, item.set, item.get};
 }
 
 // A value of the sulphide model itself, in the engine's unit.
@@ -149,8 +149,8 @@ const InputSpec& inputSpec(Input id) { return kInputs.at(static_cast<std::size_t
 const ResultSpec& resultSpec(Result id) { return kResults.at(static_cast<std::size_t>(id)); }
 
 const InputSpec* findInput(std::string_view name) {
-  for (const InputSpec& spec : kInputs)
-    if (spec.name == name) return &spec;
+  for (const InputSpec& item : kInputs)
+    if (item.name == name) return &item;
   return nullptr;
 }
 

@@ -66,20 +66,20 @@ void SulphideCalculatorCtl::buildControls() {
   // the stored one rather than a gravity line's length over its velocity.
   OvraCalculatorCls defaults = engine_;
   defaults.SewerType(static_cast<std::int16_t>(Conduit::Pressure));
-  for (const InputSpec& spec : inputSpecs()) {
-    InputRow& row = inputs_[index(spec.id)];
-    name(row.label, "lblInput", static_cast<int>(spec.id));
+  for (const InputSpec& item : inputSpecs()) {
+    InputRow& row = inputs_[index(item.id)];
+    name(row.label, "lblInput", static_cast<int>(item.id));
     row.box.kind = ControlKind::TextBox;
-    name(row.box, "txtInput", static_cast<int>(spec.id));
+    name(row.box, "txtInput", static_cast<int>(item.id));
     row.box.rightAligned = true;
-    if (spec.get != nullptr) row.box.setText(generalText(spec.get(defaults) * spec.scale, locale_));
+    if (item.get != nullptr) row.box.setText(generalText(item.get(defaults) * item.scale, locale_));
     row.box.onChange([this] { clearResults(); });
   }
-  for (const ResultSpec& spec : resultSpecs()) {
-    ResultRow& row = results_[index(spec.id)];
-    name(row.label, "lblResult", static_cast<int>(spec.id));
+  for (const ResultSpec& item : resultSpecs()) {
+    ResultRow& row = results_[index(item.id)];
+    name(row.label, "lblResult", static_cast<int>(item.id));
     row.box.kind = ControlKind::TextBox;
-    name(row.box, "txtResult", static_cast<int>(spec.id));
+    name(row.box, "txtResult", static_cast<int>(item.id));
     row.box.rightAligned = true;
     row.box.readOnly = true;
   }
@@ -108,10 +108,10 @@ void SulphideCalculatorCtl::setCaptions() {
   lblGroup_[static_cast<std::size_t>(Group::Pipe)].caption = text(SulphideText::PipeGroup);
   lblGroup_[static_cast<std::size_t>(Group::Water)].caption = getText(kWaterGroupText);
   lblGroup_[static_cast<std::size_t>(Group::Wall)].caption = getText(kWallGroupText);
-  for (const InputSpec& spec : inputSpecs())
-    inputs_[index(spec.id)].label.caption = spec.caption.text();
-  for (const ResultSpec& spec : resultSpecs())
-    results_[index(spec.id)].label.caption = spec.caption.text();
+  for (const InputSpec& item : inputSpecs())
+    inputs_[index(item.id)].label.caption = item.caption.text();
+  for (const ResultSpec& item : resultSpecs())
+    results_[index(item.id)].label.caption = item.caption.text();
 }
 
 // A gravity line shows its flow law and the pipe's hydraulic values and is as long as its
@@ -125,13 +125,13 @@ void SulphideCalculatorCtl::applyLayout() {
     optFormula_[i].visible = gravity;
     lblOptFormula_[i].visible = gravity;
   }
-  for (const InputSpec& spec : inputSpecs()) {
-    InputRow& row = inputs_[index(spec.id)];
-    row.label.visible = row.box.visible = applies(spec.applies, type, law);
+  for (const InputSpec& item : inputSpecs()) {
+    InputRow& row = inputs_[index(item.id)];
+    row.label.visible = row.box.visible = applies(item.applies, type, law);
   }
-  for (const ResultSpec& spec : resultSpecs()) {
-    ResultRow& row = results_[index(spec.id)];
-    row.label.visible = row.box.visible = applies(spec.applies, type, law);
+  for (const ResultSpec& item : resultSpecs()) {
+    ResultRow& row = results_[index(item.id)];
+    row.label.visible = row.box.visible = applies(item.applies, type, law);
   }
 }
 
@@ -178,8 +178,8 @@ void SulphideCalculatorCtl::txtInput_KeyPress(Input, int keyAscii) {
 
 void SulphideCalculatorCtl::takePipe(const PipeValues& pipe) {
   auto write = [this](Input input, double engineValue) {
-    const InputSpec& spec = inputSpec(input);
-    inputs_[index(input)].box.setText(generalText(engineValue * spec.scale, locale_));
+    const InputSpec& item = inputSpec(input);
+    inputs_[index(input)].box.setText(generalText(engineValue * item.scale, locale_));
   };
   write(Input::Diameter, pipe.diameter);
   write(Input::Roughness, pipe.roughness);

@@ -53,11 +53,11 @@ void SulphideCalculatorCtl::run() {
 // is meant for; all refusals are reported at once. An empty sacrificial layer is no layer.
 bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputCount>& values,
                                        std::vector<std::string>& refusals) const {
-  for (const InputSpec& spec : inputSpecs()) {
-    const TextBox& box = inputs_[index(spec.id)].box;
+  for (const InputSpec& item : inputSpecs()) {
+    const TextBox& box = inputs_[index(item.id)].box;
     if (!box.visible) continue;
-    if (spec.id == Input::SacrificialLayer && isBlank(box.text())) continue;
-    const std::string name = boxName(spec.caption);
+    if (item.id == Input::SacrificialLayer && isBlank(box.text())) continue;
+    const std::string name = boxName(item.caption);
     double value = 0;
     try {
       // As the box will show it: at most 15 digits, so that the text is the value exactly.
@@ -69,11 +69,11 @@ bool SulphideCalculatorCtl::readInputs(std::array<std::optional<double>, kInputC
                              : formatText(text(SulphideText::BoxError), {name, error.what()}));
       continue;
     }
-    if (auto why = refusal(spec, value, locale_)) {
+    if (auto why = refusal(item, value, locale_)) {
       refusals.push_back(std::move(*why));
       continue;
     }
-    values[index(spec.id)] = value;
+    values[index(item.id)] = value;
   }
   return refusals.empty();
 }
@@ -86,11 +86,11 @@ void SulphideCalculatorCtl::setEngine(
     const std::array<std::optional<double>, kInputCount>& values) {
   engine_.SewerType(static_cast<std::int16_t>(conduit()));
   engine_.Formula(formula());
-  for (const InputSpec& spec : inputSpecs()) {
-    const std::optional<double>& value = values[index(spec.id)];
+  for (const InputSpec& item : inputSpecs()) {
+    const std::optional<double>& value = values[index(item.id)];
     if (!value) continue;
-    if (spec.set != nullptr) spec.set(engine_, *value / spec.scale);
-    inputs_[index(spec.id)].box.setText(generalText(*value, locale_));
+    if (item.set != nullptr) item.set(engine_, *value / item.scale);
+    inputs_[index(item.id)].box.setText(generalText(*value, locale_));
   }
 }
 
@@ -103,15 +103,15 @@ bool SulphideCalculatorCtl::fullPipe() const {
 void SulphideCalculatorCtl::showResults(std::optional<double> layer) {
   std::vector<std::string> messages;
   const bool full = fullPipe();
-  for (const ResultSpec& spec : resultSpecs()) {
-    ResultRow& row = results_[index(spec.id)];
+  for (const ResultSpec& item : resultSpecs()) {
+    ResultRow& row = results_[index(item.id)];
     if (!row.box.visible) continue;
-    const bool needsWall = spec.id == Result::FluxToPipeWall || spec.id == Result::CorrosionRate ||
-                           spec.id == Result::ServiceLife;
+    const bool needsWall = item.id == Result::FluxToPipeWall || item.id == Result::CorrosionRate ||
+                           item.id == Result::ServiceLife;
     if (full && needsWall) continue;
-    const std::optional<double> value = computeResult(spec, layer, messages);
+    const std::optional<double> value = computeResult(item, layer, messages);
     if (!value) continue;
-    row.box.setText(formatPattern(*value, spec.pattern, locale_));
+    row.box.setText(formatPattern(*value, item.pattern, locale_));
     row.value = value;
   }
   lastRunFailed_ = !messages.empty();
@@ -127,11 +127,11 @@ void SulphideCalculatorCtl::showResults(std::optional<double> layer) {
 
 // One result; an error it raises is added to `errors` once and leaves the result empty.
 // The service life is the layer over the corrosion velocity, where that is above 0.
-std::optional<double> SulphideCalculatorCtl::computeResult(const ResultSpec& spec,
+std::optional<double> SulphideCalculatorCtl::computeResult(const ResultSpec& item,
                                                            std::optional<double> layer,
                                                            std::vector<std::string>& errors) const {
   try {
-    if (spec.get != nullptr) return spec.get(engine_);
+    if (item.get != nullptr) return item.get(engine_);
     if (!layer) return std::nullopt;
     const double rate = engine_.PipeWallCorrosionRate();
     if (!(rate > 0)) return std::nullopt;

@@ -60,13 +60,13 @@ TEST_P(SameNumbers, InTheWindowAndOnTheCommandLine) {
   window.txtInput_KeyPress(sulphide::Input::Bod, SulphideCalculatorCtl::kEnterKey);
 
   int compared = 0;
-  for (const sulphide::ResultSpec& spec : sulphide::resultSpecs()) {
-    if (!window.txtResult(spec.id).visible || spec.get == nullptr) continue;
+  for (const sulphide::ResultSpec& item : sulphide::resultSpecs()) {
+    if (!window.txtResult(item.id).visible || item.get == nullptr) continue;
     const SulphideValue* printed = nullptr;
     for (const SulphideValue& v : cli.results)
-      if (v.name == spec.name) printed = &v;
-    ASSERT_NE(printed, nullptr) << spec.name;
-    EXPECT_EQ(printed->value, window.resultValue(spec.id)) << spec.name;
+      if (v.name == item.name) printed = &v;
+    ASSERT_NE(printed, nullptr) << item.name;
+    EXPECT_EQ(printed->value, window.resultValue(item.id)) << item.name;
     ++compared;
   }
   EXPECT_GE(compared, 2);
@@ -82,7 +82,7 @@ TEST(SameRefusals, EveryCheckedInputIsRefusedByBothWithOneMessage) {
       {"density", "0"},      {"cement", "-50"},     {"cao", "1.5"},
       {"temperature", "-2"}, {"temperature", "41"}, {"residence-time", "-60"}};
   for (const auto& [name, value] : refused) {
-    const sulphide::InputSpec& spec = *sulphide::findInput(name);
+    const sulphide::InputSpec& item = *sulphide::findInput(name);
     const Conduit conduit =
         name == std::string("residence-time") ? Conduit::Pressure : Conduit::Gravity;
     std::string cliMessage;
@@ -94,8 +94,8 @@ TEST(SameRefusals, EveryCheckedInputIsRefusedByBothWithOneMessage) {
     SulphideCalculatorCtl window;
     window.Initialize();
     window.optConduit_Click(static_cast<int>(conduit));
-    window.typeInput(spec.id, value);
-    window.txtInput_KeyPress(spec.id, SulphideCalculatorCtl::kEnterKey);
+    window.typeInput(item.id, value);
+    window.txtInput_KeyPress(item.id, SulphideCalculatorCtl::kEnterKey);
     ASSERT_TRUE(window.lastRunFailed()) << name << " " << value;
     EXPECT_EQ(cliMessage, "--" + std::string(name) + ": " + window.tMessages().text())
         << name << " " << value;

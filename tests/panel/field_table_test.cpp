@@ -44,25 +44,25 @@ constexpr Reference kReference[] = {
 TEST(FieldTable, EveryFieldHasItsReferenceIdCaptionFactorPatternAndPlaces) {
   ASSERT_EQ(std::size(kFields), std::size(kReference));
   for (const Reference& r : kReference) {
-    const FieldSpec& spec = fieldSpec(r.field);
+    const FieldSpec& item = fieldSpec(r.field);
     SCOPED_TRACE(testing::Message() << "field id " << r.id << ", caption " << r.captionId);
-    EXPECT_EQ(spec.id, r.id);
-    EXPECT_EQ(spec.captionId, r.captionId);
-    EXPECT_EQ(spec.factor, r.factor);
-    EXPECT_EQ(std::string_view(spec.pattern ? spec.pattern : ""), r.pattern);
-    EXPECT_EQ(spec.solvedPlaces, r.solvedPlaces);
+    EXPECT_EQ(item.id, r.id);
+    EXPECT_EQ(item.captionId, r.captionId);
+    EXPECT_EQ(item.factor, r.factor);
+    EXPECT_EQ(std::string_view(item.pattern ? item.pattern : ""), r.pattern);
+    EXPECT_EQ(item.solvedPlaces, r.solvedPlaces);
   }
 }
 
 // A setter and its getter name the same property: what one writes the other reads.
 TEST(FieldTable, SettersAndGettersReachTheSameEngineProperty) {
-  for (const FieldSpec& spec : kFields) {
-    if (!spec.set) continue;
-    SCOPED_TRACE(testing::Message() << "field id " << spec.id);
+  for (const FieldSpec& item : kFields) {
+    if (!item.set) continue;
+    SCOPED_TRACE(testing::Message() << "field id " << item.id);
     OvraCalculatorCls engine;
-    const double value = spec.get(engine) * 0.75 + 0.0125;
-    spec.set(engine, value);
-    EXPECT_EQ(spec.get(engine), value);
+    const double value = item.get(engine) * 0.75 + 0.0125;
+    item.set(engine, value);
+    EXPECT_EQ(item.get(engine), value);
   }
 }
 

@@ -44,8 +44,8 @@ TEST_P(RefusedInput, HasItsMessageAndNoResult) {
   window.type({{c.input, c.typed}});
   EXPECT_EQ(window.model.tMessages().text(), c.message);
   EXPECT_TRUE(window.model.lastRunFailed());
-  for (const ResultSpec& spec : resultSpecs())
-    EXPECT_FALSE(window.model.resultValue(spec.id)) << spec.name;
+  for (const ResultSpec& item : resultSpecs())
+    EXPECT_FALSE(window.model.resultValue(item.id)) << item.name;
   EXPECT_EQ(window.model.txtInput(c.input).text(), c.typed) << "the box keeps what was typed";
 }
 
@@ -115,7 +115,7 @@ TEST(SulphideChecks, TheBoxShowsExactlyTheValueComputed) {
 }
 
 TEST(SulphideChecks, OptionNamesFindTheirRows) {
-  for (const InputSpec& spec : inputSpecs()) EXPECT_EQ(findInput(spec.name), &spec);
+  for (const InputSpec& item : inputSpecs()) EXPECT_EQ(findInput(item.name), &item);
   EXPECT_EQ(findInput("colour"), nullptr);
   const InputSpec& temperature = *findInput("temperature");
   EXPECT_FALSE(refusal(temperature, 20, NumberLocale::enUS()));

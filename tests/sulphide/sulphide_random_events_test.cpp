@@ -40,10 +40,10 @@ const std::vector<std::string> kSound[kInputCount] = {{"300", "400", "250"},
 bool engineForBoxes(const SulphideCalculatorCtl& window, OvraCalculatorCls& engine) {
   engine.SewerType(static_cast<std::int16_t>(window.conduit()));
   engine.Formula(window.formula());
-  for (const InputSpec& spec : inputSpecs()) {
-    if (!window.txtInput(spec.id).visible || spec.set == nullptr) continue;
+  for (const InputSpec& item : inputSpecs()) {
+    if (!window.txtInput(item.id).visible || item.set == nullptr) continue;
     try {
-      spec.set(engine, textToDouble(window.txtInput(spec.id).text(), window.locale()) / spec.scale);
+      item.set(engine, textToDouble(window.txtInput(item.id).text(), window.locale()) / item.scale);
     } catch (const CalcError&) {
       return false;
     }
@@ -56,13 +56,13 @@ std::size_t index(Input input) { return static_cast<std::size_t>(input); }
 void expectResultsOfTheBoxes(const SulphideCalculatorCtl& window, int step) {
   OvraCalculatorCls engine;
   const bool readable = engineForBoxes(window, engine);
-  for (const ResultSpec& spec : resultSpecs()) {
-    const auto value = window.resultValue(spec.id);
+  for (const ResultSpec& item : resultSpecs()) {
+    const auto value = window.resultValue(item.id);
     if (!value) continue;
     ASSERT_TRUE(readable) << "step " << step;
-    EXPECT_TRUE(window.txtResult(spec.id).visible) << spec.name << " at step " << step;
-    if (spec.get != nullptr) {
-      EXPECT_EQ(*value, spec.get(engine)) << spec.name << " at step " << step;
+    EXPECT_TRUE(window.txtResult(item.id).visible) << item.name << " at step " << step;
+    if (item.get != nullptr) {
+      EXPECT_EQ(*value, item.get(engine)) << item.name << " at step " << step;
     }
   }
 }

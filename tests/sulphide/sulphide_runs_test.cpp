@@ -51,9 +51,9 @@ OvraCalculatorCls engineFor(const RunCase& c) {
   engine.SewerType(static_cast<std::int16_t>(c.conduit));
   engine.Formula(c.formula);
   for (const auto& [input, text] : c.typed) {
-    const InputSpec& spec = inputSpec(input);
-    if (spec.set != nullptr)
-      spec.set(engine, textToDouble(text, NumberLocale::enUS()) / spec.scale);
+    const InputSpec& item = inputSpec(input);
+    if (item.set != nullptr)
+      item.set(engine, textToDouble(text, NumberLocale::enUS()) / item.scale);
   }
   return engine;
 }
@@ -68,14 +68,14 @@ TEST_P(ResultsAreTheEngines, ToTheLastBit) {
 
   const OvraCalculatorCls engine = engineFor(c);
   int shown = 0;
-  for (const ResultSpec& spec : resultSpecs()) {
-    if (!window.model.txtResult(spec.id).visible || spec.get == nullptr) continue;
+  for (const ResultSpec& item : resultSpecs()) {
+    if (!window.model.txtResult(item.id).visible || item.get == nullptr) continue;
     ++shown;
-    ASSERT_TRUE(window.model.resultValue(spec.id)) << spec.name;
-    EXPECT_EQ(*window.model.resultValue(spec.id), spec.get(engine)) << spec.name;
-    EXPECT_EQ(window.model.txtResult(spec.id).text(),
-              formatPattern(spec.get(engine), spec.pattern, NumberLocale::enUS()))
-        << spec.name;
+    ASSERT_TRUE(window.model.resultValue(item.id)) << item.name;
+    EXPECT_EQ(*window.model.resultValue(item.id), item.get(engine)) << item.name;
+    EXPECT_EQ(window.model.txtResult(item.id).text(),
+              formatPattern(item.get(engine), item.pattern, NumberLocale::enUS()))
+        << item.name;
   }
   EXPECT_EQ(shown, c.conduit == Conduit::Gravity ? 7 : 2);
   EXPECT_FALSE(window.model.lastRunFailed());
@@ -154,8 +154,8 @@ TEST(SulphideStaleResults, ARefusedRunLeavesNoOldResult) {
   StartedModel window;
   window.type({{Input::Filling, "50"}});
   window.type({{Input::CaO, "1.5"}});
-  for (const ResultSpec& spec : resultSpecs())
-    EXPECT_TRUE(window.model.txtResult(spec.id).text().empty()) << spec.name;
+  for (const ResultSpec& item : resultSpecs())
+    EXPECT_TRUE(window.model.txtResult(item.id).text().empty()) << item.name;
   EXPECT_TRUE(window.model.profile().empty());
   EXPECT_TRUE(window.model.lastRunFailed());
 }

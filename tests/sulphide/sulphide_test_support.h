@@ -21,8 +21,8 @@ struct StartedModel {
     model.txtInput_KeyPress(Input::Bod, SulphideCalculatorCtl::kEnterKey);
   }
   bool resultsEmpty() const {
-    for (const ResultSpec& spec : resultSpecs())
-      if (!model.txtResult(spec.id).text().empty() || model.resultValue(spec.id)) return false;
+    for (const ResultSpec& item : resultSpecs())
+      if (!model.txtResult(item.id).text().empty() || model.resultValue(item.id)) return false;
     return model.tMessages().text().empty() && model.profile().empty();
   }
 
