@@ -14,13 +14,13 @@
 #include "app/panel_view.h"
 #include "app/records_install.h"
 #include "records/report.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr int kWindowCaption = 50;
 const char* const kRecentKey = "recentFiles";
 
 QSettings settings() {
@@ -39,7 +39,7 @@ RecordsController::RecordsController(OvraCalculatorFrm& window)
     : QObject(&window), window_(window) {
   setObjectName("records");
   showProblem = [this](const QString& message) {
-    QMessageBox::warning(&window_, qText(getText(kWindowCaption)), message);
+    QMessageBox::warning(&window_, qText(getText(catalogue::kCalculatorWindowCaption)), message);
   };
   buildMenus();
   connect(&panel(), &PanelView::modelChanged, this, [this] {
@@ -129,7 +129,7 @@ void RecordsController::setCurrentFile(const QString& path) {
 
 // "pipe.ovra – Hydraulic calculator Marlith", with Qt's mark for unsaved changes.
 void RecordsController::updateTitle() {
-  const QString caption = qText(getText(kWindowCaption));
+  const QString caption = qText(getText(catalogue::kCalculatorWindowCaption));
   window_.setWindowTitle(currentFile_.isEmpty() ? caption
                                                 : QFileInfo(currentFile_).fileName() +
                                                       QStringLiteral("[*] \u2013 ") + caption);

@@ -2,13 +2,12 @@
 
 #include "records/calculation.h"
 #include "records/record_fields.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::records {
 namespace {
-
-constexpr int kWindowCaption = 50;
 
 // A box's unit from the field it holds; none for a box without a field.
 std::string unitOf(std::optional<Field> field) {
@@ -63,7 +62,7 @@ void appendValueTable(std::string& out, const ReportContent& r, const std::strin
 
 ReportContent reportOf(const OvraCalculatorCtl& p) {
   ReportContent r;
-  r.title = getText(kWindowCaption);
+  r.title = getText(catalogue::kCalculatorWindowCaption);
   r.selection = {
       choiceRow(
           p.lblFunction(), OvraCalculatorCtl::kFunctionCount,

@@ -11,6 +11,7 @@
 #include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/input_hints.h"
+#include "texts/catalogue_ids.h"
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
@@ -19,8 +20,6 @@ namespace ovra {
 namespace {
 
 using emscripten::val;
-
-constexpr int kWindowCaption = 50;  // catalogue text of the window's title
 
 val labelState(const Label& label) {
   val state = val::object();
@@ -185,7 +184,7 @@ val languages() {
 val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
   const NumberLocale locale{std::move(decimalSeparator), std::move(groupSeparator)};
   val texts = val::object();
-  texts.set("title", getText(kWindowCaption));
+  texts.set("title", getText(catalogue::kCalculatorWindowCaption));
   texts.set("language", std::string(text(WebText::Language)));
   texts.set("newCalculation", std::string(text(WebText::NewCalculation)));
   texts.set("axisFilling", std::string(text(PaneText::AxisFilling)));

@@ -29,6 +29,8 @@ const RangeCase kRangeCases[] = {
     {"ToBelowFrom", {2, 1, 1}, RangeProblem::ToBelowFrom, 0},
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
 class RatingRangeCheck : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(RatingRangeCheck, CountsRowsOrNamesTheProblem) {
