@@ -12,6 +12,7 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
+#include "app/qt_text.h"
 #include "app/records_install.h"
 #include "records/report.h"
 #include "texts/catalogue_ids.h"
@@ -23,15 +24,17 @@ namespace {
 
 const char* const kRecentKey = "recentFiles";
 
-QSettings settings() {
+// The application's own settings, where the pane's choice is kept too.
+QSettings settings() { return QSettings(); }
+
+// Where earlier versions kept the recent files.
+QSettings earlierSettings() {
   return QSettings(QStringLiteral("ovra"), QStringLiteral("ovra-calculator"));
 }
 
 }  // namespace
 
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qText(std::string_view text) { return qs(text); }
 
 void installRecords(OvraCalculatorFrm& window) { new RecordsController(window); }
 
@@ -92,7 +95,9 @@ void RecordsController::buildMenus() {
 }
 
 QStringList RecordsController::recentFiles() const {
-  return settings().value(kRecentKey).toStringList();
+  const QSettings own = settings();
+  if (own.contains(kRecentKey)) return own.value(kRecentKey).toStringList();
+  return earlierSettings().value(kRecentKey).toStringList();
 }
 
 void RecordsController::fillRecentMenu() {
