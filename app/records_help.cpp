@@ -1,5 +1,6 @@
 // Help ▸ User guide, the how-to in the display language where it is translated, else in
-// English; Help ▸ About, with the version, the licence and the libraries.
+// English; Help ▸ Technical Reference, how the numbers come about, in English; Help ▸ About,
+// with the version, the licence and the libraries.
 
 #include <QDialog>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/records_controller.h"
 #include "texts/languages.h"
+#include "texts/menu_texts.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
@@ -23,7 +25,8 @@ namespace {
 constexpr int kWindowCaption = 50;
 constexpr const char* kLicence =
     "GNU General Public License, version 3 or later (GPL-3.0-or-later)";
-constexpr QSize kGuideSize{680, 600};  // pixels at 96 dpi
+constexpr QSize kGuideSize{680, 600};      // pixels at 96 dpi
+constexpr QSize kReferenceSize{820, 700};  // pixels at 96 dpi: its tables are wide
 
 // The guide in `iso639`, from the program's resources; empty when it is not translated.
 QString guideIn(std::string_view iso639) {
@@ -48,6 +51,24 @@ void RecordsController::showUserGuide() {
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(browser);
   dialog->resize(kGuideSize);
+  dialog->show();
+}
+
+// Read as a Markdown resource from its own folder, so that its figure resolves beside it.
+void RecordsController::showTechnicalReference() {
+  loadGuideResources();
+  auto* dialog = new QDialog(&window_);
+  dialog->setObjectName("technicalReferenceDialog");
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(qText(text(HelpMenuText::TechnicalReferenceTitle)));
+  auto* browser = new QTextBrowser(dialog);
+  browser->setObjectName("technicalReference");
+  browser->setOpenExternalLinks(true);
+  browser->setSource(QUrl(QStringLiteral("qrc:/reference/technical-reference.md")),
+                     QTextDocument::MarkdownResource);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->addWidget(browser);
+  dialog->resize(kReferenceSize);
   dialog->show();
 }
 

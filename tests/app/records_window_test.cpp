@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -61,7 +62,7 @@ class RecordsWindowTest : public QObject {
   void menusOfferTheRecordsEntries() {
     for (const char* name :
          {"actionOpen", "actionSave", "actionSaveAs", "actionPrint", "actionExportPdf",
-          "actionCopyResults", "actionUserGuide", "actionAbout"})
+          "actionCopyResults", "actionUserGuide", "actionTechnicalReference", "actionAbout"})
       QVERIFY2(calc->window().findChild<QAction*>(name) != nullptr, name);
     QCOMPARE(action("actionCopyResults")->text(), named(RecordText::CopyResults));
     QCOMPARE(action("actionCopyResults")->shortcut(), QKeySequence("Ctrl+Shift+C"));
@@ -294,6 +295,17 @@ class RecordsWindowTest : public QObject {
     QVERIFY(!records()->exportPdfTo("/nonexistent/report.pdf"));
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems[0].contains("report.pdf"));
+  }
+
+  void theTechnicalReferenceShowsTheDocumentWithItsFigure() {
+    action("actionTechnicalReference")->trigger();
+    auto* reference = calc->window().findChild<QTextBrowser*>("technicalReference");
+    QVERIFY(reference != nullptr);
+    QVERIFY(reference->toPlainText().contains("Prandtl-Colebrook"));
+    const QVariant figure = reference->document()->resource(
+        QTextDocument::ImageResource, QUrl("qrc:/reference/technical-reference-section.png"));
+    QVERIFY(!figure.value<QImage>().isNull() || !figure.toByteArray().isEmpty());
+    reference->window()->close();
   }
 
   void theUserGuideShowsTheHowToAndAboutNamesVersionLicenceAndLibraries() {
