@@ -111,8 +111,7 @@ void checkPanelExample(const WorkedExample& example) {
   const auto refusal = records::applyCalculation(panel, calculation);
   ASSERT_FALSE(refusal) << "the window does not take the example's values";
 
-  const StepContext context{panel.engine(), code(calculation.function),
-                            chosen.engine().Diameter(),
+  const StepContext context{panel.engine(), code(calculation.function), chosen.engine().Diameter(),
                             givenNumber(example, "flow").value_or(0) / 1000,
                             givenNumber(example, "min-shear").value_or(0)};
   for (const ExampleRow& row : example.rows) {
