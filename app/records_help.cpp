@@ -1,11 +1,12 @@
 // Help ▸ User guide, the how-to in the display language where it is translated, else in
-// English; Help ▸ Technical Reference, how the numbers come about, in English; Help ▸ About,
+// English; Help ▸ Technical Reference, how the numbers come about, likewise; Help ▸ About,
 // with the version, the licence and the libraries.
 
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <nlohmann/json.hpp>
 
@@ -32,6 +33,15 @@ constexpr QSize kReferenceSize{820, 700};  // pixels at 96 dpi: its tables are w
 QString guideIn(std::string_view iso639) {
   QFile file(QStringLiteral(":/guide/%1.md").arg(QString::fromUtf8(iso639.data(), iso639.size())));
   return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The technical reference's resource in `iso639`, or the English one where it is not translated.
+QUrl referenceIn(std::string_view iso639) {
+  const QString translated =
+      QStringLiteral("/reference/technical-reference.%1.md")
+          .arg(QString::fromUtf8(iso639.data(), static_cast<qsizetype>(iso639.size())));
+  if (QFile::exists(QLatin1Char(':') + translated)) return QUrl(QStringLiteral("qrc:") + translated);
+  return QUrl(QStringLiteral("qrc:/reference/technical-reference.md"));
 }
 
 }  // namespace
@@ -64,7 +74,7 @@ void RecordsController::showTechnicalReference() {
   auto* browser = new QTextBrowser(dialog);
   browser->setObjectName("technicalReference");
   browser->setOpenExternalLinks(true);
-  browser->setSource(QUrl(QStringLiteral("qrc:/reference/technical-reference.md")),
+  browser->setSource(referenceIn(languageInfo(displayLanguage()).iso639),
                      QTextDocument::MarkdownResource);
   auto* layout = new QVBoxLayout(dialog);
   layout->addWidget(browser);

@@ -1,6 +1,7 @@
 // Draws the section of a partly filled pipe with the pane's own painter, as a PNG for the
 // technical reference: the 400 mm pipe at 3.5 mm/m and 60 % filling of its first worked
-// example, computed by the panel as the window computes it, on white paper.
+// example, computed by the panel as the window computes it, on white paper. The labels and
+// numbers follow the environment's language and number format, as in the program.
 //   ovra-section-figure FILE
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "app/section_painter.h"
+#include "app/system_number_locale.h"
 #include "curves/pipe_picture.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "texts/launch_texts.h"
@@ -23,12 +25,13 @@ constexpr int kSlopeRow = 2;
 constexpr int kFillingRow = 3;
 
 ovra::curves::PipePicture workedExample() {
-  ovra::OvraCalculatorCtl panel(ovra::NumberLocale::enUS());
+  ovra::OvraCalculatorCtl panel(ovra::systemNumberLocale());
   panel.Initialize();
+  const ovra::NumberLocale& locale = panel.locale();
   panel.optMode_Click(ovra::Mode::Detailed);
-  panel.typeInput(kDiameterRow, "400");
-  panel.typeInput(kSlopeRow, "3.5");
-  panel.typeInput(kFillingRow, "60");
+  panel.typeInput(kDiameterRow, ovra::generalText(400, locale));
+  panel.typeInput(kSlopeRow, ovra::generalText(3.5, locale));
+  panel.typeInput(kFillingRow, ovra::generalText(60, locale));
   panel.txtInput_KeyPress(kFillingRow, ovra::OvraCalculatorCtl::kEnterKey);
   return ovra::curves::pipePicture(panel);
 }

@@ -22,7 +22,7 @@ namespace {
 
 // cs, de, en, es, fr, nl, pl; access keys unique within the Help menu.
 constexpr std::array<NamedText, static_cast<std::size_t>(HelpMenuText::Count)> kHelpTexts{{
-    {"&Technická příručka (anglicky)", "&Technische Referenz (englisch)", "&Technical Reference",
+    {"&Technická příručka (anglicky)", "&Technische Referenz", "&Technical Reference",
      "Referencia &técnica (en inglés)", "Référence &technique (en anglais)",
      "&Technische referentie (Engels)", "Dokumentacja &techniczna (po angielsku)"},
     {"Technická příručka", "Technische Referenz", "Technical Reference", "Referencia técnica",

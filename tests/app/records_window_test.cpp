@@ -297,14 +297,19 @@ class RecordsWindowTest : public QObject {
     QVERIFY(problems[0].contains("report.pdf"));
   }
 
-  void theTechnicalReferenceShowsTheDocumentWithItsFigure() {
+  // German has a translation of its own; every other language reads the English one.
+  void theTechnicalReferenceShowsItsTranslationWithItsFigure() {
     action("actionTechnicalReference")->trigger();
     auto* reference = calc->window().findChild<QTextBrowser*>("technicalReference");
     QVERIFY(reference != nullptr);
-    QVERIFY(reference->toPlainText().contains("Prandtl-Colebrook"));
-    const QVariant figure = reference->document()->resource(
-        QTextDocument::ImageResource, QUrl("qrc:/reference/technical-reference-section.png"));
-    QVERIFY(!figure.value<QImage>().isNull() || !figure.toByteArray().isEmpty());
+    const bool german = displayLanguage() == Language::German;
+    QVERIFY(reference->toPlainText().startsWith(german ? "Hydraulikrechner Marlith: Technische"
+                                                       : "Marlith hydraulic calculator: technical"));
+    const QUrl figure = reference->source().resolved(QUrl(
+        german ? "technical-reference-section.de.png" : "technical-reference-section.png"));
+    const QVariant image = reference->document()->resource(QTextDocument::ImageResource, figure);
+    QVERIFY2(!image.value<QImage>().isNull() || !image.toByteArray().isEmpty(),
+             qPrintable(figure.toString()));
     reference->window()->close();
   }
 

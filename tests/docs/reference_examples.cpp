@@ -39,9 +39,18 @@ std::string unquoted(const std::string& key) {
   throw std::runtime_error("technical reference, line " + std::to_string(line) + ": " + why);
 }
 
+std::string canonicalRole(const std::string& role, const Dialect& dialect, int line) {
+  if (role == dialect.choice) return "choice";
+  if (role == dialect.given) return "given";
+  if (role == dialect.shown) return "shown";
+  if (role == dialect.step) return "step";
+  fail(line, "the role \"" + role + "\" is none of " + dialect.choice + ", " + dialect.given +
+                 ", " + dialect.shown + ", " + dialect.step);
+}
+
 }  // namespace
 
-std::vector<WorkedExample> readExamples(const std::string& markdown) {
+std::vector<WorkedExample> readExamples(const std::string& markdown, const Dialect& dialect) {
   std::vector<WorkedExample> examples;
   std::istringstream in(markdown);
   std::string line;
@@ -70,7 +79,10 @@ std::vector<WorkedExample> readExamples(const std::string& markdown) {
     if (tableLines == 1 || std::regex_match(text, kSeparatorRow)) continue;  // the header
     const std::vector<std::string> row = cells(text);
     if (row.size() != 4) fail(number, "a row needs role, quantity, key and value");
-    open->rows.push_back({row[0], row[1], unquoted(row[2]), row[3], number});
+    const std::string role = canonicalRole(row[0], dialect, number);
+    const std::string key = unquoted(row[2]);
+    const std::string value = key == "messages" && row[3] == dialect.none ? "none" : row[3];
+    open->rows.push_back({role, row[1], key, value, number});
   }
   if (open && open->rows.empty()) fail(open->line, "the example has no table");
   return examples;
@@ -84,7 +96,9 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
-WrittenNumber writtenNumber(const std::string& text) {
+WrittenNumber writtenNumber(std::string text, char decimalSeparator) {
+  for (char& c : text)
+    if (c == decimalSeparator) c = '.';
   std::smatch parts;
   if (!std::regex_match(text, parts, kNumber)) throw std::runtime_error("not a number: " + text);
   const int decimals = static_cast<int>(parts[3].length());

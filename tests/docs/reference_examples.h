@@ -4,7 +4,8 @@
 // role, quantity, key (in backticks) and value. Roles: "choice" (function, formula, mode, or
 // the sulphide window's conduit), "given" (typed into a box, display units), "shown" (a
 // result box's text, or `messages`), "step" (an intermediate value, SI units unless its row
-// says otherwise).
+// says otherwise). A translation names the roles and "none" in its own language and writes
+// its numbers with its own decimal separator.
 
 #include <string>
 #include <vector>
@@ -19,15 +20,23 @@ struct ExampleRow {
   int line = 0;  // in the document, from 1
 };
 
+// How one translation of the reference writes its tables.
+struct Dialect {
+  std::string choice = "choice", given = "given", shown = "shown", step = "step";
+  std::string none = "none";  // the messages box without an entry
+  char decimalSeparator = '.';
+};
+
 struct WorkedExample {
   std::string name;
   int line = 0;
   std::vector<ExampleRow> rows;
 };
 
-// The examples of `markdown` in their order. Throws std::runtime_error naming the line for a
-// marker without a table or a row that does not have the four columns.
-std::vector<WorkedExample> readExamples(const std::string& markdown);
+// The examples of `markdown` in their order, with the roles and "none" of `dialect` read as
+// the English ones. Throws std::runtime_error naming the line for a marker without a table,
+// a row that does not have the four columns or a role that is none of the four.
+std::vector<WorkedExample> readExamples(const std::string& markdown, const Dialect& dialect);
 
 // The whole file; throws std::runtime_error when it cannot be read.
 std::string readFile(const std::string& path);
@@ -39,6 +48,6 @@ struct WrittenNumber {
   double halfUnit = 0;
 };
 // Throws std::runtime_error for a text that is not such a number.
-WrittenNumber writtenNumber(const std::string& text);
+WrittenNumber writtenNumber(std::string text, char decimalSeparator = '.');
 
 }  // namespace ovra::docs

@@ -1,7 +1,8 @@
-// The worked examples of docs/technical-reference.md against the program: each example's
-// given values are typed into a freshly started calculator (or sulphide window) as a user
-// would, and every value the example states is compared with what the program shows or
-// computes, so the reference cannot drift from the code.
+// The worked examples of docs/technical-reference.md and its German translation against the
+// program: each example's given values are typed into a freshly started calculator (or
+// sulphide window) in the document's number format, as a user would, and every value the
+// example states is compared with what the program shows or computes, so the reference
+// cannot drift from the code.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,25 @@ namespace {
 
 constexpr int kEnterKey = 13;
 
+// One translation of the reference: where it is, how it writes its tables, and the number
+// format of the window whose boxes it quotes.
+struct Reference {
+  const char* name;
+  const char* path;
+  Dialect dialect;
+  NumberLocale locale;
+};
+
+// Names the translation in a failed test's parameter.
+void PrintTo(const Reference& reference, std::ostream* out) { *out << reference.name; }
+
+const Reference kReferences[] = {
+    {"English", OVRA_TECHNICAL_REFERENCE, Dialect{}, NumberLocale::enUS()},
+    {"German", OVRA_TECHNICAL_REFERENCE_DE,
+     Dialect{"Auswahl", "gegeben", "angezeigt", "Zwischenwert", "keine", ','},
+     NumberLocale::deDE()},
+};
+
 std::string where(const ExampleRow& row) {
   return "line " + std::to_string(row.line) + " (" + row.quantity + ", `" + row.key + "`)";
 }
@@ -36,7 +56,7 @@ std::string messageTags(const std::string& messages) {
   return tags.empty() ? "none" : tags;
 }
 
-void expectStep(const ExampleRow& row, const StepContext& context) {
+void expectStep(const ExampleRow& row, const StepContext& context, char decimalSeparator) {
   const StepSpec* step = findStep(row.key);
   if (step == nullptr) {
     std::string known;
@@ -44,7 +64,7 @@ void expectStep(const ExampleRow& row, const StepContext& context) {
     ADD_FAILURE() << where(row) << ": no such step; the steps are" << known;
     return;
   }
-  const WrittenNumber written = writtenNumber(row.value);
+  const WrittenNumber written = writtenNumber(row.value, decimalSeparator);
   const double actual = step->value(context);
   // The written value is the program's rounded to the digits shown.
   EXPECT_LE(std::abs(actual - written.value), written.halfUnit * (1 + 1e-9))
@@ -52,9 +72,11 @@ void expectStep(const ExampleRow& row, const StepContext& context) {
       << std::setprecision(10) << actual;
 }
 
-std::optional<double> givenNumber(const WorkedExample& example, std::string_view key) {
+std::optional<double> givenNumber(const WorkedExample& example, std::string_view key,
+                                  char decimalSeparator) {
   for (const ExampleRow& row : example.rows)
-    if (row.role == "given" && row.key == key) return writtenNumber(row.value).value;
+    if (row.role == "given" && row.key == key)
+      return writtenNumber(row.value, decimalSeparator).value;
   return std::nullopt;
 }
 
@@ -82,7 +104,8 @@ std::string outputText(const OvraCalculatorCtl& panel, Field field) {
   return "<no box>";
 }
 
-void checkPanelExample(const WorkedExample& example) {
+void checkPanelExample(const WorkedExample& example, const Reference& reference) {
+  const char separator = reference.dialect.decimalSeparator;
   records::Calculation calculation;
   const auto function = records::functionByKey(choice(example, "function", ""));
   const auto formula = records::formulaByKey(choice(example, "formula", "prandtl-colebrook"));
@@ -95,13 +118,13 @@ void checkPanelExample(const WorkedExample& example) {
     if (row.role != "given" || row.key == "previous-diameter") continue;
     const auto field = records::givenFieldByKey(row.key);
     ASSERT_TRUE(field) << where(row) << ": not a box one types into";
-    calculation.given.push_back({*field, writtenNumber(row.value).value});
+    calculation.given.push_back({*field, writtenNumber(row.value, separator).value});
   }
 
-  OvraCalculatorCtl panel(NumberLocale::enUS());
+  OvraCalculatorCtl panel(reference.locale);
   panel.Initialize();
   // The window's history: a flow rate computed for this diameter before.
-  if (const auto previous = givenNumber(example, "previous-diameter"))
+  if (const auto previous = givenNumber(example, "previous-diameter", separator))
     typeIntoBox(panel, Field::Diameter, *previous);
   // A solver starts from what the engine holds once the function is chosen.
   OvraCalculatorCtl chosen(panel);
@@ -112,11 +135,11 @@ void checkPanelExample(const WorkedExample& example) {
   ASSERT_FALSE(refusal) << "the window does not take the example's values";
 
   const StepContext context{panel.engine(), code(calculation.function), chosen.engine().Diameter(),
-                            givenNumber(example, "flow").value_or(0) / 1000,
-                            givenNumber(example, "min-shear").value_or(0)};
+                            givenNumber(example, "flow", separator).value_or(0) / 1000,
+                            givenNumber(example, "min-shear", separator).value_or(0)};
   for (const ExampleRow& row : example.rows) {
     if (row.role == "step") {
-      expectStep(row, context);
+      expectStep(row, context, separator);
     } else if (row.role == "shown" && row.key == "messages") {
       EXPECT_EQ(messageTags(panel.tMessages().text()), row.value) << where(row);
     } else if (row.role == "shown") {
@@ -133,8 +156,8 @@ const sulphide::ResultSpec* resultByName(std::string_view name) {
   return nullptr;
 }
 
-void checkSulphideExample(const WorkedExample& example) {
-  sulphide::SulphideCalculatorCtl window(NumberLocale::enUS());
+void checkSulphideExample(const WorkedExample& example, const Reference& reference) {
+  sulphide::SulphideCalculatorCtl window(reference.locale);
   window.Initialize();
   window.optConduit_Click(choice(example, "conduit", "") == "pressure" ? 1 : 0);
   window.optFormula_Click(choice(example, "formula", "") == "manning-strickler" ? 1 : 0);
@@ -152,7 +175,7 @@ void checkSulphideExample(const WorkedExample& example) {
   const StepContext context{window.engine(), -1};
   for (const ExampleRow& row : example.rows) {
     if (row.role == "step") {
-      expectStep(row, context);
+      expectStep(row, context, reference.dialect.decimalSeparator);
     } else if (row.role == "shown" && row.key == "messages") {
       EXPECT_EQ(messageTags(window.tMessages().text()), row.value) << where(row);
     } else if (row.role == "shown") {
@@ -163,29 +186,31 @@ void checkSulphideExample(const WorkedExample& example) {
   }
 }
 
-std::vector<WorkedExample> referenceExamples() {
-  return readExamples(readFile(OVRA_TECHNICAL_REFERENCE));
+class TechnicalReference : public testing::TestWithParam<Reference> {
+ protected:
+  std::vector<WorkedExample> examples() const {
+    return readExamples(readFile(GetParam().path), GetParam().dialect);
+  }
+};
+
+TEST_P(TechnicalReference, StatesItsWorkedExamplesInCheckedTables) {
+  EXPECT_FALSE(examples().empty()) << "no \"<!-- checked example: ... -->\" table";
 }
 
-TEST(TechnicalReference, StatesItsWorkedExamplesInCheckedTables) {
-  const std::vector<WorkedExample> examples = referenceExamples();
-  EXPECT_FALSE(examples.empty()) << "no \"<!-- checked example: ... -->\" table";
-  for (const WorkedExample& example : examples)
-    for (const ExampleRow& row : example.rows)
-      EXPECT_TRUE(row.role == "choice" || row.role == "given" || row.role == "shown" ||
-                  row.role == "step")
-          << where(row) << ": the role is one of choice, given, shown, step";
-}
-
-TEST(TechnicalReference, WorkedExamplesGiveWhatTheProgramComputes) {
-  for (const WorkedExample& example : referenceExamples()) {
+TEST_P(TechnicalReference, WorkedExamplesGiveWhatTheProgramComputes) {
+  for (const WorkedExample& example : examples()) {
     SCOPED_TRACE("example \"" + example.name + "\", line " + std::to_string(example.line));
     if (!choice(example, "conduit", "").empty())
-      checkSulphideExample(example);
+      checkSulphideExample(example, GetParam());
     else
-      checkPanelExample(example);
+      checkPanelExample(example, GetParam());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Translations, TechnicalReference, testing::ValuesIn(kReferences),
+                         [](const testing::TestParamInfo<Reference>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ovra::docs
