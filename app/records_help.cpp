@@ -40,7 +40,8 @@ QUrl referenceIn(std::string_view iso639) {
   const QString translated =
       QStringLiteral("/reference/technical-reference.%1.md")
           .arg(QString::fromUtf8(iso639.data(), static_cast<qsizetype>(iso639.size())));
-  if (QFile::exists(QLatin1Char(':') + translated)) return QUrl(QStringLiteral("qrc:") + translated);
+  if (QFile::exists(QLatin1Char(':') + translated))
+    return QUrl(QStringLiteral("qrc:") + translated);
   return QUrl(QStringLiteral("qrc:/reference/technical-reference.md"));
 }
 

@@ -303,10 +303,11 @@ class RecordsWindowTest : public QObject {
     auto* reference = calc->window().findChild<QTextBrowser*>("technicalReference");
     QVERIFY(reference != nullptr);
     const bool german = displayLanguage() == Language::German;
-    QVERIFY(reference->toPlainText().startsWith(german ? "Hydraulikrechner Marlith: Technische"
-                                                       : "Marlith hydraulic calculator: technical"));
-    const QUrl figure = reference->source().resolved(QUrl(
-        german ? "technical-reference-section.de.png" : "technical-reference-section.png"));
+    QVERIFY(reference->toPlainText().startsWith(german
+                                                    ? "Hydraulikrechner Marlith: Technische"
+                                                    : "Marlith hydraulic calculator: technical"));
+    const QUrl figure = reference->source().resolved(
+        QUrl(german ? "technical-reference-section.de.png" : "technical-reference-section.png"));
     const QVariant image = reference->document()->resource(QTextDocument::ImageResource, figure);
     QVERIFY2(!image.value<QImage>().isNull() || !image.toByteArray().isEmpty(),
              qPrintable(figure.toString()));
