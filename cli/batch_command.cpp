@@ -1,5 +1,5 @@
-// ovra-calc batch IN.csv [-o OUT.csv] [--json] [--delimiter ';'] [--jobs N]: one calculation
-// per row, each on a fresh panel, streamed from the input to the output.
+// ovra-calc batch IN.csv [-o OUT.csv] [--json | --json-compact] [--delimiter ';'] [--jobs N]:
+// one calculation per row, each as on a fresh panel, streamed from the input to the output.
 
 #include <sched.h>
 #include <sys/stat.h>
@@ -25,6 +25,7 @@
 #include "cli/subcommand.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "texts/batch_limit_texts.h"
 #include "texts/batch_texts.h"
 #include "texts/texts.h"
 
@@ -41,6 +42,7 @@ struct BatchOptions {
   std::string output;  // empty or "-": standard output
   std::string delimiter = ",";
   bool json = false;
+  bool jsonCompact = false;
   unsigned jobs = 0;  // 0: one per core
 };
 
@@ -117,6 +119,11 @@ std::string malformedMessage(const CsvError& error, std::string_view source) {
           BatchText::MalformedFrom,
           {source, row, line,
            message(BatchText::FieldTooLong, {std::to_string(CsvReader::kMaxFieldBytes)})});
+    case CsvError::Fault::RecordTooLong:
+      return message(BatchText::MalformedFrom,
+                     {source, row, line,
+                      formatText(text(BatchLimitText::RecordTooLong),
+                                 {std::to_string(CsvReader::kMaxRecordBytes)})});
     case CsvError::Fault::ReadFailed:
       return message(BatchText::ReadFailed, {source, error.reason});
   }
@@ -174,7 +181,9 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   // More threads than cores gain nothing and each costs memory: a request beyond the cores
   // runs one per core.
   const unsigned cores = coreCount();
-  const BatchSettings settings{delimiterOf(o.delimiter), o.json,
+  const JsonForm json =
+      o.jsonCompact ? JsonForm::Compact : (o.json ? JsonForm::Full : JsonForm::None);
+  const BatchSettings settings{delimiterOf(o.delimiter), json,
                                o.jobs ? std::min(o.jobs, cores) : cores};
   const File in = openInput(o.input);
   const std::string source = o.input == "-" ? std::string(text(BatchText::StandardInput)) : o.input;
@@ -203,10 +212,10 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   const std::string header = BatchOutput(settings.delimiter, settings.json, columns).header();
   BatchResult result;
   if (write(header))
-    result =
-        runRows(reader, columns, settings, write, [&](std::uint64_t rows, std::uint64_t bytes) {
-          if (progress) progress->update(rows, bytes);
-        });
+    result = runRows(in.get(), reader, columns, settings, write,
+                     [&](std::uint64_t rows, std::uint64_t bytes) {
+                       if (progress) progress->update(rows, bytes);
+                     });
   else
     result.writeFailed = true;
   if (progress) progress->finish();
@@ -257,7 +266,11 @@ Subcommand addBatchCommand(CLI::App& parent) {
                   "output)");
   app->add_option("--delimiter", options->delimiter, "field delimiter, e.g. ';'")
       ->capture_default_str();
-  app->add_flag("--json", options->json, "write one JSON object per row instead of CSV");
+  CLI::Option* json =
+      app->add_flag("--json", options->json, "write one JSON object per row instead of CSV");
+  app->add_flag("--json-compact", options->jsonCompact,
+                "the same with values by name, without the labels and units")
+      ->excludes(json);
   app->add_option(
          "-j,--jobs", options->jobs,
          "rows calculated side by side (default and most: one per core); the output is the same")

@@ -10,39 +10,6 @@ namespace {
 
 constexpr std::string_view kWarningPrefix = "[WRN";
 
-// The number an input box's text reads as; none for a text that is not one (a box the
-// layout could not fill).
-std::optional<double> numberIn(const std::string& text) {
-  try {
-    return textToDouble(text, cliNumbers());
-  } catch (const CalcError&) {
-    return std::nullopt;
-  }
-}
-
-void appendRow(std::string& out, std::string_view name, std::string_view unit, const ShownRow& row,
-               std::optional<double> value) {
-  out += '{';
-  json::appendKey(out, "name");
-  json::appendString(out, name);
-  out += ',';
-  json::appendKey(out, "label");
-  json::appendString(out, row.label);
-  out += ',';
-  json::appendKey(out, "unit");
-  json::appendString(out, unit);
-  out += ',';
-  json::appendKey(out, "text");
-  json::appendString(out, row.text);
-  out += ',';
-  json::appendKey(out, "value");
-  if (value)
-    json::appendNumber(out, *value);
-  else
-    out += "null";
-  out += '}';
-}
-
 }  // namespace
 
 RowTally& RowTally::operator+=(const RowTally& other) {
@@ -53,12 +20,12 @@ RowTally& RowTally::operator+=(const RowTally& other) {
   return *this;
 }
 
-BatchOutput::BatchOutput(char delimiter, bool json, const BatchColumns& columns)
+BatchOutput::BatchOutput(char delimiter, JsonForm json, const BatchColumns& columns)
     : json_(json), columns_(columns), csv_(delimiter), escaped_(columns.columns().size()) {}
 
 // A header name that is not plain text is shown escaped, like a cell.
 std::string BatchOutput::header() const {
-  if (json_) return {};
+  if (json_ != JsonForm::None) return {};
   std::vector<std::string> names;
   for (const std::size_t i : columns_.kept())
     names.push_back(escapedBytes(columns_.columns()[i].name));
@@ -73,7 +40,7 @@ void BatchOutput::writeRow(std::uint64_t row, const std::vector<std::string>& ce
   calculated_ = false;
   error_.clear();
   try {
-    panels_.run(columns_.request(cells, cellCount), json_, calc_);
+    panels_.run(columns_.request(cells, cellCount), json_ != JsonForm::None, calc_);
     calculated_ = true;
     if (calc_.failed) error_ = calc_.messages;
   } catch (const UsageError& error) {
@@ -86,7 +53,7 @@ void BatchOutput::writeRow(std::uint64_t row, const std::vector<std::string>& ce
     ++tally.withResults;
     if (calc_.messages.find(kWarningPrefix) != std::string::npos) ++tally.withWarnings;
   }
-  if (json_)
+  if (json_ != JsonForm::None)
     writeJson(row, cells, out);
   else
     writeCsv(cells, out);
@@ -121,79 +88,6 @@ std::string_view BatchOutput::usedValue(const BatchColumns::Column& column,
     default:
       return cell;
   }
-}
-
-// Every line has the same members: a refused row has no selection (null) and empty lists.
-void BatchOutput::writeJson(std::uint64_t row, const std::vector<std::string>& cells,
-                            std::string& out) {
-  const auto& columns = columns_.columns();
-  out += '{';
-  json::appendKey(out, "row");
-  out += std::to_string(row);
-  out += ',';
-  json::appendKey(out, "input");
-  out += '{';
-  bool first = true;
-  for (const std::size_t i : columns_.kept()) {
-    if (!first) out += ',';
-    first = false;
-    json::appendString(out, columns[i].name);
-    out += ':';
-    json::appendString(out, i < cells.size() ? std::string_view(cells[i]) : std::string_view());
-  }
-  out += "},";
-  const auto selection = [&](std::string_view key, std::string_view name) {
-    json::appendKey(out, key);
-    if (calculated_)
-      json::appendString(out, name);
-    else
-      out += "null";
-    out += ',';
-  };
-  selection("function", calculated_ ? functionName(calc_.function) : "");
-  selection("formula", calculated_ ? formulaName(calc_.formula) : "");
-  selection("mode", calculated_ ? modeName(calc_.mode) : "");
-  json::appendKey(out, "inputs");
-  out += '[';
-  if (calculated_) {
-    for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
-      const ShownRow& input = calc_.inputs[i];
-      const InputField* field = inputFieldById(input.fieldId);
-      if (i > 0) out += ',';
-      appendRow(out, field ? field->name : "", field ? field->unit() : "", input,
-                numberIn(input.text));
-    }
-  }
-  out += "],";
-  json::appendKey(out, "results");
-  out += '[';
-  if (calculated_) {
-    for (std::size_t i = 0; i < calc_.results.size(); ++i) {
-      const ShownRow& result = calc_.results[i];
-      const Field field =
-          records::resultField(static_cast<Function>(calc_.function), result.fieldId);
-      if (i > 0) out += ',';
-      appendRow(out, fieldName(field), fieldSpec(field).unit, result, result.value);
-    }
-  }
-  out += "],";
-  json::appendKey(out, "comments");
-  out += '[';
-  if (calculated_ && !calc_.failed) {
-    first = true;
-    forEachMessageLine(calc_.messages, [&](std::string_view line) {
-      if (!first) out += ',';
-      first = false;
-      json::appendString(out, line);
-    });
-  }
-  out += "],";
-  json::appendKey(out, "error");
-  if (error_.empty())
-    out += "null";
-  else
-    json::appendString(out, error_);
-  out += "}\n";
 }
 
 // The kept cells (a short row padded, a long one cut to the header), the result texts, the

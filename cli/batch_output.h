@@ -15,6 +15,10 @@
 
 namespace ovra::cli {
 
+// The form of a batch's output: CSV, or one JSON object per line with a label, unit, text
+// and value per input and result, or the compact JSON without labels and units.
+enum class JsonForm { None, Full, Compact };
+
 // How the rows of a batch came out.
 struct RowTally {
   std::uint64_t rows = 0;
@@ -27,7 +31,7 @@ struct RowTally {
 
 class BatchOutput {
  public:
-  BatchOutput(char delimiter, bool json, const BatchColumns& columns);
+  BatchOutput(char delimiter, JsonForm json, const BatchColumns& columns);
 
   // The CSV header line; empty for JSON lines, which have none.
   std::string header() const;
@@ -38,11 +42,15 @@ class BatchOutput {
 
  private:
   void writeJson(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
+  void writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
+  void writeJsonEnd(std::string& out);
+  void writeFullRows(std::string& out);
+  void writeCompactRows(std::string& out);
   void writeCsv(const std::vector<std::string>& cells, std::string& out);
   std::string_view usedValue(const BatchColumns::Column& column, std::string_view cell) const;
   std::string_view shown(std::size_t column, std::string_view cell);
 
-  bool json_;
+  JsonForm json_;
   const BatchColumns& columns_;
   records::CsvWriter csv_;
   StartedPanels panels_;

@@ -3,44 +3,125 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "cli/csv_chunker.h"
 #include "cli/text_bytes.h"
 
 namespace ovra::cli {
 namespace {
 
-constexpr std::size_t kChunkRows = 256;         // rows a thread takes at a time
-constexpr std::size_t kChunksPerThread = 4;     // in flight: enough that no thread waits
-constexpr std::size_t kMaxChunksInFlight = 64;  // bounds the memory rows take, about 8 MB
+constexpr std::size_t kChunksPerThread = 2;          // in flight: enough that no thread waits
+constexpr std::size_t kMaxChunksInFlight = 40;       // a chunk's JSON is about half a megabyte
+constexpr std::size_t kMaxInputInFlight = 16 << 20;  // bytes of input, for long records
 
-// Rows read together, and their output once a thread has run them.
+// A piece of the file and, once a thread has run it, its output.
 struct Chunk {
-  std::uint64_t firstRow = 0;
-  std::size_t size = 0;
-  std::vector<std::vector<std::string>> cells = std::vector<std::vector<std::string>>(kChunkRows);
-  std::vector<std::size_t> counts = std::vector<std::size_t>(kChunkRows);
+  std::uint64_t sequence = 0;  // from 0, in file order
+  CsvChunk input;
   std::string text;
   RowTally tally;
+  std::optional<CsvError> malformed;
+  std::uint64_t oddLine = 0;
+  std::string oddByte;
   bool done = false;
 };
 
-void runChunk(BatchOutput& output, Chunk& chunk) {
-  chunk.text.clear();
-  chunk.tally = {};
-  for (std::size_t i = 0; i < chunk.size; ++i)
-    output.writeRow(chunk.firstRow + i, chunk.cells[i], chunk.counts[i], chunk.text, chunk.tally);
-}
+// Row numbers follow from how many records each earlier chunk holds, which only its parse
+// tells: each chunk waits for the counts before it, which come first since chunks are
+// handed out in order and parse quickly.
+class RowNumbers {
+ public:
+  std::uint64_t firstRowOf(std::uint64_t sequence, std::uint64_t rows) {
+    std::unique_lock lock(mutex_);
+    counted_.wait(lock, [&] { return chunksCounted_ == sequence; });
+    const std::uint64_t first = rowsCounted_ + 1;
+    rowsCounted_ += rows;
+    ++chunksCounted_;
+    lock.unlock();
+    counted_.notify_all();
+    return first;
+  }
 
-// The threads that run chunks, each with its own BatchOutput; chunks are handed out in
-// order and finish in any order.
+ private:
+  std::mutex mutex_;
+  std::condition_variable counted_;
+  std::uint64_t chunksCounted_ = 0, rowsCounted_ = 0;
+};
+
+// What a thread keeps from chunk to chunk: its rows' output and the records of a chunk.
+class ChunkRunner {
+ public:
+  ChunkRunner(const BatchColumns& columns, const BatchSettings& settings, RowNumbers& numbers)
+      : delimiter_(settings.delimiter),
+        output_(settings.delimiter, settings.json, columns),
+        numbers_(numbers) {}
+
+  void run(Chunk& chunk) {
+    chunk.text.clear();
+    chunk.tally = {};
+    chunk.malformed.reset();
+    chunk.oddLine = 0;
+    std::size_t rows = parse(chunk);
+    const std::uint64_t firstRow = numbers_.firstRowOf(chunk.sequence, rows);
+    for (std::size_t i = 0; i < rows; ++i)
+      output_.writeRow(firstRow + i, records_[i], counts_[i], chunk.text, chunk.tally);
+    if (chunk.malformed) chunk.malformed->record += firstRow;  // from the chunk's to the file's
+    for (std::size_t i = 0; i < rows; ++i) release(records_[i]);
+  }
+
+ private:
+  std::size_t parse(Chunk& chunk) {
+    CsvReader reader(chunk.input.bytes, delimiter_, chunk.input.start, chunk.input.endsFile);
+    std::size_t rows = 0;
+    try {
+      for (;; ++rows) {
+        if (rows == records_.size()) {
+          records_.emplace_back();
+          counts_.emplace_back();
+        }
+        if (!reader.next(records_[rows])) break;
+        counts_[rows] = reader.fieldCount();
+        if (chunk.oddLine == 0) noteOddBytes(reader, records_[rows], chunk);
+      }
+    } catch (const CsvError& error) {
+      chunk.malformed = error;
+    }
+    return rows;
+  }
+
+  static void noteOddBytes(const CsvReader& reader, const std::vector<std::string>& cells,
+                           Chunk& chunk) {
+    for (const std::string& cell : cells)
+      if (!isPlainText(cell)) {
+        chunk.oddLine = reader.recordLine();
+        chunk.oddByte = firstEscapedByte(cell);
+        return;
+      }
+  }
+
+  // A long cell's buffer is let go, so that what a thread keeps stays small.
+  static void release(std::vector<std::string>& cells) {
+    constexpr std::size_t kKeptCellBytes = 256;
+    for (std::string& cell : cells)
+      if (cell.capacity() > kKeptCellBytes) std::string().swap(cell);
+  }
+
+  char delimiter_;
+  BatchOutput output_;
+  RowNumbers& numbers_;
+  std::vector<std::vector<std::string>> records_;
+  std::vector<std::size_t> counts_;
+};
+
+// The threads that run chunks; chunks are handed out in order and finish in any order.
 class Workers {
  public:
-  Workers(unsigned count, const BatchColumns& columns, const BatchSettings& settings)
-      : count_(count), columns_(columns), settings_(settings) {}
+  Workers(unsigned count, const BatchColumns& columns, const BatchSettings& settings,
+          RowNumbers& numbers)
+      : count_(count), columns_(columns), settings_(settings), numbers_(numbers) {}
   ~Workers() {
     {
       std::lock_guard lock(mutex_);
@@ -59,8 +140,8 @@ class Workers {
     }
     if (threads_.size() < count_)
       threads_.emplace_back([this] {
-        BatchOutput output(settings_.delimiter, settings_.json, columns_);
-        work(output);
+        ChunkRunner runner(columns_, settings_, numbers_);
+        work(runner);
       });
     ready_.notify_one();
   }
@@ -71,7 +152,7 @@ class Workers {
   }
 
  private:
-  void work(BatchOutput& output) {
+  void work(ChunkRunner& runner) {
     for (;;) {
       Chunk* chunk = nullptr;
       {
@@ -81,7 +162,7 @@ class Workers {
         chunk = queue_.front();
         queue_.pop_front();
       }
-      runChunk(output, *chunk);
+      runner.run(*chunk);
       {
         std::lock_guard lock(mutex_);
         chunk->done = true;
@@ -97,66 +178,47 @@ class Workers {
   const unsigned count_;
   const BatchColumns& columns_;
   const BatchSettings settings_;
+  RowNumbers& numbers_;
   std::vector<std::thread> threads_;
 };
 
-// Fills `chunk` with the next rows; false once the input is done (ended or malformed).
-bool readChunk(CsvReader& reader, Chunk& chunk, std::uint64_t firstRow, BatchResult& result) {
-  chunk.firstRow = firstRow;
-  chunk.size = 0;
-  try {
-    while (chunk.size < kChunkRows) {
-      std::vector<std::string>& cells = chunk.cells[chunk.size];
-      if (!reader.next(cells)) return false;
-      chunk.counts[chunk.size] = reader.fieldCount();
-      ++chunk.size;
-      if (result.oddLine != 0) continue;
-      for (const std::string& cell : cells)
-        if (!isPlainText(cell)) {
-          result.oddLine = reader.recordLine();
-          result.oddByte = firstEscapedByte(cell);
-          break;
-        }
-    }
-  } catch (const CsvError& error) {
-    result.malformed = error;
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
-BatchResult runRows(CsvReader& reader, const BatchColumns& columns, const BatchSettings& settings,
+BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& columns,
+                    const BatchSettings& settings,
                     const std::function<bool(std::string_view)>& write,
                     const std::function<void(std::uint64_t, std::uint64_t)>& progress) {
   BatchResult result;
+  CsvChunker chunker(in, header.unparsed(), header.position());
+  RowNumbers numbers;
   const bool threaded = settings.jobs > 1;
   const std::size_t window =
-      threaded ? std::min<std::size_t>(settings.jobs * kChunksPerThread, kMaxChunksInFlight) : 1;
+      threaded ? std::min<std::size_t>(settings.jobs * kChunksPerThread + 2, kMaxChunksInFlight)
+               : 1;
   std::vector<Chunk> chunks(window);
-  // The calling thread reads and writes; with one job it also runs the rows.
-  std::optional<BatchOutput> inline_;
+  // The calling thread cuts and writes; with one job it also runs the rows.
+  std::optional<ChunkRunner> inline_;
   std::optional<Workers> workers;
   if (threaded)
-    workers.emplace(settings.jobs, columns, settings);
+    workers.emplace(settings.jobs, columns, settings, numbers);
   else
-    inline_.emplace(settings.delimiter, settings.json, columns);
+    inline_.emplace(columns, settings, numbers);
 
-  std::size_t oldest = 0, inFlight = 0;
-  std::uint64_t nextRow = 1;
-  bool more = true;
+  std::size_t oldest = 0, inFlight = 0, inputInFlight = 0;
+  std::uint64_t sequence = 0;
+  bool more = true, stopped = false;
   while (more || inFlight > 0) {
-    if (more && inFlight < window) {
+    if (more && inFlight < window && (inFlight == 0 || inputInFlight < kMaxInputInFlight)) {
       Chunk& chunk = chunks[(oldest + inFlight) % window];
-      more = readChunk(reader, chunk, nextRow, result) && !result.writeFailed;
-      if (chunk.size == 0) continue;
-      nextRow += chunk.size;
+      more = chunker.next(chunk.input);
+      if (!more) continue;
+      chunk.sequence = sequence++;
+      inputInFlight += chunk.input.bytes.size();
       ++inFlight;
       if (threaded) {
         workers->submit(chunk);
       } else {
-        runChunk(*inline_, chunk);
+        inline_->run(chunk);
         chunk.done = true;
       }
       continue;
@@ -165,15 +227,29 @@ BatchResult runRows(CsvReader& reader, const BatchColumns& columns, const BatchS
     if (threaded) workers->waitFor(chunk);
     oldest = (oldest + 1) % window;
     --inFlight;
-    if (result.writeFailed) continue;  // the chunks still running are let go
+    inputInFlight -= chunk.input.bytes.size();
+    if (stopped) continue;  // the chunks still running are let go
+    if (result.oddLine == 0 && chunk.oddLine != 0) {
+      result.oddLine = chunk.oddLine;
+      result.oddByte = chunk.oddByte;
+    }
     if (!write(chunk.text)) {
       result.writeFailed = true;
+      stopped = true;
       more = false;
       continue;
     }
     result.tally += chunk.tally;
-    progress(result.tally.rows, reader.bytesRead());
+    progress(result.tally.rows, chunker.bytesRead());
+    if (chunk.malformed) {
+      result.malformed = chunk.malformed;
+      stopped = true;
+      more = false;
+    }
   }
+  if (!stopped && chunker.readError())
+    result.malformed.emplace(CsvError::Fault::ReadFailed, result.tally.rows + 2,
+                             chunker.position().line, 0, *chunker.readError());
   return result;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// Runs the rows of a batch on one or more threads and writes their output lines in input
-// order. The rows travel in chunks through a fixed window, so memory stays bounded however
-// long the file and however many threads; each thread has its own BatchOutput, whose started
-// panels keep the rows independent, so the output is the same byte for byte at any number of
-// threads.
+// Runs the rows of a batch on one or more threads and writes their output in input order.
+// The calling thread only cuts the file into chunks of whole records; the threads parse,
+// run and format a chunk each. The chunks in flight are bounded in number and in bytes, so
+// memory stays bounded however long the file, however long its records and however many
+// threads; each thread has its own BatchOutput, whose panels keep the rows independent, so
+// the output is the same byte for byte at any number of threads.
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ namespace ovra::cli {
 
 struct BatchSettings {
   char delimiter = ',';
-  bool json = false;
+  JsonForm json = JsonForm::None;
   unsigned jobs = 1;  // threads that run rows; 1 runs them on the calling thread
 };
 
@@ -31,10 +33,11 @@ struct BatchResult {
   std::string oddByte;                // its first such byte, as \xNN
 };
 
-// Reads the rows after the header from `reader`, runs them and hands their output to
-// `write` in order (false from it stops the batch); `progress` hears of the rows written
-// and the bytes read so far.
-BatchResult runRows(CsvReader& reader, const BatchColumns& columns, const BatchSettings& settings,
+// Reads the rows of `in` that follow the header `header` has read, runs them and hands
+// their output to `write` in order (false from it stops the batch); `progress` hears of the
+// rows written and the bytes read so far.
+BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& columns,
+                    const BatchSettings& settings,
                     const std::function<bool(std::string_view)>& write,
                     const std::function<void(std::uint64_t, std::uint64_t)>& progress);
 

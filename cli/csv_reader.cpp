@@ -1,7 +1,6 @@
 #include "cli/csv_reader.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -29,6 +28,8 @@ const char* faultName(CsvError::Fault fault) {
       return "a field longer than the limit";
     case CsvError::Fault::ReadFailed:
       return "a read error";
+    case CsvError::Fault::RecordTooLong:
+      return "a record longer than the limit";
   }
   return "";
 }
@@ -43,10 +44,13 @@ std::string describe(CsvError::Fault fault, std::uint64_t record, std::uint64_t 
   return text;
 }
 
-// A line holding nothing but its break: between records libcsv skips it.
-bool isBlank(const char* text, std::size_t length) {
-  return (length == 1 && (text[0] == '\n' || text[0] == '\r')) ||
-         (length == 2 && text[0] == '\r' && text[1] == '\n');
+// A piece of a line holding nothing but blanks, and its break if it has one: between
+// records libcsv skips it, as it skips blanks before a field (unless a blank is the
+// delimiter). A piece ends at its line's first break, so only its last byte can be one.
+bool isBlank(std::string_view piece, char delimiter) {
+  if (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.remove_suffix(1);
+  return std::all_of(piece.begin(), piece.end(),
+                     [delimiter](char c) { return c != delimiter && (c == ' ' || c == '\t'); });
 }
 
 }  // namespace
@@ -60,11 +64,21 @@ CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::u
       column(column),
       reason(std::move(reason)) {}
 
-CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in) {
+CsvReader::CsvReader(std::FILE* in, char delimiter)
+    : in_(in), delimiter_(delimiter), block_(kBlockBytes) {
   if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0)
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, limitedRealloc);
+}
+
+CsvReader::CsvReader(std::string_view bytes, char delimiter, CsvPosition start, bool endsFile)
+    : CsvReader(nullptr, delimiter) {
+  block_ = {};
+  endsFile_ = endsFile;
+  pending_ = bytes;
+  atEnd_ = true;
+  position_ = start;
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
@@ -74,7 +88,7 @@ void CsvReader::onField(void* text, std::size_t length, void* self) {
   Record& record = static_cast<CsvReader*>(self)->current_;
   if (record.count < record.fields.size())
     record.fields[record.count].assign(static_cast<const char*>(text), length);
-  else if (record.count < kMaxFields)
+  else
     record.fields.emplace_back(static_cast<const char*>(text), length);
   ++record.count;
 }
@@ -83,11 +97,12 @@ void CsvReader::onRecordEnd(int /*terminator*/, void* self) {
   auto* reader = static_cast<CsvReader*>(self);
   ++reader->records_;
   Record& record = reader->current_;
-  record.fields.resize(std::min(record.count, kMaxFields));
+  record.fields.resize(record.count);
   reader->ready_.push_back(std::move(record));
   record = Record{};
-  record.line = reader->line_;  // until the next line shows where it starts
+  record.line = reader->position_.line;  // until the next line shows where it starts
   reader->betweenRecords_ = true;
+  reader->recordBytes_ = 0;
   if (!reader->spare_.empty()) {
     record.fields = std::move(reader->spare_.back());
     reader->spare_.pop_back();
@@ -111,27 +126,31 @@ void CsvReader::fail(std::uint64_t errorByte, const char* text, std::size_t at) 
   }
   const auto fault =
       text[at] == '"' ? CsvError::Fault::QuoteInField : CsvError::Fault::TextAfterQuote;
-  error_.emplace(fault, record, line_, errorByte - lineStart_ + 1);
+  error_.emplace(fault, record, position_.line, errorByte - position_.lineStart + 1);
 }
 
-// One line of the file, with its line break when it has one, so that every fault falls on a
-// known line.
-void CsvReader::parseLine(const char* text, std::size_t length, bool endsLine) {
-  if (betweenRecords_ && !isBlank(text, length)) {
-    current_.line = line_;
+// A piece of a line up to its first break (a carriage return or a line feed), or to the end
+// of what is read, so that every fault falls on a known line and a piece ends a record at
+// most once.
+void CsvReader::parsePiece(std::string_view piece) {
+  if (betweenRecords_ && !isBlank(piece, delimiter_)) {
+    current_.line = position_.line;
     betweenRecords_ = false;
   }
-  const std::uint64_t start = bytesRead_;
-  const std::size_t parsed = csv_parse(&parser_, text, length, onField, onRecordEnd, this);
-  if (parsed != length) {
-    fail(start + parsed, text, parsed);
+  if (!betweenRecords_) recordBytes_ += piece.size();
+  const std::size_t parsed =
+      csv_parse(&parser_, piece.data(), piece.size(), onField, onRecordEnd, this);
+  if (parsed != piece.size()) {
+    fail(position_.byte + parsed, piece.data(), parsed);
     return;
   }
-  bytesRead_ += length;
-  if (endsLine) {
-    ++line_;
-    lineStart_ = bytesRead_;
+  position_.byte += piece.size();
+  if (piece.back() == '\n') {
+    ++position_.line;
+    position_.lineStart = position_.byte;
   }
+  if (!betweenRecords_ && recordBytes_ > kMaxRecordBytes)
+    error_.emplace(CsvError::Fault::RecordTooLong, records_ + 1, current_.line, 0);
 }
 
 void CsvReader::finish() {
@@ -139,27 +158,52 @@ void CsvReader::finish() {
     error_.emplace(CsvError::Fault::UnclosedQuote, records_ + 1, current_.line, 0);
 }
 
-// Parses blocks until a record is complete or the input ends. A malformed record ends the
+// The next block of the file into `pending_`; false once reading has failed.
+bool CsvReader::readBlock() {
+  const std::size_t got = std::fread(block_.data(), 1, block_.size(), in_);
+  if (got < block_.size() && std::ferror(in_)) {
+    error_.emplace(CsvError::Fault::ReadFailed, records_ + 1, position_.line, 0,
+                   std::strerror(errno));
+    return false;
+  }
+  pending_ = std::string_view(block_.data(), got);
+  lineFeed_ = nullptr;
+  atEnd_ = got == 0 || std::feof(in_);
+  return true;
+}
+
+// Parses pieces until a record is complete or the input ends. A malformed record ends the
 // input; the records completed before it are still delivered.
 void CsvReader::fill() {
-  std::array<char, kBlockBytes> block;
   while (ready_.empty() && !finished_) {
-    const std::size_t got = std::fread(block.data(), 1, block.size(), in_);
-    if (got < block.size() && std::ferror(in_)) {
-      error_.emplace(CsvError::Fault::ReadFailed, records_ + 1, line_, 0, std::strerror(errno));
+    if (pending_.empty() && !atEnd_ && !readBlock()) {
       finished_ = true;
       return;
     }
-    for (std::size_t at = 0; at < got && !error_;) {
-      const auto* lineEnd =
-          static_cast<const char*>(std::memchr(block.data() + at, '\n', got - at));
-      const std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - block.data()) + 1 : got;
-      parseLine(block.data() + at, end - at, lineEnd != nullptr);
-      at = end;
+    while (!pending_.empty() && ready_.empty() && !error_) {
+      const char* const start = pending_.data();
+      const char* const end = start + pending_.size();
+      if (lineFeed_ == nullptr || lineFeed_ < start) {
+        lineFeed_ = static_cast<const char*>(std::memchr(start, '\n', pending_.size()));
+        if (lineFeed_ == nullptr) lineFeed_ = end;
+      }
+      const auto* carriageReturn = static_cast<const char*>(
+          std::memchr(start, '\r', static_cast<std::size_t>(lineFeed_ - start)));
+      const char* const pieceEnd = carriageReturn ? carriageReturn : lineFeed_;
+      const std::size_t length =
+          pieceEnd == end ? pending_.size() : static_cast<std::size_t>(pieceEnd - start) + 1;
+      parsePiece(pending_.substr(0, length));
+      if (!error_) pending_.remove_prefix(length);
     }
-    const bool atEnd = got == 0 || std::feof(in_);
-    if (atEnd && !error_) finish();
-    finished_ = atEnd || error_.has_value();
+    if (error_) {
+      finished_ = true;
+    } else if (pending_.empty() && atEnd_) {
+      if (endsFile_)
+        finish();
+      else if (!betweenRecords_)  // cut before its end: the record is longer than a chunk
+        error_.emplace(CsvError::Fault::RecordTooLong, records_ + 1, current_.line, 0);
+      finished_ = true;
+    }
   }
 }
 

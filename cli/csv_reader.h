@@ -1,7 +1,8 @@
 #pragma once
-// Reads a CSV file one record at a time with libcsv, holding no more than one block of the
-// file and the records it completes, so memory stays flat however long the file. Lines are
-// counted as an editor counts them, so that a fault can be shown where it is.
+// Reads CSV one record at a time with libcsv, from a file block by block or from bytes
+// already in memory (a chunk of a batch file cut at a record boundary), holding no more than
+// one block and the record it completes, so memory stays flat however long the file. Lines
+// are counted as an editor counts them, so that a fault can be shown where it is.
 
 #include <csv.h>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ovra::cli {
@@ -25,6 +27,7 @@ class CsvError : public std::runtime_error {
     UnclosedQuote,   // a quoted field still open at the end of the file
     FieldTooLong,    // a field past kMaxFieldBytes, most often an unclosed quote
     ReadFailed,      // the file could not be read on; `reason` says why
+    RecordTooLong,   // a record past kMaxRecordBytes
   };
 
   CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::uint64_t column,
@@ -32,34 +35,48 @@ class CsvError : public std::runtime_error {
 
   Fault fault;
   std::uint64_t record;  // the malformed record, from 1 (the first is a file's header)
-  std::uint64_t line;    // where the fault is, from 1; for an unclosed quote or a field too
-                         // long, the line the record starts on
+  std::uint64_t line;    // where the fault is, from 1; for an unclosed quote or a field or
+                         // record too long, the line the record starts on
   std::uint64_t column;  // byte in that line, from 1; 0 where only the line is known
   std::string reason;    // the system's reason for a read failure
 };
 
+// Where a reader stands in its file: the next byte, and the line it is on.
+struct CsvPosition {
+  std::uint64_t byte = 0;       // from 0
+  std::uint64_t line = 1;       // from 1
+  std::uint64_t lineStart = 0;  // the first byte of that line
+};
+
 class CsvReader {
  public:
-  static constexpr std::size_t kMaxFieldBytes = 1 << 20;  // longer fields are refused
-  static constexpr std::size_t kMaxFields = 256;          // further fields are only counted
+  static constexpr std::size_t kMaxFieldBytes = 1 << 20;   // longer fields are refused
+  static constexpr std::size_t kMaxRecordBytes = 8 << 20;  // and longer records
 
   // Reads from `in` (not owned), fields separated by `delimiter`. Quotes are strict: a
   // quote inside an unquoted field, or an unclosed quoted field, is an error.
   CsvReader(std::FILE* in, char delimiter);
+  // Reads the records in `bytes`, which begin at `start` of a file, between two records.
+  // `endsFile`: they run to the end of the file, else to the end of a record.
+  CsvReader(std::string_view bytes, char delimiter, CsvPosition start, bool endsFile);
   ~CsvReader();
   CsvReader(const CsvReader&) = delete;
   CsvReader& operator=(const CsvReader&) = delete;
 
-  // The next record's fields (at most kMaxFields); false at the end of the input. Blank
-  // lines are skipped. The strings `fields` held are reused for a later record, so a
-  // steady stream of records allocates nothing. Raises CsvError once the records before
-  // the fault are read.
+  // The next record's fields; false at the end of the input. Blank lines are skipped. The
+  // strings `fields` held are reused for a later record, so a steady stream of records
+  // allocates nothing. Raises CsvError once the records before the fault are read.
   bool next(std::vector<std::string>& fields);
-  // Fields of the record `next` returned last, including those beyond kMaxFields.
+  // Fields of the record `next` returned last.
   std::size_t fieldCount() const { return lastFieldCount_; }
   // The line the record `next` returned last starts on, from 1.
   std::uint64_t recordLine() const { return lastRecordLine_; }
-  std::uint64_t bytesRead() const { return bytesRead_; }
+  std::uint64_t bytesRead() const { return position_.byte; }
+
+  // The bytes read from the file but not parsed yet, and where they begin: after `next` has
+  // returned a record, the records after it start there, and the file goes on after them.
+  std::string_view unparsed() const { return pending_; }
+  CsvPosition position() const { return position_; }
 
  private:
   struct Record {
@@ -71,27 +88,32 @@ class CsvReader {
   static void onField(void* text, std::size_t length, void* self);
   static void onRecordEnd(int terminator, void* self);
   void fill();
-  void parseLine(const char* text, std::size_t length, bool endsLine);
+  bool readBlock();
+  void parsePiece(std::string_view piece);
   void fail(std::uint64_t errorByte, const char* text, std::size_t at);
   void finish();
   void recycle(std::vector<std::string> fields);
 
   static constexpr std::size_t kKeptFieldBytes = 256;
 
-  std::FILE* in_;
+  std::FILE* in_ = nullptr;  // none when reading bytes in memory
+  bool endsFile_ = true;
+  char delimiter_;
   csv_parser parser_{};
+  std::vector<char> block_;
+  std::string_view pending_;        // read, not parsed yet
+  const char* lineFeed_ = nullptr;  // the next line feed in `pending_`, its end, or unknown
   Record current_;
   std::deque<Record> ready_;
-  // Fields handed back by `next`, reused for the records of a block: no more of them than
-  // one block completes.
+  // Fields handed back by `next`, reused for later records.
   std::vector<std::vector<std::string>> spare_;
   bool finished_ = false;
+  bool atEnd_ = false;             // nothing more to read than `pending_`
   std::optional<CsvError> error_;  // raised once the records before it are read
-  std::uint64_t bytesRead_ = 0;
+  CsvPosition position_;
   std::uint64_t records_ = 0;
-  std::uint64_t line_ = 1;       // the line being parsed
-  std::uint64_t lineStart_ = 0;  // its first byte in the file
-  bool betweenRecords_ = true;   // the last record is complete, the next not begun
+  bool betweenRecords_ = true;     // the last record is complete, the next not begun
+  std::uint64_t recordBytes_ = 0;  // of the record begun
   std::size_t lastFieldCount_ = 0;
   std::uint64_t lastRecordLine_ = 0;
 };

@@ -175,10 +175,13 @@ void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome
     outcomeOf(started.panel, withValues, outcome);
     return;
   }
-  if (work_)
+  if (workFrom_ == &started)
+    work_->restoreRunState(started.panel);
+  else if (work_)
     *work_ = started.panel;  // reuses the text buffers of the last request
   else
     work_.emplace(started.panel);
+  workFrom_ = &started;
   calculate(*work_, request, withValues, outcome);
 }
 

@@ -47,6 +47,7 @@ CalcOutcome runCalculation(const CalcRequest& request);
 // Runs many requests, each with the outcome runCalculation gives it. A panel's start-up and
 // the clicks of a selection never vary, so each selection is started once and every request
 // for it runs on a copy of that panel, which is what a fresh panel would be at that point.
+// Rows of the same selection in a row reuse the copy, putting back only what a row changes.
 class StartedPanels {
  public:
   StartedPanels();
@@ -72,6 +73,7 @@ class StartedPanels {
              OvraCalculatorCtl::kFunctionCount * OvraCalculatorCtl::kFormulaCount * kModeChoices>
       prototypes_;
   std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
+  const Prototype* workFrom_ = nullptr;    // what `work_` is a copy of
 };
 
 }  // namespace ovra::cli

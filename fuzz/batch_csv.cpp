@@ -48,10 +48,8 @@ Records readRecords(std::string_view text, char delimiter) {
     CsvReader reader(in, delimiter);
     try {
       for (std::vector<std::string> fields; reader.next(fields);) {
-        check(fields.size() <= CsvReader::kMaxFields, "a record over the field limit", text);
-        check(reader.fieldCount() == fields.size() ||
-                  (fields.size() == CsvReader::kMaxFields && reader.fieldCount() > fields.size()),
-              "the field count does not match the fields", text);
+        check(reader.fieldCount() == fields.size(), "the field count does not match the fields",
+              text);
         for (const std::string& field : fields)
           check(field.size() <= CsvReader::kMaxFieldBytes, "a field over the size limit", text);
         check(reader.bytesRead() <= text.size(), "read more bytes than the file has", text);

@@ -67,6 +67,18 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   return *this;
 }
 
+void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
+  engine_ = started.engine_;
+  runsStarted_ = started.runsStarted_;
+  runDepth_ = started.runDepth_;
+  deepestRunDepth_ = started.deepestRunDepth_;
+  lastRunFailed_ = started.lastRunFailed_;
+  faults_ = started.faults_;
+  copyRunStates(started.txtInput_, txtInput_);
+  copyRunStates(started.txtOutput_, txtOutput_);
+  copyRunState(started.tMessages_, tMessages_);
+}
+
 // Each input box's Change event goes to this panel, whichever panel its state came from.
 void OvraCalculatorCtl::bindInputEvents() {
   for (int i = 0; i < kInputRows; ++i) txtInput_[i].onChange([this, i] { txtInput_Change(i); });

@@ -52,6 +52,11 @@ class OvraCalculatorCtl {
   // act on the copy alone: a started panel copied behaves as the original would.
   OvraCalculatorCtl(const OvraCalculatorCtl& other);
   OvraCalculatorCtl& operator=(const OvraCalculatorCtl& other);
+  // Puts back from `started` what typing and Enter change: the boxes' texts, the engine
+  // object and the record of the runs. On a panel that holds a copy of `started`, and has
+  // only been typed into since, it gives the same panel as copying `started` again, for a
+  // fraction of the cost: captions, options and layout stay as they are.
+  void restoreRunState(const OvraCalculatorCtl& started);
 
   // Events. A click chooses that option in its group first, as the Windows toolkit does; that
   // toolkit delivers no click to a disabled or hidden option, and neither does this.

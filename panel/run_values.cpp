@@ -26,10 +26,13 @@ void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   SetInputFieldValue(field, generalText(toDisplay(engineValue, fieldSpec(field).factor), locale_));
 }
 
+// A field that no output box holds in this layout is dropped; its value is still converted,
+// since an overflow there ends the run as it would with the box shown.
 void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const FieldSpec& item = fieldSpec(field);
-  setOutputFieldValue(field,
-                      formatPattern(toDisplay(engineValue, item.factor), item.pattern, locale_));
+  const double shown = toDisplay(engineValue, item.factor);
+  for (TextBox& box : txtOutput_)
+    if (box.fieldId == item.id) return box.setText(formatPattern(shown, item.pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.

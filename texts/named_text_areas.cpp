@@ -1,3 +1,4 @@
+#include "texts/batch_limit_texts.h"
 #include "texts/batch_texts.h"
 #include "texts/command_line_texts.h"
 #include "texts/launch_texts.h"
@@ -27,6 +28,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"sulphide window", sulphideTexts()},
       {"web page", webTexts()},
       {"help menu", helpMenuTexts()},
+      {"batch limits", batchLimitTexts()},
   };
   return kAreas;
 }

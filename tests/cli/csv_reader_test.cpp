@@ -100,15 +100,33 @@ TEST(CsvReader, RunawayFieldIsRefusedWithoutGrowingWithoutBound) {
   }
 }
 
-TEST(CsvReader, FieldsBeyondTheLimitAreCountedNotKept) {
-  const std::string text = std::string(CsvReader::kMaxFields + 4, ',') + "\n";
+TEST(CsvReader, EveryFieldOfAWideRecordIsKept) {
+  const std::string text = std::string(1000, ',') + "\n";
   std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
   CsvReader reader(in, ',');
   std::vector<std::string> fields;
   ASSERT_TRUE(reader.next(fields));
-  EXPECT_EQ(fields.size(), CsvReader::kMaxFields);
-  EXPECT_EQ(reader.fieldCount(), CsvReader::kMaxFields + 5);
+  EXPECT_EQ(fields.size(), 1001u);
+  EXPECT_EQ(reader.fieldCount(), 1001u);
   std::fclose(in);
+}
+
+// Fields each under their limit that together pass the record's: refused where the record
+// begins, however many threads read the file.
+TEST(CsvReader, RecordPastItsLimitIsRefused) {
+  const std::string field(CsvReader::kMaxFieldBytes - 10, 'x');
+  std::string text = "a,b\n1,2\n";
+  for (std::size_t bytes = 0; bytes <= CsvReader::kMaxRecordBytes; bytes += field.size() + 1)
+    text += field + ",";
+  text += "\n";
+  try {
+    read(text);
+    FAIL() << "no error";
+  } catch (const CsvError& error) {
+    EXPECT_EQ(error.fault, CsvError::Fault::RecordTooLong);
+    EXPECT_EQ(error.record, 3u);
+    EXPECT_EQ(error.line, 3u);
+  }
 }
 
 TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBack) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 
 #include "cli/calc_output.h"
 #include "cli/panel_driver.h"
@@ -256,8 +257,14 @@ std::vector<CalcRequest> manyRequests() {
 TEST(StartedPanels, GiveWhatAFreshPanelGivesInAnyOrder) {
   std::vector<CalcRequest> requests = manyRequests();
   StartedPanels panels;
-  for (const bool reversed : {false, true}) {
-    if (reversed) std::reverse(requests.begin(), requests.end());
+  // In the given order, reversed, and grouped by selection, so that rows of one selection
+  // follow each other on the panel a runner keeps for it, failed ones among them.
+  for (const int order : {0, 1, 2}) {
+    if (order == 1) std::reverse(requests.begin(), requests.end());
+    if (order == 2)
+      std::stable_sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.function, a.formula, a.mode) < std::tie(b.function, b.formula, b.mode);
+      });
     for (const CalcRequest& request : requests) {
       const std::string fresh = outcomeText([&] { return runCalculation(request); });
       EXPECT_EQ(outcomeText([&] { return panels.run(request); }), fresh);
