@@ -1,0 +1,70 @@
+#pragma once
+// Rows of calculations for the Python module: each row one run of the panel model on what a
+// fresh panel would be, the given values typed as the shortest text that reads back as the
+// same double, as a batch cell would give it. Rows never depend on each other, so any split
+// of them over threads gives the same outcome.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "panel/fields.h"
+
+namespace ovra::python {
+
+// One given value's column: a value per row in display units, NaN where the row gives none.
+struct GivenColumn {
+  std::string_view name;  // the command line's name ("diameter", "sewer-type", ...)
+  std::span<const double> values;
+};
+
+// The selection of every row: codes, -1 for a mode not given (simple where offered) and
+// for a function the row does not name.
+struct RowSelections {
+  std::span<const std::int16_t> function;
+  std::span<const std::int16_t> formula;
+  std::span<const std::int16_t> mode;
+};
+
+// Names of the result values in the order of `RowOutcomes::results`, as the batch's JSON
+// names them ("flow", "wetted-perimeter", ...).
+std::vector<std::string_view> resultNames();
+// Names of the functions, in the order of their codes ("flow-rate", ...).
+std::vector<std::string_view> functionNames();
+// Names of the given values, in the order of `RowOutcomes::used`.
+std::vector<std::string_view> inputNames();
+// The given values that some formula and mode of `function` takes.
+std::vector<std::string_view> offeredInputNames(std::int16_t function);
+// The selection's code for a command-line name; none for an unknown one.
+std::optional<std::int16_t> functionCodeOf(std::string_view name);
+std::optional<std::int16_t> formulaCodeOf(std::string_view name);
+std::optional<std::int16_t> modeCodeOf(std::string_view name);
+
+// What the rows gave, column by column.
+struct RowOutcomes {
+  std::size_t rows = 0;
+  std::vector<double> results;  // resultNames().size() × rows, NaN where no value
+  std::vector<double> used;     // inputNames().size() × rows: the values the run used
+  std::vector<std::int16_t> mode;      // the mode the row ran in, -1 when refused
+  std::vector<std::string> comments;   // per row, the comment lines joined by '\n'
+  std::vector<std::string> errors;     // per row, empty without an error
+  std::vector<std::int32_t> errorNumbers;  // the engine's error number, or 0
+
+  explicit RowOutcomes(std::size_t rowCount);
+};
+
+// The refusal of a selection with a set of given values, as the first row with them would
+// get it; none when the panel offers the selection and shows a box for every value.
+std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t formula,
+                                            std::int16_t mode,
+                                            std::span<const std::string_view> given);
+
+// Runs rows [begin, end) into `out`, on the calling thread.
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
+             std::size_t begin, std::size_t end, RowOutcomes& out);
+
+}  // namespace ovra::python
