@@ -74,10 +74,9 @@ std::vector<std::string> toStrings(const std::vector<std::string_view>& names) {
   return {names.begin(), names.end()};
 }
 
-std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes& formula,
-                                             const Codes& mode,
-                                             const std::vector<std::pair<std::string, Values>>& given,
-                                             unsigned threads) {
+std::shared_ptr<RowOutcomes> runCalculations(
+    const Codes& function, const Codes& formula, const Codes& mode,
+    const std::vector<std::pair<std::string, Values>>& given, unsigned threads) {
   const auto rows = static_cast<std::size_t>(function.size());
   if (formula.size() != function.size() || mode.size() != function.size())
     throw py::value_error("the selection arrays differ in length");
@@ -101,8 +100,7 @@ std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes&
 
 std::shared_ptr<SulphideOutcomes> runSulphide(
     std::int16_t conduit, std::int16_t formula,
-    const std::vector<std::pair<std::string, Values>>& given, std::size_t rows,
-    unsigned threads) {
+    const std::vector<std::pair<std::string, Values>>& given, std::size_t rows, unsigned threads) {
   std::vector<SulphideColumn> columns;
   for (const auto& [name, values] : given) {
     if (static_cast<std::size_t>(values.size()) != rows)
@@ -166,12 +164,12 @@ PYBIND11_MODULE(_ovra, m) {
       .def("errors", [](const RowOutcomes& o) { return textsOrNone(o.errors); });
 
   py::class_<SulphideOutcomes, std::shared_ptr<SulphideOutcomes>>(m, "SulphideOutcomes")
-      .def_property_readonly(
-          "results",
-          [](py::object self) {
-            const auto& o = self.cast<const SulphideOutcomes&>();
-            return tableView(o.results, sulphideResultNames().size(), o.rows, self);
-          })
+      .def_property_readonly("results",
+                             [](py::object self) {
+                               const auto& o = self.cast<const SulphideOutcomes&>();
+                               return tableView(o.results, sulphideResultNames().size(), o.rows,
+                                                self);
+                             })
       .def("comments", [](const SulphideOutcomes& o) { return lineLists(o.comments); })
       .def("errors", [](const SulphideOutcomes& o) { return textsOrNone(o.errors); });
 
@@ -179,9 +177,9 @@ PYBIND11_MODULE(_ovra, m) {
   m.def("function_code", &functionCodeOf);
   m.def("formula_code", &formulaCodeOf);
   m.def("mode_code", &modeCodeOf);
+  m.def("target", &targetName);
   m.def("set_language", [](const std::string& iso) { return setDisplayLanguage(iso); });
-  m.def("display_language",
-        [] { return std::string(languageInfo(displayLanguage()).iso639); });
+  m.def("display_language", [] { return std::string(languageInfo(displayLanguage()).iso639); });
   m.def("refusal", [](std::int16_t function, std::int16_t formula, std::int16_t mode,
                       const std::vector<std::string>& given) {
     const std::vector<std::string_view> names(given.begin(), given.end());

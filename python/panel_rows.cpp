@@ -8,6 +8,7 @@
 #include "cli/selection.h"
 #include "cli/usage_error.h"
 #include "python/error_numbers.h"
+#include "texts/batch_texts.h"
 
 namespace ovra::python {
 namespace {
@@ -52,7 +53,8 @@ void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& ou
   const std::size_t rows = out.rows;
   out.mode[row] = calc.mode;
   for (const cli::ShownRow& shown : calc.results)
-    if (shown.value) out.results[resultIndex(calc.function, shown.fieldId) * rows + row] = *shown.value;
+    if (shown.value)
+      out.results[resultIndex(calc.function, shown.fieldId) * rows + row] = *shown.value;
   for (const cli::ShownRow& shown : calc.inputs) {
     const std::size_t index = inputIndex(shown.fieldId);
     if (index == std::size(cli::kInputFields)) continue;
@@ -70,7 +72,19 @@ void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& ou
   }
 }
 
+// The value the function solves for, which every row must give, as in a batch: a default
+// target would give a number nobody asked for. None for the flow rate, which has none.
+std::optional<std::string_view> targetOf(std::int16_t function) {
+  if (function == code(Function::FlowRate)) return std::nullopt;
+  return cli::inputFieldById(fieldId(function == code(Function::CriticalSlope)
+                                         ? Field::MinimumShearStress
+                                         : Field::FlowRate))
+      ->name;
+}
+
 }  // namespace
+
+std::optional<std::string_view> targetName(std::int16_t function) { return targetOf(function); }
 
 RowOutcomes::RowOutcomes(std::size_t rowCount)
     : rows(rowCount),
@@ -142,8 +156,8 @@ std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t 
   return std::nullopt;
 }
 
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
-             std::size_t begin, std::size_t end, RowOutcomes& out) {
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
+             std::size_t end, RowOutcomes& out) {
   std::vector<const cli::InputField*> fields;
   for (const GivenColumn& column : given) fields.push_back(cli::findInputField(column.name));
   cli::StartedPanels panels;
@@ -156,9 +170,18 @@ void runRows(const RowSelections& selections, std::span<const GivenColumn> given
     request.mode.reset();
     if (selections.mode[row] >= 0) request.mode = selections.mode[row];
     request.given.clear();
+    const std::optional<std::string_view> target = targetOf(request.function);
+    bool targetGiven = !target;
     for (std::size_t i = 0; i < given.size(); ++i) {
       const double value = given[i].values[row];
-      if (!std::isnan(value)) request.given.push_back({fields[i], shortestText(value)});
+      if (std::isnan(value)) continue;
+      request.given.push_back({fields[i], shortestText(value)});
+      targetGiven = targetGiven || fields[i]->name == target;
+    }
+    if (!targetGiven) {
+      out.errors[row] = formatText(text(BatchText::MissingTarget),
+                                   {cli::functionName(request.function), *target});
+      continue;
     }
     try {
       panels.run(request, true, calc);

@@ -39,6 +39,9 @@ std::vector<std::string_view> functionNames();
 std::vector<std::string_view> inputNames();
 // The given values that some formula and mode of `function` takes.
 std::vector<std::string_view> offeredInputNames(std::int16_t function);
+// The given value `function` solves for, which every row must give ("flow", "min-shear");
+// none for the flow rate.
+std::optional<std::string_view> targetName(std::int16_t function);
 // The selection's code for a command-line name; none for an unknown one.
 std::optional<std::int16_t> functionCodeOf(std::string_view name);
 std::optional<std::int16_t> formulaCodeOf(std::string_view name);
@@ -47,11 +50,11 @@ std::optional<std::int16_t> modeCodeOf(std::string_view name);
 // What the rows gave, column by column.
 struct RowOutcomes {
   std::size_t rows = 0;
-  std::vector<double> results;  // resultNames().size() × rows, NaN where no value
-  std::vector<double> used;     // inputNames().size() × rows: the values the run used
-  std::vector<std::int16_t> mode;      // the mode the row ran in, -1 when refused
-  std::vector<std::string> comments;   // per row, the comment lines joined by '\n'
-  std::vector<std::string> errors;     // per row, empty without an error
+  std::vector<double> results;             // resultNames().size() × rows, NaN where no value
+  std::vector<double> used;                // inputNames().size() × rows: the values the run used
+  std::vector<std::int16_t> mode;          // the mode the row ran in, -1 when refused
+  std::vector<std::string> comments;       // per row, the comment lines joined by '\n'
+  std::vector<std::string> errors;         // per row, empty without an error
   std::vector<std::int32_t> errorNumbers;  // the engine's error number, or 0
 
   explicit RowOutcomes(std::size_t rowCount);
@@ -64,7 +67,7 @@ std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t 
                                             std::span<const std::string_view> given);
 
 // Runs rows [begin, end) into `out`, on the calling thread.
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
-             std::size_t begin, std::size_t end, RowOutcomes& out);
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
+             std::size_t end, RowOutcomes& out);
 
 }  // namespace ovra::python

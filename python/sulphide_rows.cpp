@@ -98,10 +98,8 @@ std::optional<std::string> sulphideInputRefusal(std::string_view name, std::int1
   const InputSpec* item = sulphide::findInput(name);
   if (item == nullptr || !isEngineInput(*item))
     return formatText(text(CommandLineText::UnknownSulphideInput), {name});
-  if (sulphide::applies(item->applies, static_cast<Conduit>(conduit), formula))
-    return std::nullopt;
-  if (conduit != kGravityLine)
-    return formatText(text(CommandLineText::NotForPressureLine), {name});
+  if (sulphide::applies(item->applies, static_cast<Conduit>(conduit), formula)) return std::nullopt;
+  if (conduit != kGravityLine) return formatText(text(CommandLineText::NotForPressureLine), {name});
   if (item->applies == sulphide::Applies::Gravity)
     return formatText(text(CommandLineText::NotForGravityLine), {name});
   return formatText(text(CommandLineText::NotForGravityLineWithFormula),

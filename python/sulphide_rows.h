@@ -14,7 +14,7 @@
 namespace ovra::python {
 
 struct SulphideColumn {
-  std::string_view name;  // the command line's name ("bod", "residence-time", ...)
+  std::string_view name;           // the command line's name ("bod", "residence-time", ...)
   std::span<const double> values;  // display units; NaN where the row gives none
 };
 
@@ -30,7 +30,7 @@ std::optional<std::string> sulphideInputRefusal(std::string_view name, std::int1
 
 struct SulphideOutcomes {
   std::size_t rows = 0;
-  std::vector<double> results;  // sulphideResultNames().size() × rows, NaN where none
+  std::vector<double> results;        // sulphideResultNames().size() × rows, NaN where none
   std::vector<std::string> comments;  // per row, the comment lines joined by '\n'
   std::vector<std::string> errors;    // per row: the first error, empty without one
 

@@ -35,6 +35,9 @@ def calculate(function, arguments):
              -1 if mode is None else _ovra.mode_code(mode))
     values = {key: as_values(value, key, caller)
               for key, value in arguments.items() if value is not None}
+    target = _ovra.target(codes[0])
+    if target and python_name(target) not in values:
+        raise TypeError(f"{caller}() needs {python_name(target)}=, the value it solves for")
     _check_selection(caller, codes, values, offered)
     shape = broadcast(values, caller) if values else ()
     rows = int(np.prod(shape, dtype=np.int64))
