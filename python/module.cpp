@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "python/batch_rows.h"
 #include "python/panel_rows.h"
 #include "python/row_threads.h"
 #include "python/sulphide_rows.h"
@@ -155,6 +156,11 @@ PYBIND11_MODULE(_ovra, m) {
                                const auto& o = self.cast<const RowOutcomes&>();
                                return columnView(o.mode, self);
                              })
+      .def_property_readonly("formula",
+                             [](py::object self) {
+                               const auto& o = self.cast<const RowOutcomes&>();
+                               return columnView(o.formula, self);
+                             })
       .def_property_readonly("error_numbers",
                              [](py::object self) {
                                const auto& o = self.cast<const RowOutcomes&>();
@@ -186,6 +192,26 @@ PYBIND11_MODULE(_ovra, m) {
     return selectionRefusal(function, formula, mode, names);
   });
   m.def("sulphide_refusal", &sulphideInputRefusal);
+  m.def("batch_roles", [](const std::vector<std::string>& header) {
+    try {
+      return batchColumnRoles(header);
+    } catch (const std::invalid_argument& refusal) {
+      throw py::value_error(refusal.what());
+    }
+  });
+  m.def(
+      "run_batch",
+      [](const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& cells,
+         unsigned threads) {
+        py::gil_scoped_release unlocked;
+        try {
+          return runBatch(header, cells, threads);
+        } catch (const std::invalid_argument& refusal) {
+          py::gil_scoped_acquire locked;
+          throw py::value_error(refusal.what());
+        }
+      },
+      py::arg("header"), py::arg("cells"), py::arg("threads"));
   m.def("run", &runCalculations, py::arg("function"), py::arg("formula"), py::arg("mode"),
         py::arg("given"), py::arg("threads"));
   m.def("run_sulphide", &runSulphide, py::arg("conduit"), py::arg("formula"), py::arg("given"),

@@ -49,9 +49,12 @@ void joinLines(const std::string& messages, std::string& out) {
   });
 }
 
+}  // namespace
+
 void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& out) {
   const std::size_t rows = out.rows;
   out.mode[row] = calc.mode;
+  out.formula[row] = calc.formula;
   for (const cli::ShownRow& shown : calc.results)
     if (shown.value)
       out.results[resultIndex(calc.function, shown.fieldId) * rows + row] = *shown.value;
@@ -65,12 +68,14 @@ void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& ou
     }
   }
   if (calc.failed) {
-    joinLines(calc.messages, out.errors[row]);
+    out.errors[row] = calc.messages;  // the error's description, as the batch gives it
     out.errorNumbers[row] = errorNumberOf(out.errors[row]);
   } else {
     joinLines(calc.messages, out.comments[row]);
   }
 }
+
+namespace {
 
 // The value the function solves for, which every row must give, as in a batch: a default
 // target would give a number nobody asked for. None for the flow rate, which has none.
@@ -91,6 +96,7 @@ RowOutcomes::RowOutcomes(std::size_t rowCount)
       results(std::size(cli::kResultFields) * rowCount, kNoValue),
       used(std::size(cli::kInputFields) * rowCount, kNoValue),
       mode(rowCount, -1),
+      formula(rowCount, -1),
       comments(rowCount),
       errors(rowCount),
       errorNumbers(rowCount, 0) {}

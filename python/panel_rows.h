@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/panel_driver.h"
 #include "panel/fields.h"
 
 namespace ovra::python {
@@ -53,6 +54,7 @@ struct RowOutcomes {
   std::vector<double> results;             // resultNames().size() × rows, NaN where no value
   std::vector<double> used;                // inputNames().size() × rows: the values the run used
   std::vector<std::int16_t> mode;          // the mode the row ran in, -1 when refused
+  std::vector<std::int16_t> formula;       // the formula the row ran with, -1 when refused
   std::vector<std::string> comments;       // per row, the comment lines joined by '\n'
   std::vector<std::string> errors;         // per row, empty without an error
   std::vector<std::int32_t> errorNumbers;  // the engine's error number, or 0
@@ -65,6 +67,9 @@ struct RowOutcomes {
 std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t formula,
                                             std::int16_t mode,
                                             std::span<const std::string_view> given);
+
+// Keeps row `row` of what the panel showed after a run.
+void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& out);
 
 // Runs rows [begin, end) into `out`, on the calling thread.
 void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
