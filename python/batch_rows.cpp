@@ -56,19 +56,20 @@ std::shared_ptr<RowOutcomes> runBatch(const std::vector<std::string>& header,
   const std::size_t rows = cells.empty() ? 0 : cells.front().size();
   for (const auto& column : cells)
     if (column.size() != rows) throw std::invalid_argument("columns of different lengths");
-  auto out = std::make_shared<RowOutcomes>(rows);
+  auto out = std::make_shared<RowOutcomes>(rows, true);
   ensureDisplayLanguage();  // chosen once, before any worker reads a text
   splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
     cli::StartedPanels panels;
     cli::CalcOutcome calc;
     std::vector<std::string> row(header.size());
+    TextPool& pool = out->newPool();
     for (std::size_t r = begin; r < end; ++r) {
       for (std::size_t c = 0; c < header.size(); ++c) row[c] = cells[c][r];
       try {
         panels.run(columns.request(row, row.size()), true, calc);
-        storeOutcome(calc, r, *out);
+        storeOutcome(calc, r, pool, *out);
       } catch (const cli::UsageError& refusal) {
-        out->errors[r] = refusal.what();
+        out->errors[r] = pool.intern(refusal.what());
       }
     }
   });

@@ -45,12 +45,19 @@ py::array columnView(const std::vector<T>& values, py::handle owner) {
                    {static_cast<py::ssize_t>(sizeof(T))}, values.data(), owner);
 }
 
+const std::string& textOf(const std::string& text) { return text; }
+const std::string& textOf(const std::string* text) {
+  static const std::string kNone;
+  return text ? *text : kNone;
+}
+
 // Each row's lines as a list of str.
-py::list lineLists(const std::vector<std::string>& joined) {
+template <typename Text>
+py::list lineLists(const std::vector<Text>& joined) {
   py::list rows(joined.size());
   for (std::size_t i = 0; i < joined.size(); ++i) {
     py::list lines;
-    const std::string& text = joined[i];
+    const std::string& text = textOf(joined[i]);
     std::size_t start = 0;
     while (start < text.size()) {
       std::size_t end = text.find('\n', start);
@@ -64,10 +71,13 @@ py::list lineLists(const std::vector<std::string>& joined) {
 }
 
 // Each row's text, None where it is empty.
-py::list textsOrNone(const std::vector<std::string>& texts) {
+template <typename Text>
+py::list textsOrNone(const std::vector<Text>& texts) {
   py::list rows(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    rows[i] = texts[i].empty() ? py::object(py::none()) : py::object(py::str(texts[i]));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = textOf(texts[i]);
+    rows[i] = text.empty() ? py::object(py::none()) : py::object(py::str(text));
+  }
   return rows;
 }
 
@@ -88,7 +98,7 @@ std::shared_ptr<RowOutcomes> runCalculations(
     columns.push_back({name, spanOf(values)});
   }
   const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
-  auto out = std::make_shared<RowOutcomes>(rows);
+  auto out = std::make_shared<RowOutcomes>(rows, false);
   {
     py::gil_scoped_release unlocked;
     ensureDisplayLanguage();  // chosen once, before any worker reads a text

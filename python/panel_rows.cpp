@@ -51,27 +51,30 @@ void joinLines(const std::string& messages, std::string& out) {
 
 }  // namespace
 
-void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& out) {
+void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, TextPool& pool, RowOutcomes& out) {
   const std::size_t rows = out.rows;
   out.mode[row] = calc.mode;
   out.formula[row] = calc.formula;
   for (const cli::ShownRow& shown : calc.results)
     if (shown.value)
       out.results[resultIndex(calc.function, shown.fieldId) * rows + row] = *shown.value;
-  for (const cli::ShownRow& shown : calc.inputs) {
-    const std::size_t index = inputIndex(shown.fieldId);
-    if (index == std::size(cli::kInputFields)) continue;
-    try {
-      out.used[index * rows + row] = cli::readNumber(shown.text, "");
-    } catch (const cli::UsageError&) {
-      // a box the layout could not fill holds no number
+  if (!out.used.empty())
+    for (const cli::ShownRow& shown : calc.inputs) {
+      const std::size_t index = inputIndex(shown.fieldId);
+      if (index == std::size(cli::kInputFields)) continue;
+      try {
+        out.used[index * rows + row] = cli::readNumber(shown.text, "");
+      } catch (const cli::UsageError&) {
+        // a box the layout could not fill holds no number
+      }
     }
-  }
   if (calc.failed) {
-    out.errors[row] = calc.messages;  // the error's description, as the batch gives it
-    out.errorNumbers[row] = errorNumberOf(out.errors[row]);
+    out.errors[row] = pool.intern(calc.messages);  // the description, as the batch gives it
+    out.errorNumbers[row] = errorNumberOf(calc.messages);
   } else {
-    joinLines(calc.messages, out.comments[row]);
+    std::string lines;
+    joinLines(calc.messages, lines);
+    out.comments[row] = pool.intern(lines);
   }
 }
 
@@ -91,15 +94,20 @@ std::optional<std::string_view> targetOf(std::int16_t function) {
 
 std::optional<std::string_view> targetName(std::int16_t function) { return targetOf(function); }
 
-RowOutcomes::RowOutcomes(std::size_t rowCount)
+RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed)
     : rows(rowCount),
       results(std::size(cli::kResultFields) * rowCount, kNoValue),
-      used(std::size(cli::kInputFields) * rowCount, kNoValue),
+      used(withUsed ? std::size(cli::kInputFields) * rowCount : 0, kNoValue),
       mode(rowCount, -1),
       formula(rowCount, -1),
-      comments(rowCount),
-      errors(rowCount),
+      comments(rowCount, nullptr),
+      errors(rowCount, nullptr),
       errorNumbers(rowCount, 0) {}
+
+TextPool& RowOutcomes::newPool() {
+  const std::lock_guard<std::mutex> locked(poolsGuard_);
+  return pools_.emplace_back();
+}
 
 std::vector<std::string_view> resultNames() {
   std::vector<std::string_view> names;
@@ -169,6 +177,7 @@ void runRows(const RowSelections& selections, std::span<const GivenColumn> given
   cli::StartedPanels panels;
   cli::CalcOutcome calc;
   cli::CalcRequest request;
+  TextPool& pool = out.newPool();
   for (std::size_t row = begin; row < end; ++row) {
     if (selections.function[row] < 0) continue;  // refused before it came here
     request.function = selections.function[row];
@@ -185,15 +194,15 @@ void runRows(const RowSelections& selections, std::span<const GivenColumn> given
       targetGiven = targetGiven || fields[i]->name == target;
     }
     if (!targetGiven) {
-      out.errors[row] = formatText(text(BatchText::MissingTarget),
-                                   {cli::functionName(request.function), *target});
+      out.errors[row] = pool.intern(formatText(text(BatchText::MissingTarget),
+                                               {cli::functionName(request.function), *target}));
       continue;
     }
     try {
       panels.run(request, true, calc);
-      storeOutcome(calc, row, out);
+      storeOutcome(calc, row, pool, out);
     } catch (const cli::UsageError& refusal) {
-      out.errors[row] = refusal.what();
+      out.errors[row] = pool.intern(refusal.what());
     }
   }
 }

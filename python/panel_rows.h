@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "cli/panel_driver.h"
 #include "panel/fields.h"
+#include "python/text_pool.h"
 
 namespace ovra::python {
 
@@ -51,15 +54,22 @@ std::optional<std::int16_t> modeCodeOf(std::string_view name);
 // What the rows gave, column by column.
 struct RowOutcomes {
   std::size_t rows = 0;
-  std::vector<double> results;             // resultNames().size() × rows, NaN where no value
-  std::vector<double> used;                // inputNames().size() × rows: the values the run used
-  std::vector<std::int16_t> mode;          // the mode the row ran in, -1 when refused
-  std::vector<std::int16_t> formula;       // the formula the row ran with, -1 when refused
-  std::vector<std::string> comments;       // per row, the comment lines joined by '\n'
-  std::vector<std::string> errors;         // per row, empty without an error
-  std::vector<std::int32_t> errorNumbers;  // the engine's error number, or 0
+  std::vector<double> results;               // resultNames().size() × rows, NaN where no value
+  std::vector<double> used;                  // inputNames().size() × rows, when asked for: the
+                                             // values the run used, NaN for a box not shown
+  std::vector<std::int16_t> mode;            // the mode the row ran in, -1 when refused
+  std::vector<std::int16_t> formula;         // the formula the row ran with, -1 when refused
+  std::vector<const std::string*> comments;  // per row, the comment lines joined by '\n'
+  std::vector<const std::string*> errors;    // per row, null without an error
+  std::vector<std::int32_t> errorNumbers;    // the engine's error number, or 0
 
-  explicit RowOutcomes(std::size_t rowCount);
+  RowOutcomes(std::size_t rowCount, bool withUsed);
+  // A pool for the texts of one thread's rows, kept as long as the outcomes.
+  TextPool& newPool();
+
+ private:
+  std::mutex poolsGuard_;
+  std::deque<TextPool> pools_;
 };
 
 // The refusal of a selection with a set of given values, as the first row with them would
@@ -68,8 +78,8 @@ std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t 
                                             std::int16_t mode,
                                             std::span<const std::string_view> given);
 
-// Keeps row `row` of what the panel showed after a run.
-void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, RowOutcomes& out);
+// Keeps row `row` of what the panel showed after a run, its texts in `pool`.
+void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, TextPool& pool, RowOutcomes& out);
 
 // Runs rows [begin, end) into `out`, on the calling thread.
 void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
