@@ -1,5 +1,7 @@
 """The engine's sulphide build-up and pipe-wall corrosion model, vectorised."""
 
+import inspect
+
 import numpy as np
 
 from . import _ovra
@@ -69,3 +71,9 @@ def sulphide(**arguments):
     given = [(known[key], flat(array, shape)) for key, array in values.items()]
     outcome = _ovra.run_sulphide(conduit, formula, given, rows, threads)
     return SulphideResult(SULPHIDE_RESULTS, outcome, shape)
+
+
+sulphide.__signature__ = inspect.Signature(
+    [inspect.Parameter(name, inspect.Parameter.KEYWORD_ONLY, default=None)
+     for name in _OPTIONS[:2] + tuple(python_name(i) for i in SULPHIDE_INPUTS) + _OPTIONS[2:]],
+    return_annotation=SulphideResult)
