@@ -22,9 +22,9 @@ def ovra_calc():
     return path
 
 
-def run_json_lines(ovra_calc, args, stdin=None):
+def run_json_lines(ovra_calc, args, stdin=None, language="en"):
     """ovra-calc's JSON output, one object per line."""
-    done = subprocess.run([ovra_calc, *args, "--lang", "en"], input=stdin, capture_output=True,
-                          text=True, check=False)
+    done = subprocess.run([ovra_calc, *args, "--lang", language], input=stdin,
+                          capture_output=True, text=True, check=False)
     assert done.returncode in (0, 1), done.stderr
     return [json.loads(line) for line in done.stdout.splitlines() if line.strip()]

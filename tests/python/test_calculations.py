@@ -168,3 +168,21 @@ def test_threads_give_identical_outcomes():
         np.testing.assert_array_equal(getattr(one, name), getattr(eight, name))
     assert list(one.comments) == list(eight.comments)
     assert list(one.error) == list(eight.error)
+
+
+def test_another_language_gives_the_command_lines_texts(ovra_calc):
+    """The language holds per process, so a German run goes to a process of its own."""
+    import json
+    import subprocess
+    import sys
+    script = ("import json, ovra; ovra.set_language('de'); "
+              "r = ovra.diameter(flow=[50, -1], slope=0.2, filling=80); "
+              "print(json.dumps([list(r.comments[0]), r.error[1]]))")
+    done = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                          check=True)
+    comments, error = json.loads(done.stdout)
+    expected = [run_json_lines(ovra_calc, ["batch", "-", "--json"], language="de",
+                               stdin=f"function,flow,slope,filling\ndiameter,{q},0.2,80\n")[0]
+                for q in (50, -1)]
+    assert comments == expected[0]["comments"] and comments
+    assert error == expected[1]["error"] and error
