@@ -1,25 +1,24 @@
 #pragma once
-// A batch over a table of cells, with the rules of `ovra-calc batch`: the header names the
-// columns (any case; a likely typo of a known name refused), each row names its function,
-// an empty cell is a value not given, and every row must give its function's target.
+// The rows of a table run as a batch runs the rows of a CSV file: each row names its
+// function, formula and mode by the command line's names in any case, an empty cell is a value
+// not given, every row must give its function's target, and a row the batch refuses gets the
+// refusal as its error.
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "python/panel_rows.h"
 
 namespace ovra::python {
 
-// What each column of `header` is: "function", "formula", "mode", "input", "pass" (copied
-// to the output) or "dropped" (an earlier batch's output, written anew). Raises
-// std::invalid_argument with the batch's message for a header the batch refuses.
-std::vector<std::string> batchColumnRoles(const std::vector<std::string>& header);
+struct BatchCells {
+  std::vector<std::string> function, formula, mode;               // empty vectors: no such column
+  std::vector<std::pair<Field, std::vector<std::string>>> given;  // a column per given value
+};
 
-// Runs every row of `cells` (one vector of cell texts per column of `header`) on `threads`
-// threads. A row the batch refuses gets the refusal as its error.
-std::shared_ptr<RowOutcomes> runBatch(const std::vector<std::string>& header,
-                                      const std::vector<std::vector<std::string>>& cells,
-                                      unsigned threads);
+// Runs every row on `threads` threads; every column holds `rows` cells.
+std::shared_ptr<RowOutcomes> runBatch(const BatchCells& cells, std::size_t rows, unsigned threads);
 
 }  // namespace ovra::python

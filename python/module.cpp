@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "panel/names.h"
 #include "python/batch_rows.h"
 #include "python/panel_rows.h"
 #include "python/row_threads.h"
@@ -22,6 +23,7 @@ namespace {
 
 using Codes = py::array_t<std::int16_t, py::array::c_style | py::array::forcecast>;
 using Values = py::array_t<double, py::array::c_style | py::array::forcecast>;
+using NamedValues = std::vector<std::pair<std::string, Values>>;
 
 template <typename T>
 std::span<const T> spanOf(const py::array_t<T, py::array::c_style | py::array::forcecast>& a) {
@@ -70,7 +72,7 @@ py::list lineLists(const std::vector<Text>& joined) {
   return rows;
 }
 
-// Each row's text, None where it is empty.
+// Each row's text, None where it has none.
 template <typename Text>
 py::list textsOrNone(const std::vector<Text>& texts) {
   py::list rows(texts.size());
@@ -81,13 +83,22 @@ py::list textsOrNone(const std::vector<Text>& texts) {
   return rows;
 }
 
-std::vector<std::string> toStrings(const std::vector<std::string_view>& names) {
-  return {names.begin(), names.end()};
+Field givenField(const std::string& name) {
+  const std::optional<Field> field = fieldByName(name);
+  if (!field || !isGiven(*field)) throw py::value_error("no given value " + name);
+  return *field;
 }
 
-std::shared_ptr<RowOutcomes> runCalculations(
-    const Codes& function, const Codes& formula, const Codes& mode,
-    const std::vector<std::pair<std::string, Values>>& given, unsigned threads) {
+template <typename T>
+std::vector<std::string> namesOf(const std::vector<T>& items, std::string_view (*nameOf)(T)) {
+  std::vector<std::string> names;
+  for (const T& item : items) names.emplace_back(nameOf(item));
+  return names;
+}
+
+std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes& formula,
+                                             const Codes& mode, const NamedValues& given,
+                                             unsigned threads) {
   const auto rows = static_cast<std::size_t>(function.size());
   if (formula.size() != function.size() || mode.size() != function.size())
     throw py::value_error("the selection arrays differ in length");
@@ -95,23 +106,37 @@ std::shared_ptr<RowOutcomes> runCalculations(
   for (const auto& [name, values] : given) {
     if (static_cast<std::size_t>(values.size()) != rows)
       throw py::value_error(name + ": the values differ in length from the rows");
-    columns.push_back({name, spanOf(values)});
+    columns.push_back({givenField(name), spanOf(values)});
   }
   const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
   auto out = std::make_shared<RowOutcomes>(rows, false);
-  {
-    py::gil_scoped_release unlocked;
-    ensureDisplayLanguage();  // chosen once, before any worker reads a text
-    splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
-      runRows(selections, columns, begin, end, *out);
-    });
-  }
+  py::gil_scoped_release unlocked;
+  ensureDisplayLanguage();  // chosen once, before any worker reads a text
+  splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
+    runRows(selections, columns, begin, end, *out);
+  });
   return out;
 }
 
-std::shared_ptr<SulphideOutcomes> runSulphide(
-    std::int16_t conduit, std::int16_t formula,
-    const std::vector<std::pair<std::string, Values>>& given, std::size_t rows, unsigned threads) {
+std::shared_ptr<RowOutcomes> runBatchCells(
+    std::vector<std::string> function, std::vector<std::string> formula,
+    std::vector<std::string> mode,
+    const std::vector<std::pair<std::string, std::vector<std::string>>>& given, std::size_t rows,
+    unsigned threads) {
+  BatchCells cells{std::move(function), std::move(formula), std::move(mode), {}};
+  for (const auto& [name, column] : given) cells.given.emplace_back(givenField(name), column);
+  for (const auto* column : {&cells.function, &cells.formula, &cells.mode})
+    if (!column->empty() && column->size() != rows)
+      throw py::value_error("the columns differ in length");
+  for (const auto& column : cells.given)
+    if (column.second.size() != rows) throw py::value_error("the columns differ in length");
+  py::gil_scoped_release unlocked;
+  return runBatch(cells, rows, threads);
+}
+
+std::shared_ptr<SulphideOutcomes> runSulphide(std::int16_t conduit, std::int16_t formula,
+                                              const NamedValues& given, std::size_t rows,
+                                              unsigned threads) {
   std::vector<SulphideColumn> columns;
   for (const auto& [name, values] : given) {
     if (static_cast<std::size_t>(values.size()) != rows)
@@ -119,30 +144,55 @@ std::shared_ptr<SulphideOutcomes> runSulphide(
     columns.push_back({name, spanOf(values)});
   }
   auto out = std::make_shared<SulphideOutcomes>(rows);
-  {
-    py::gil_scoped_release unlocked;
-    ensureDisplayLanguage();
-    splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
-      runSulphideRows(conduit, formula, columns, begin, end, *out);
-    });
-  }
+  py::gil_scoped_release unlocked;
+  ensureDisplayLanguage();
+  splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
+    runSulphideRows(conduit, formula, columns, begin, end, *out);
+  });
   return out;
+}
+
+std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t formula,
+                                            std::int16_t mode,
+                                            const std::vector<std::string>& given) {
+  std::vector<Field> fields;
+  for (const std::string& name : given) fields.push_back(givenField(name));
+  StartedPanels panels;
+  return panels.refusal(static_cast<Function>(function), static_cast<Formula>(formula),
+                        mode < 0 ? std::nullopt : std::optional(static_cast<Mode>(mode)), fields);
 }
 
 py::dict names() {
   py::dict table;
   py::dict offered;
-  const std::vector<std::string_view> functions = functionNames();
-  for (std::size_t code = 0; code < functions.size(); ++code)
-    offered[py::str(std::string(functions[code]))] =
-        toStrings(offeredInputNames(static_cast<std::int16_t>(code)));
-  table["functions"] = toStrings(functions);
+  for (const Function function : kAllFunctions)
+    offered[py::str(std::string(functionName(function)))] =
+        namesOf<Field>(offeredInputs(function), &fieldName);
+  std::vector<Field> results(std::begin(records::kResultColumns),
+                             std::end(records::kResultColumns));
+  table["functions"] = std::vector<std::string>(kFunctionNames.begin(), kFunctionNames.end());
+  table["formulas"] = namesOf<Formula>({Formula::PrandtlColebrook, Formula::ManningStrickler},
+                                       [](Formula f) { return formulaName(f).option; });
+  table["modes"] = std::vector<std::string>(kModeNames.begin(), kModeNames.end());
   table["offered"] = offered;
-  table["inputs"] = toStrings(inputNames());
-  table["results"] = toStrings(resultNames());
-  table["sulphide_inputs"] = toStrings(sulphideInputNames());
-  table["sulphide_results"] = toStrings(sulphideResultNames());
+  std::vector<std::string> languages;
+  for (const LanguageInfo& language : kLanguages) languages.emplace_back(language.iso639);
+  table["languages"] = languages;
+  table["inputs"] = namesOf<Field>(givenFields(), &fieldName);
+  table["results"] = namesOf<Field>(results, &fieldName);
+  table["result_prefix"] = std::string(records::kResultPrefix);
+  table["messages_column"] = std::string(records::kMessagesColumn);
+  table["error_column"] = std::string(records::kErrorColumn);
+  table["comment_separator"] = std::string(records::kCommentSeparator);
+  table["sulphide_inputs"] = sulphideInputNames();
+  table["sulphide_results"] = sulphideResultNames();
   return table;
+}
+
+std::optional<std::string> targetName(std::int16_t function) {
+  const std::optional<Field> target = targetOf(static_cast<Function>(function));
+  if (!target) return std::nullopt;
+  return std::string(fieldName(*target));
 }
 
 }  // namespace
@@ -154,27 +204,26 @@ PYBIND11_MODULE(_ovra, m) {
       .def_property_readonly("results",
                              [](py::object self) {
                                const auto& o = self.cast<const RowOutcomes&>();
-                               return tableView(o.results, resultNames().size(), o.rows, self);
+                               return tableView(o.results, records::kResultColumnCount, o.rows,
+                                                self);
                              })
       .def_property_readonly("used",
                              [](py::object self) {
                                const auto& o = self.cast<const RowOutcomes&>();
-                               return tableView(o.used, inputNames().size(), o.rows, self);
+                               const std::size_t fields = givenFields().size();
+                               const bool kept = o.used.size() == fields * o.rows;
+                               return tableView(o.used, kept ? fields : 0, o.rows, self);
                              })
-      .def_property_readonly("mode",
-                             [](py::object self) {
-                               const auto& o = self.cast<const RowOutcomes&>();
-                               return columnView(o.mode, self);
-                             })
-      .def_property_readonly("formula",
-                             [](py::object self) {
-                               const auto& o = self.cast<const RowOutcomes&>();
-                               return columnView(o.formula, self);
-                             })
+      .def_property_readonly(
+          "mode",
+          [](py::object self) { return columnView(self.cast<const RowOutcomes&>().mode, self); })
+      .def_property_readonly(
+          "formula",
+          [](py::object self) { return columnView(self.cast<const RowOutcomes&>().formula, self); })
       .def_property_readonly("error_numbers",
                              [](py::object self) {
-                               const auto& o = self.cast<const RowOutcomes&>();
-                               return columnView(o.errorNumbers, self);
+                               return columnView(self.cast<const RowOutcomes&>().errorNumbers,
+                                                 self);
                              })
       .def("comments", [](const RowOutcomes& o) { return lineLists(o.comments); })
       .def("errors", [](const RowOutcomes& o) { return textsOrNone(o.errors); });
@@ -190,40 +239,15 @@ PYBIND11_MODULE(_ovra, m) {
       .def("errors", [](const SulphideOutcomes& o) { return textsOrNone(o.errors); });
 
   m.def("names", &names, "The names of the functions, given values and results.");
-  m.def("function_code", &functionCodeOf);
-  m.def("formula_code", &formulaCodeOf);
-  m.def("mode_code", &modeCodeOf);
-  m.def("target", &targetName);
+  m.def("target", &targetName, "The given value a function solves for, or None.");
   m.def("set_language", [](const std::string& iso) { return setDisplayLanguage(iso); });
   m.def("display_language", [] { return std::string(languageInfo(displayLanguage()).iso639); });
-  m.def("refusal", [](std::int16_t function, std::int16_t formula, std::int16_t mode,
-                      const std::vector<std::string>& given) {
-    const std::vector<std::string_view> names(given.begin(), given.end());
-    return selectionRefusal(function, formula, mode, names);
-  });
+  m.def("refusal", &selectionRefusal);
   m.def("sulphide_refusal", &sulphideInputRefusal);
-  m.def("batch_roles", [](const std::vector<std::string>& header) {
-    try {
-      return batchColumnRoles(header);
-    } catch (const std::invalid_argument& refusal) {
-      throw py::value_error(refusal.what());
-    }
-  });
-  m.def(
-      "run_batch",
-      [](const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& cells,
-         unsigned threads) {
-        py::gil_scoped_release unlocked;
-        try {
-          return runBatch(header, cells, threads);
-        } catch (const std::invalid_argument& refusal) {
-          py::gil_scoped_acquire locked;
-          throw py::value_error(refusal.what());
-        }
-      },
-      py::arg("header"), py::arg("cells"), py::arg("threads"));
   m.def("run", &runCalculations, py::arg("function"), py::arg("formula"), py::arg("mode"),
         py::arg("given"), py::arg("threads"));
+  m.def("run_batch", &runBatchCells, py::arg("function"), py::arg("formula"), py::arg("mode"),
+        py::arg("given"), py::arg("rows"), py::arg("threads"));
   m.def("run_sulphide", &runSulphide, py::arg("conduit"), py::arg("formula"), py::arg("given"),
         py::arg("rows"), py::arg("threads"));
 }

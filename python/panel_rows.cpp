@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "cli/panel_driver.h"
-#include "cli/selection.h"
-#include "cli/usage_error.h"
+#include "number_text/number_text.h"
+#include "panel/names.h"
 #include "python/error_numbers.h"
 #include "texts/batch_texts.h"
+#include "texts/calc_error.h"
 
 namespace ovra::python {
 namespace {
@@ -22,82 +22,29 @@ std::string shortestText(double value) {
   return std::string(digits, end);
 }
 
-std::size_t inputIndex(std::int16_t fieldId) {
-  for (std::size_t i = 0; i < std::size(cli::kInputFields); ++i)
-    if (cli::kInputFields[i].fieldId() == fieldId) return i;
-  return std::size(cli::kInputFields);
-}
-
-std::size_t resultIndex(std::int16_t function, std::int16_t fieldId) {
-  return static_cast<std::size_t>(&cli::resultField(function, fieldId) - cli::kResultFields);
-}
-
-cli::CalcRequest requestOf(std::int16_t function, std::int16_t formula, std::int16_t mode) {
-  cli::CalcRequest request;
-  request.function = function;
-  request.formula = formula;
-  if (mode >= 0) request.mode = mode;
-  return request;
-}
-
-// The lines of the messages box joined by '\n'.
-void joinLines(const std::string& messages, std::string& out) {
-  out.clear();
-  cli::forEachMessageLine(messages, [&out](std::string_view line) {
-    if (!out.empty()) out += '\n';
-    out += line;
-  });
-}
-
-}  // namespace
-
-void storeOutcome(const cli::CalcOutcome& calc, std::size_t row, TextPool& pool, RowOutcomes& out) {
-  const std::size_t rows = out.rows;
-  out.mode[row] = calc.mode;
-  out.formula[row] = calc.formula;
-  for (const cli::ShownRow& shown : calc.results)
-    if (shown.value)
-      out.results[resultIndex(calc.function, shown.fieldId) * rows + row] = *shown.value;
-  if (!out.used.empty())
-    for (const cli::ShownRow& shown : calc.inputs) {
-      const std::size_t index = inputIndex(shown.fieldId);
-      if (index == std::size(cli::kInputFields)) continue;
-      try {
-        out.used[index * rows + row] = cli::readNumber(shown.text, "");
-      } catch (const cli::UsageError&) {
-        // a box the layout could not fill holds no number
-      }
-    }
-  if (calc.failed) {
-    out.errors[row] = pool.intern(calc.messages);  // the description, as the batch gives it
-    out.errorNumbers[row] = errorNumberOf(calc.messages);
-  } else {
-    std::string lines;
-    joinLines(calc.messages, lines);
-    out.comments[row] = pool.intern(lines);
+// The position of `field` among givenFields().
+std::size_t givenIndex(Field field) {
+  std::size_t index = 0;
+  for (const FieldName& entry : kFieldNames) {
+    if (entry.field == field) break;
+    if (entry.given) ++index;
   }
-}
-
-namespace {
-
-// The value the function solves for, which every row must give, as in a batch: a default
-// target would give a number nobody asked for. None for the flow rate, which has none.
-std::optional<std::string_view> targetOf(std::int16_t function) {
-  if (function == code(Function::FlowRate)) return std::nullopt;
-  return cli::inputFieldById(fieldId(function == code(Function::CriticalSlope)
-                                         ? Field::MinimumShearStress
-                                         : Field::FlowRate))
-      ->name;
+  return index;
 }
 
 }  // namespace
 
-std::optional<std::string_view> targetName(std::int16_t function) { return targetOf(function); }
+std::vector<Field> givenFields() {
+  std::vector<Field> fields;
+  for (const FieldName& entry : kFieldNames)
+    if (entry.given) fields.push_back(entry.field);
+  return fields;
+}
 
 RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed)
     : rows(rowCount),
-      results(std::size(cli::kResultFields) * rowCount, kNoValue),
-      used(withUsed ? std::size(cli::kInputFields) * rowCount : 0, kNoValue),
+      results(records::kResultColumnCount * rowCount, kNoValue),
+      used(withUsed ? givenFields().size() * rowCount : 0, kNoValue),
       mode(rowCount, -1),
       formula(rowCount, -1),
       comments(rowCount, nullptr),
@@ -109,99 +56,58 @@ TextPool& RowOutcomes::newPool() {
   return pools_.emplace_back();
 }
 
-std::vector<std::string_view> resultNames() {
-  std::vector<std::string_view> names;
-  for (const cli::ResultField& field : cli::kResultFields) names.push_back(field.name);
-  return names;
-}
-
-std::vector<std::string_view> functionNames() {
-  std::vector<std::string_view> names;
-  for (const cli::FunctionName& entry : cli::kFunctions) names.push_back(entry.name);
-  return names;
-}
-
-std::vector<std::string_view> inputNames() {
-  std::vector<std::string_view> names;
-  for (const cli::InputField& field : cli::kInputFields) names.push_back(field.name);
-  return names;
-}
-
-std::vector<std::string_view> offeredInputNames(std::int16_t function) {
-  std::vector<std::string_view> names;
-  for (const std::int16_t id : cli::offeredInputs(function))
-    names.push_back(cli::inputFieldById(id)->name);
-  return names;
-}
-
-std::optional<std::int16_t> functionCodeOf(std::string_view name) {
-  for (const cli::FunctionName& entry : cli::kFunctions)
-    if (entry.name == name) return entry.code;
-  return std::nullopt;
-}
-
-std::optional<std::int16_t> formulaCodeOf(std::string_view name) {
-  for (const Formula formula : kAllFormulas)
-    if (cli::formulaName(code(formula)) == name) return code(formula);
-  return std::nullopt;
-}
-
-std::optional<std::int16_t> modeCodeOf(std::string_view name) {
-  for (const Mode mode : kAllModes)
-    if (cli::modeName(code(mode)) == name) return code(mode);
-  return std::nullopt;
-}
-
-std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t formula,
-                                            std::int16_t mode,
-                                            std::span<const std::string_view> given) {
-  cli::CalcRequest request = requestOf(function, formula, mode);
-  for (const std::string_view name : given) {
-    const cli::InputField* field = cli::findInputField(name);
-    if (field == nullptr) return "no given value " + std::string(name);
-    request.given.push_back({field, field->integer ? "0" : "1"});
+void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowOutcomes& out) {
+  const std::size_t rows = out.rows;
+  out.mode[row] = code(shown.selection.mode);
+  out.formula[row] = code(shown.selection.formula);
+  for (std::size_t column = 0; column < shown.results.size(); ++column)
+    if (shown.results[column]) out.results[column * rows + row] = *shown.results[column];
+  if (!out.used.empty())
+    for (const auto& [field, text] : shown.inputs) try {
+        out.used[givenIndex(field) * rows + row] = textToDouble(text, records::plainNumbers());
+      } catch (const CalcError&) {
+        // a box the layout could not fill holds no number
+      }
+  if (shown.failed) {
+    out.errors[row] = pool.intern(shown.messages);  // the description, as the batch gives it
+    out.errorNumbers[row] = errorNumberOf(shown.messages);
+  } else {
+    std::string lines;
+    forEachMessageLine(shown.messages, [&lines](std::string_view line) {
+      if (!lines.empty()) lines += '\n';
+      lines += line;
+    });
+    out.comments[row] = pool.intern(lines);
   }
-  try {
-    cli::StartedPanels panels;
-    panels.run(request);
-  } catch (const cli::UsageError& refusal) {
-    return refusal.what();
-  }
-  return std::nullopt;
 }
 
 void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
              std::size_t end, RowOutcomes& out) {
-  std::vector<const cli::InputField*> fields;
-  for (const GivenColumn& column : given) fields.push_back(cli::findInputField(column.name));
-  cli::StartedPanels panels;
-  cli::CalcOutcome calc;
-  cli::CalcRequest request;
+  StartedPanels panels;
+  RowOutcome shown;
+  RowRequest request;
   TextPool& pool = out.newPool();
   for (std::size_t row = begin; row < end; ++row) {
-    if (selections.function[row] < 0) continue;  // refused before it came here
-    request.function = selections.function[row];
-    request.formula = selections.formula[row];
+    request.function = static_cast<Function>(selections.function[row]);
+    request.formula = static_cast<Formula>(selections.formula[row]);
     request.mode.reset();
-    if (selections.mode[row] >= 0) request.mode = selections.mode[row];
+    if (selections.mode[row] >= 0) request.mode = static_cast<Mode>(selections.mode[row]);
     request.given.clear();
-    const std::optional<std::string_view> target = targetOf(request.function);
+    const std::optional<Field> target = targetOf(request.function);
     bool targetGiven = !target;
-    for (std::size_t i = 0; i < given.size(); ++i) {
-      const double value = given[i].values[row];
+    for (const GivenColumn& column : given) {
+      const double value = column.values[row];
       if (std::isnan(value)) continue;
-      request.given.push_back({fields[i], shortestText(value)});
-      targetGiven = targetGiven || fields[i]->name == target;
-    }
-    if (!targetGiven) {
-      out.errors[row] = pool.intern(formatText(text(BatchText::MissingTarget),
-                                               {cli::functionName(request.function), *target}));
-      continue;
+      request.given.push_back({column.field, shortestText(value)});
+      targetGiven = targetGiven || column.field == target;
     }
     try {
-      panels.run(request, true, calc);
-      storeOutcome(calc, row, pool, out);
-    } catch (const cli::UsageError& refusal) {
+      if (!targetGiven)
+        throw RowRefusal(formatText(text(BatchText::MissingTarget),
+                                    {functionName(request.function), fieldName(*target)}));
+      panels.run(request, shown);
+      storeOutcome(shown, row, pool, out);
+    } catch (const RowRefusal& refusal) {
       out.errors[row] = pool.intern(refusal.what());
     }
   }

@@ -7,7 +7,7 @@ import numpy as np
 from . import _ovra
 from ._arguments import (as_values, broadcast, flat, thread_count, unknown_keyword,
                          use_language)
-from ._names import FORMULAS, MODES, OFFERED, RESULTS, choice, python_name
+from ._names import FORMULAS, FUNCTIONS, MODES, OFFERED, RESULTS, choice, python_name
 from ._result import Result
 
 _OPTIONS = ("formula", "mode", "language", "threads")
@@ -31,8 +31,8 @@ def calculate(function, arguments):
     mode = options["mode"]
     if mode is not None:
         choice(mode, MODES, "mode", caller)
-    codes = (_ovra.function_code(function), _ovra.formula_code(formula),
-             -1 if mode is None else _ovra.mode_code(mode))
+    codes = (FUNCTIONS.index(function), FORMULAS.index(formula),
+             -1 if mode is None else MODES.index(mode))
     values = {key: as_values(value, key, caller)
               for key, value in arguments.items() if value is not None}
     target = _ovra.target(codes[0])

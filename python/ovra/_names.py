@@ -9,17 +9,22 @@ _TABLE = _ovra.names()
 #: The calculator's functions, as the command line names them.
 FUNCTIONS = tuple(_TABLE["functions"])
 #: The flow laws: Prandtl-Colebrook and Manning-Strickler.
-FORMULAS = ("pc", "ms")
+FORMULAS = tuple(_TABLE["formulas"])
 #: The modes of the panel.
-MODES = ("simple", "detailed")
+MODES = tuple(_TABLE["modes"])
 #: The display languages, by their ISO 639-1 names.
-LANGUAGES = ("cs", "de", "en", "es", "fr", "nl", "pl")
+LANGUAGES = tuple(_TABLE["languages"])
 
 #: Given values and results as the batch names them ("sewer-type") ...
 INPUTS = tuple(_TABLE["inputs"])
 RESULTS = tuple(_TABLE["results"])
 SULPHIDE_INPUTS = tuple(_TABLE["sulphide_inputs"])
 SULPHIDE_RESULTS = tuple(_TABLE["sulphide_results"])
+#: The columns a batch adds after the input columns: "out-<result>", then these two.
+RESULT_PREFIX = _TABLE["result_prefix"]
+MESSAGES_COLUMN = _TABLE["messages_column"]
+ERROR_COLUMN = _TABLE["error_column"]
+COMMENT_SEPARATOR = _TABLE["comment_separator"]
 #: ... and the given values each function takes.
 OFFERED = {name: tuple(inputs) for name, inputs in _TABLE["offered"].items()}
 
@@ -29,9 +34,9 @@ def python_name(name):
     return name.replace("-", "_")
 
 
-def nearest(name, known):
+def nearest(name, known, cutoff=0.6):
     """' (did you mean x?)' for the known name closest to `name`, or ''."""
-    match = difflib.get_close_matches(str(name), list(known), n=1, cutoff=0.6)
+    match = difflib.get_close_matches(str(name), list(known), n=1, cutoff=cutoff)
     return f" (did you mean {match[0]!r}?)" if match else ""
 
 

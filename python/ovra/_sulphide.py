@@ -56,8 +56,7 @@ def sulphide(**arguments):
     conduit = _CONDUITS.index(choice(options["conduit"] or "gravity", _CONDUITS, "conduit",
                                      caller))
     formula_given = options["formula"] is not None
-    formula = _ovra.formula_code(choice(options["formula"] or "pc", FORMULAS, "formula",
-                                        caller))
+    formula = FORMULAS.index(choice(options["formula"] or "pc", FORMULAS, "formula", caller))
     if formula_given and conduit != 0:
         raise ValueError(f"{caller}(): formula: a pressure line runs full and has no formula")
     values = {key: as_values(value, key, caller)

@@ -57,19 +57,20 @@ def test_rows_equal_the_batch(ovra_calc):
 
 
 @pytest.mark.parametrize("header,message", [
-    (["function", "diamter"], "did you mean diameter"),
-    (["function", "Slope", "slope"], "slope"),
-    (["diameter"], "function"),
+    (["function", "diamter"], "did you mean 'diameter'"),
+    (["function", "sewer_type"], "did you mean 'sewer-type'"),
+    (["function", "Slope", "slope"], "'slope' is named twice"),
+    (["diameter"], "no function column"),
 ])
-def test_a_header_the_batch_refuses_is_a_value_error(header, message):
+def test_a_header_that_would_lose_values_is_refused(header, message):
     with pytest.raises(ValueError, match=message):
         ovra.batch({name: ["flow-rate"] for name in header})
 
 
 def test_a_dict_of_arrays_gives_a_dict_of_arrays():
     out = ovra.batch({"function": np.array(["flow-rate"] * 2), "diameter": [300, 400],
-                      "node": ["a", "b"]})
-    assert list(out["node"]) == ["a", "b"]
+                      "node": ["a", "b"], "notes": ["", "x"]})
+    assert list(out["node"]) == ["a", "b"] and list(out["notes"]) == ["", "x"]
     assert out["out-flow"][1] > out["out-flow"][0] > 0
 
 

@@ -38,7 +38,7 @@ DRAWS = {
 
 def target_of(function):
     """The function's target as a keyword: {"flow": 1} or {"min_shear": 1} or {}."""
-    name = ovra._ovra.target(ovra._ovra.function_code(function))
+    name = ovra._ovra.target(ovra.FUNCTIONS.index(function))
     return {name.replace("-", "_"): 1} if name else {}
 
 
@@ -81,7 +81,7 @@ def random_rows(rng):
         values = {}
         for name in inputs_of(function, formula, mode):
             drawn = DRAWS[name](rng, n)
-            if name != ovra._ovra.target(ovra._ovra.function_code(function)):
+            if name != ovra._ovra.target(ovra.FUNCTIONS.index(function)):
                 drawn[rng.random(n) < 0.2] = np.nan
             values[name] = drawn
         groups.append(((function, formula, mode), values))
