@@ -60,7 +60,7 @@ def thread_count(threads, caller):
         raise TypeError(f"{caller}(): threads must be an int, not {type(threads).__name__}")
     if threads < 1:
         raise ValueError(f"{caller}(): threads must be 1 or more, not {threads}")
-    return int(threads)
+    return min(int(threads), cores())  # as the batch's --jobs: more than the cores run one each
 
 
 def use_language(language, caller):

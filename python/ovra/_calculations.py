@@ -80,7 +80,7 @@ formula: "pc" (Prandtl-Colebrook, default) or "ms" (Manning-Strickler).
 mode: "simple" or "detailed"; by default simple where the function offers it.
 language: the display language of comments and errors ("cs", "de", "en", "es", "fr",
     "nl", "pl"); chosen once per process.
-threads: worker threads the rows are split over; by default one per core.
+threads: worker threads the rows are split over; by default, and at most, one per core.
 
 Returns a Result: one array per result value, `.comments` and `.error` per row. A row
 whose values the calculator refuses gets its error and the other rows go on."""

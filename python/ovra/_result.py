@@ -32,11 +32,10 @@ class Result:
     id) or 0 where the row failed otherwise or did not fail.
     """
 
-    def __init__(self, names, outcome, shape, refusals=None):
+    def __init__(self, names, outcome, shape):
         self._names = tuple(python_name(n) for n in names)
         self._outcome = outcome
         self._shape = tuple(shape)
-        self._refusals = refusals or {}
         table = outcome.results
         for i, name in enumerate(self._names):
             setattr(self, name, _shaped(table[i], self._shape))
@@ -63,10 +62,7 @@ class Result:
     def error(self):
         """Per row, None or the error's text."""
         if self._errors is None:
-            errors = self._outcome.errors()
-            for row, text in self._refusals.items():
-                errors[row] = text
-            self._errors = _shaped_objects(errors, self._shape)
+            self._errors = _shaped_objects(self._outcome.errors(), self._shape)
         return self._errors
 
     @property
