@@ -186,3 +186,23 @@ def test_another_language_gives_the_command_lines_texts(ovra_calc):
                 for q in (50, -1)]
     assert comments == expected[0]["comments"] and comments
     assert error == expected[1]["error"] and error
+
+
+def test_the_interpreter_runs_on_while_rows_are_computed():
+    """A long call leaves the interpreter lock free: Python code in another thread keeps
+    running all along, which it could not if the call held the lock."""
+    import threading
+    import time
+    n = 20_000
+    done = threading.Event()
+    worker = threading.Thread(target=lambda: (ovra.flow_rate(diameter=np.full(n, 400.0),
+                                                             threads=1), done.set()))
+    start = time.perf_counter()
+    worker.start()
+    ticks = [start]
+    while not done.is_set():
+        time.sleep(0.001)
+        ticks.append(time.perf_counter())
+    worker.join()
+    took = time.perf_counter() - start
+    assert max(np.diff(ticks)) < took / 2, (max(np.diff(ticks)), took)
