@@ -5,6 +5,7 @@
 
 #include "engine/OvraCalculatorCls.h"
 #include "number_text/number_text.h"
+#include "panel/panel_script.h"
 #include "sulphide/sulphide_fields.h"
 #include "texts/calc_error.h"
 #include "texts/command_line_texts.h"
@@ -29,20 +30,12 @@ bool resultApplies(const ResultSpec& item, Conduit conduit, std::int16_t formula
          sulphide::applies(item.applies, conduit, formula);
 }
 
-// The comment lines of the engine, without the blank lines between entries.
+// The comment lines of the engine joined by '\n', without the blank lines between entries.
 void commentLines(const std::string& comments, std::string& out) {
-  std::size_t start = 0;
-  while (start <= comments.size()) {
-    std::size_t end = comments.find('\n', start);
-    if (end == std::string::npos) end = comments.size();
-    std::string_view line(comments.data() + start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) {
-      if (!out.empty()) out += '\n';
-      out += line;
-    }
-    start = end + 1;
-  }
+  forEachMessageLine(comments, [&out](std::string_view line) {
+    if (!out.empty()) out += '\n';
+    out += line;
+  });
 }
 
 void runRow(Conduit conduit, std::int16_t formula, std::span<const SulphideColumn> given,

@@ -27,7 +27,7 @@ def calculate(function, arguments):
             raise unknown_keyword(caller, key, list(offered) + list(_OPTIONS))
     use_language(options["language"], caller)
     threads = thread_count(options["threads"], caller)
-    formula = choice(options["formula"] or "pc", FORMULAS, "formula", caller)
+    formula = choice(_or_default(options["formula"], "pc"), FORMULAS, "formula", caller)
     mode = options["mode"]
     if mode is not None:
         choice(mode, MODES, "mode", caller)
@@ -38,7 +38,7 @@ def calculate(function, arguments):
     target = _ovra.target(codes[0])
     if target and python_name(target) not in values:
         raise TypeError(f"{caller}() needs {python_name(target)}=, the value it solves for")
-    _check_selection(caller, codes, values, offered)
+    _check_selection(caller, (formula, mode), codes, values, offered)
     shape = broadcast(values, caller) if values else ()
     rows = int(np.prod(shape, dtype=np.int64))
     given = [(offered[key], flat(array, shape)) for key, array in values.items()]
@@ -47,10 +47,14 @@ def calculate(function, arguments):
     return Result(RESULTS, outcome, shape)
 
 
-def _check_selection(caller, codes, values, offered):
+def _or_default(value, default):
+    return default if value is None else value
+
+
+def _check_selection(caller, chosen, codes, values, offered):
     refusal = _ovra.refusal(*codes, [])
     if refusal:
-        raise ValueError(f"{caller}(): formula, mode: {refusal}")
+        raise ValueError(f"{caller}(): formula={chosen[0]!r}, mode={chosen[1]!r}: {refusal}")
     for key in values:
         refusal = _ovra.refusal(*codes, [offered[key]])
         if refusal:

@@ -30,6 +30,10 @@ class SulphideResult(Result):
         raise AttributeError("the sulphide model reports errors by their text only")
 
 
+def _or_default(value, default):
+    return default if value is None else value
+
+
 def sulphide(**arguments):
     """Sulphide build-up, sulphide fluxes and pipe-wall corrosion.
 
@@ -53,10 +57,11 @@ def sulphide(**arguments):
             raise unknown_keyword(caller, key, list(known) + list(_OPTIONS))
     use_language(options["language"], caller)
     threads = thread_count(options["threads"], caller)
-    conduit = _CONDUITS.index(choice(options["conduit"] or "gravity", _CONDUITS, "conduit",
-                                     caller))
+    conduit = _CONDUITS.index(choice(_or_default(options["conduit"], "gravity"), _CONDUITS,
+                                     "conduit", caller))
     formula_given = options["formula"] is not None
-    formula = FORMULAS.index(choice(options["formula"] or "pc", FORMULAS, "formula", caller))
+    formula = FORMULAS.index(choice(_or_default(options["formula"], "pc"), FORMULAS, "formula",
+                                    caller))
     if formula_given and conduit != 0:
         raise ValueError(f"{caller}(): formula: a pressure line runs full and has no formula")
     values = {key: as_values(value, key, caller)

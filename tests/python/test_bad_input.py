@@ -17,7 +17,7 @@ CASES = [
     ("shapes that do not broadcast", ValueError, r"diameter \(2,\), slope \(3,\)",
      lambda: ovra.flow_rate(diameter=[300, 400], slope=[1, 2, 3])),
     ("an unknown formula", ValueError, "formula='mx'", lambda: ovra.flow_rate(formula="mx")),
-    ("a formula that is not a str", TypeError, "formula", lambda: ovra.flow_rate(formula=1)),
+    ("a formula that is not a str", TypeError, "formula", lambda: ovra.flow_rate(formula=0)),
     ("an unknown mode", ValueError, "did you mean 'detailed'",
      lambda: ovra.flow_rate(mode="detail")),
     ("a box the formula does not show", ValueError, "roughness",
