@@ -68,7 +68,7 @@ std::shared_ptr<RowOutcomes> runBatch(const BatchCells& cells, std::size_t rows,
     RowOutcome shown;
     TextPool& pool = out->newPool();
     for (std::size_t row = begin; row < end; ++row) try {
-        panels.run(requestOf(cells, row), shown);
+        panels.run(requestOf(cells, row), true, shown);
         storeOutcome(shown, row, pool, *out);
       } catch (const RowRefusal& refusal) {
         out->errors[row] = pool.intern(refusal.what());

@@ -105,7 +105,7 @@ void runRows(const RowSelections& selections, std::span<const GivenColumn> given
       if (!targetGiven)
         throw RowRefusal(formatText(text(BatchText::MissingTarget),
                                     {functionName(request.function), fieldName(*target)}));
-      panels.run(request, shown);
+      panels.run(request, false, shown);
       storeOutcome(shown, row, pool, out);
     } catch (const RowRefusal& refusal) {
       out.errors[row] = pool.intern(refusal.what());

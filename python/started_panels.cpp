@@ -36,10 +36,10 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, Function funct
   }
 }
 
-void outcomeOf(const OvraCalculatorCtl& panel, RowOutcome& out) {
+void outcomeOf(const OvraCalculatorCtl& panel, bool withInputs, RowOutcome& out) {
   out.selection = chosenSelection(panel);
   out.inputs.clear();
-  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
+  for (int i = 0; withInputs && i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = panel.txtInput(i);
     if (const auto field = inputField(box.fieldId); box.visible && field)
       out.inputs.emplace_back(*field, box.text());
@@ -137,13 +137,13 @@ void StartedPanels::checkGiven(const Started& started, const RowRequest& request
   }
 }
 
-void StartedPanels::run(const RowRequest& request, RowOutcome& out) {
+void StartedPanels::run(const RowRequest& request, bool withInputs, RowOutcome& out) {
   for (const GivenText& given : request.given) checkNumberText(given.field, given.text);
   const Started& prototype = started(request.function, request.formula, request.mode);
   if (!prototype.refusal.empty()) throw RowRefusal(prototype.refusal);
   checkGiven(prototype, request);
   if (request.given.empty()) {  // nothing typed, nothing runs
-    outcomeOf(prototype.panel, out);
+    outcomeOf(prototype.panel, withInputs, out);
     return;
   }
   if (work_)
@@ -154,7 +154,7 @@ void StartedPanels::run(const RowRequest& request, RowOutcome& out) {
   for (const GivenText& given : request.given)
     lastRow = typeGiven(*work_, fieldId(given.field), given.text);
   pressEnter(*work_, lastRow);
-  outcomeOf(*work_, out);
+  outcomeOf(*work_, withInputs, out);
 }
 
 std::optional<std::string> StartedPanels::refusal(Function function, Formula formula,

@@ -40,7 +40,7 @@ struct RowRequest {
 struct RowOutcome {
   Selection selection;
   std::array<std::optional<double>, records::kResultColumnCount> results;  // by result column
-  std::vector<std::pair<Field, std::string>> inputs;  // the shown input boxes' texts
+  std::vector<std::pair<Field, std::string>> inputs;  // the shown input boxes' texts, if asked
   std::string messages;                               // the messages box
   bool failed = false;                                // `messages` holds the run's error
 };
@@ -63,10 +63,10 @@ class StartedPanels {
   StartedPanels(const StartedPanels&) = delete;
   StartedPanels& operator=(const StartedPanels&) = delete;
 
-  // Runs `request` into `out`. Raises RowRefusal for a selection the window does not offer,
-  // a value for a box the selection does not show or does not take, and a text that is not a
-  // number of its field.
-  void run(const RowRequest& request, RowOutcome& out);
+  // Runs `request` into `out`, with the input boxes' texts `withInputs`. Raises RowRefusal for a
+  // selection the window does not offer, a value for a box the selection does not show or does not
+  // take, and a text that is not a number of its field.
+  void run(const RowRequest& request, bool withInputs, RowOutcome& out);
 
   // The refusal a request of this selection with values for `given` would get; none when
   // the window takes it.
