@@ -241,6 +241,9 @@ void paintCurves(QPainter& painter, const QRectF& target, const curves::PipePict
   scene.addItem(c.chart);  // the scene owns the chart from here
   c.chart->resize(target.size());
   showCurves(c, picture);
+  // No event loop lays a chart out between here and the rendering: without this the title
+  // keeps an empty geometry and is left out.
+  c.chart->layout()->activate();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   scene.render(&painter, target, QRectF(QPointF(0, 0), target.size()));

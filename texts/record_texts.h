@@ -65,6 +65,8 @@ enum class RecordText {
   MissingValue,         // {1} value name
   // Why a calculation cannot be saved.
   NotSavable,  // {1} the box's caption
+  // The report's footer.
+  ReportPage,  // {1} this page, {2} the pages
   Count
 };
 
