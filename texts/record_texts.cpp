@@ -209,7 +209,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "La valeur de «\u00A0{1}\u00A0» n'est pas un nombre\u00A0; corrigez-la avant "
      "d'enregistrer.",
      "De waarde in ‘{1}’ is geen getal; corrigeer deze vóór het opslaan.",
-     "Wartość w polu „{1}” nie jest liczbą; popraw ją przed zapisaniem."},    {"Strana {1} z {2}", "Seite {1} von {2}", "Page {1} of {2}", "Página {1} de {2}",
+     "Wartość w polu „{1}” nie jest liczbą; popraw ją przed zapisaniem."},
+    {"Strana {1} z {2}", "Seite {1} von {2}", "Page {1} of {2}", "Página {1} de {2}",
      "Page {1} sur {2}", "Pagina {1} van {2}", "Strona {1} z {2}"},
 }};
 
