@@ -31,7 +31,4 @@ std::string inputHint(const OvraCalculatorCtl& panel, int row);
 // it (diameter, slope, viscosity).
 std::string inputTooltip(const OvraCalculatorCtl& panel, int row);
 
-// The function chosen on the panel: the first chosen option, else the flow rate.
-Function chosenFunction(const OvraCalculatorCtl& panel);
-
 }  // namespace ovra

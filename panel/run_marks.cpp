@@ -8,6 +8,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/failure_advice.h"
 #include "panel/input_hints.h"
+#include "panel/panel_script.h"
 #include "texts/panel_message_texts.h"
 #include "texts/texts.h"
 
@@ -41,7 +42,7 @@ std::string joined(std::string sentence, const std::string& hint) {
 // unknown has no box. A sewer type other than 0 or 1 is at fault in the critical slope
 // whatever the engine then rejects, since it has no critical velocity.
 void OvraCalculatorCtl::markEngineError(std::int32_t textId, const std::string& description) {
-  const Function function = chosenFunction(*this);
+  const Function function = chosenSelection(*this).function;
   const Field target = targetOf(function);
   const GivenValue* flow = faults_.givenValue(Field::FlowRate);
   const double targetFlow = flow ? flow->value / fieldSpec(Field::FlowRate).factor : 0;
@@ -99,7 +100,7 @@ std::string OvraCalculatorCtl::targetMark(Field target, std::int32_t textId,
   if (isNoSolution(textId) || textId == kErrRelRoughness)
     return formatText(text(PanelMessageText::TargetNoSolution),
                       {caption, typed, advice.empty() ? std::string(getText(textId)) : advice});
-  const Function function = chosenFunction(*this);
+  const Function function = chosenSelection(*this).function;
   const Field unknown = unknownOf(function);
   const AcceptedRange range = *acceptedRange(unknown, function);
   return joined(

@@ -42,7 +42,7 @@ class ReportPagesTest : public QObject {
     calc->type(2, "0.5");
     calc->type(3, "5");
     calc->pressEnter(3);
-    QCOMPARE(records::messageLines(calc->model().tMessages().text()).size(), std::size_t(5));
+    QCOMPARE(messageLines(calc->model().tMessages().text()).size(), std::size_t(5));
     const QString page = exported("Reach 7.ovra", "detailed.pdf");
     const QStringList pages = page.split('\f', Qt::SkipEmptyParts);
     QCOMPARE(pages.size(), 2);
