@@ -2,9 +2,11 @@
 // 3.5 mm/m and 60 % filling, flow rate in detailed mode, so the pane shows its water and the
 // operating point. The display language and number format follow the environment as in the
 // program itself. Other given values show other states of the pane (a low filling, a run
-// that fails).
+// that fails); OVRA_SCREENSHOT=rating saves Tools ▸ Rating table instead, with the range it
+// proposes calculated.
 //   ovra-pane-screenshot FILE [DIAMETER SLOPE FILLING]
 
+#include <QAction>
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -15,6 +17,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/qt_translations.h"
+#include "app/rating_table_dialog.h"
 #include "app/system_number_locale.h"
 #include "texts/launch_texts.h"
 
@@ -61,8 +64,15 @@ int main(int argc, char* argv[]) {
       [&example](ovra::OvraCalculatorCtl& panel) { runExample(panel, example); });
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) return 1;
+  QWidget* shown = &window;
+  if (qgetenv("OVRA_SCREENSHOT") == "rating") {
+    window.findChild<QAction*>("actionRatingTable")->trigger();
+    auto* dialog = window.findChild<ovra::RatingTableDialog*>("ratingTable");
+    if (!QTest::qWaitForWindowExposed(dialog) || !dialog->calculate()) return 1;
+    shown = dialog;
+  }
   QApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+  if (!shown->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     const std::string message =
         ovra::formatText(ovra::text(ovra::LaunchText::ScreenshotNotWritten), {argv[1]});
     std::fprintf(stderr, "%s\n", message.c_str());
