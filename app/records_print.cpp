@@ -24,6 +24,7 @@
 #include "app/curves_chart.h"
 #include "app/panel_view.h"
 #include "app/records_controller.h"
+#include "app/report_fields.h"
 #include "app/section_painter.h"
 #include "curves/pipe_picture.h"
 #include "records/report.h"
@@ -130,6 +131,7 @@ void RecordsController::buildReport(QTextDocument& document) const {
   if (!currentFile_.isEmpty())
     content.fileLine = formatText(text(RecordText::ReportFile),
                                   {QFileInfo(currentFile_).fileName().toStdString()});
+  content.details = records::detailRows(reportFieldsOf(window_));
   QFont font = unshaped(document.defaultFont());
   font.setPointSizeF(kFontPt);
   document.setDefaultFont(font);

@@ -67,6 +67,13 @@ enum class RecordText {
   NotSavable,  // {1} the box's caption
   // The report's footer.
   ReportPage,  // {1} this page, {2} the pages
+  // The report's optional details of the calculation, and the dialog that edits them.
+  ReportProject,
+  ReportReach,
+  ReportEngineer,
+  ReportRevision,
+  ReportDetailsMenu,
+  ReportDetailsTitle,
   Count
 };
 

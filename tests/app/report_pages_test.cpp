@@ -1,9 +1,12 @@
 // The report as pdftotext reads it: one page when the values leave room for the figures, a
 // second page for them rather than a thumbnail when detailed mode has many messages; every
 // label of the figures whole and searchable (no ligature glyphs); ISO 8601 dates with the
-// time zone; a footer with the program's version, the file and the page on every page.
+// time zone; a footer with the program's version, the file and the page on every page; the
+// optional details at the report's head, kept in the calculation file.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,6 +14,7 @@
 #include <optional>
 
 #include "app/records_controller.h"
+#include "app/report_fields.h"
 #include "curves/pipe_picture.h"
 #include "records/calculation.h"
 #include "texts/pane_texts.h"
@@ -64,6 +68,23 @@ class ReportPagesTest : public QObject {
     QVERIFY2(page.contains(QRegularExpression(R"(\d{4}-\d\d-\d\dT\d\d:\d\d[+-]\d\d:\d\d)")),
              qPrintable(page));
     checkFiguresWhole(page);
+  }
+
+  // The details reach the report's head and the file, and come back when it is opened.
+  void theReportDetailsArePrintedAndKeptInTheFile() {
+    QMenu* file = calc->window().menu(MenuText::File);
+    const QList<QAction*> entries = file->actions();
+    const auto details = entries.indexOf(calc->find<QAction>("actionReportDetails"));
+    QVERIFY(details >= 0 && details + 1 == entries.indexOf(calc->find<QAction>("actionPrint")));
+    setReportFields(calc->window(), {"Ringstraße", "MH 12 – MH 13", "J. Novák", "B"});
+    const QString page = exported("Ring.ovra", "details.pdf").simplified();
+    for (const char* shown : {"Project Ringstraße", "Reach or manhole MH 12 – MH 13",
+                              "Engineer J. Novák", "Revision B"})
+      QVERIFY2(page.contains(QString::fromUtf8(shown)), qPrintable(page));
+    setReportFields(calc->window(), {});
+    QVERIFY(records()->openFile(dir.filePath("Ring.ovra")));
+    QCOMPARE(reportFieldsOf(calc->window()),
+             (records::ReportFields{"Ringstraße", "MH 12 – MH 13", "J. Novák", "B"}));
   }
 
  private:
