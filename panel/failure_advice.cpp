@@ -32,10 +32,6 @@ struct Pipe {
   }
 };
 
-std::string shown(Field field, double engineValue, const NumberLocale& locale) {
-  return formatPattern(engineValue * fieldSpec(field).factor, fieldSpec(field).pattern, locale);
-}
-
 // A flow rate in l/s; below 1 l/s with the three places that keep a small flow from "0.0".
 std::string flowText(double flowRate, const NumberLocale& locale) {
   const double litres = flowRate * fieldSpec(Field::FlowRate).factor;
