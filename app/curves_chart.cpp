@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "texts/pane_texts.h"
 
@@ -88,8 +89,12 @@ QStringList titleLines(const QString& title, const QFont& font, double width) {
   return lines;
 }
 
+// The report's fonts are sized in pixels, the window's in points.
 QFont shrunk(QFont font, double share) {
-  font.setPointSizeF(font.pointSizeF() * share);
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(font.pointSizeF() * share);
+  else
+    font.setPixelSize(std::max(1, int(font.pixelSize() * share)));
   return font;
 }
 
@@ -131,9 +136,7 @@ CurvesChart makeCurvesChart(const QFont& font) {
   QFont title = font;
   title.setBold(true);
   c.chart->setTitleFont(title);
-  QFont legend = font;
-  legend.setPointSizeF(font.pointSizeF() * kLegendFontShare);
-  c.chart->legend()->setFont(legend);
+  c.chart->legend()->setFont(shrunk(font, kLegendFontShare));
   c.chart->legend()->setAlignment(Qt::AlignBottom);
 
   c.flow = new QLineSeries;
