@@ -12,6 +12,7 @@
 #include <QValueAxis>
 #include <algorithm>
 
+#include "app/qt_text.h"
 #include "texts/pane_texts.h"
 
 namespace ovra {
@@ -31,10 +32,6 @@ constexpr double kLegendMarkerRoom = 2.5;  // line heights a legend entry takes 
 const QColor kFlowColour(20, 84, 150);
 const QColor kVelocityColour(204, 85, 0);
 const QColor kMarkColour(30, 30, 30);
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString legendName(PaneText name, const char* symbol) {
   return qs(text(name)) + QStringLiteral(" ") + QLatin1String(symbol);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/qt_text.h"
+
 namespace ovra {
 namespace {
 
@@ -25,10 +27,6 @@ constexpr double kMarkGap = 1.5;       // between the water-level mark and the s
 constexpr double kShallowDepth = 4;    // px of water below which no surface line is drawn
 const QColor kWater(86, 156, 214);     // water body
 const QColor kWaterEdge(20, 84, 150);  // wetted perimeter and free surface
-
-QString qs(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A thin line's width in whole device pixels, at least one.
 double crispWidth(double logical, double ratio) {

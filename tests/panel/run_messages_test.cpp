@@ -123,6 +123,8 @@ const Case kCases[] = {
      "filling: 85.3 l/s."},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RunMessages : public ::testing::TestWithParam<Case> {};
 
 // The options of a case, chosen from detailed mode so that every function can be reached.
