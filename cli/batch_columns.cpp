@@ -1,6 +1,7 @@
 #include "cli/batch_columns.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
@@ -42,6 +43,11 @@ bool isSwapOfNeighbours(std::string_view a, std::string_view b) {
 }
 
 bool isTypoOf(std::string_view name, std::string_view known) {
+  // Names further apart in length than any typo taken are not compared, so that a header of
+  // many columns is read in no time.
+  constexpr std::size_t kMostEdits = 2;
+  if (name.size() > known.size() + kMostEdits || known.size() > name.size() + kMostEdits)
+    return false;
   constexpr std::size_t kShortName = 4;
   constexpr std::size_t kMediumName = 7;
   if (known.size() <= kShortName) return isSwapOfNeighbours(name, known);
@@ -76,10 +82,12 @@ BatchColumns::BatchColumns(std::vector<std::string> header, std::string_view sou
     header[0].erase(0, kByteOrderMark.size());
   std::vector<std::string> lowered;
   for (const std::string& name : header) lowered.push_back(lowerCase(name));
+  std::unordered_map<std::string_view, std::size_t> uses;
+  for (const std::string& name : lowered) ++uses[name];
   bool hasFunction = false;
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& name = lowered[i];
-    if (std::count(lowered.begin(), lowered.end(), name) > 1)
+    if (uses[name] > 1)
       throw UsageError(formatText(text(BatchText::RepeatedColumn), {source, escapedBytes(name)}));
     Column column{header[i], Role::PassThrough};
     if (name == "function") {

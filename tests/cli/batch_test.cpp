@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "cli/csv_reader.h"
 #include "cli_test_support.h"
@@ -306,16 +307,69 @@ std::string mixedRows(std::size_t count) {
   return text;
 }
 
+// Enough rows for many chunks, some with a quoted line break that a cut must not split.
 TEST_F(Batch, OutputIsTheSameByteForByteAtAnyNumberOfJobs) {
-  const auto in = dir.file("in.csv", mixedRows(6000));
-  for (const char* form : {"--delimiter=,", "--json"}) {
+  // 250x becomes "250\n\"x", a quoted cell on two lines with a quote in it.
+  const std::string text =
+      std::regex_replace(mixedRows(20000), std::regex(",([0-9]+)x,"), ",\"$1\n\"\"x\",");
+  const auto in = dir.file("in.csv", text);
+  for (const char* form : {"--delimiter=,", "--json", "--json-compact"}) {
     const auto one = runInProcess({"batch", in.string(), form, "--jobs", "1"});
-    const auto eight = runInProcess({"batch", in.string(), form, "--jobs", "8"});
     EXPECT_EQ(one.status, 1) << form;
-    EXPECT_EQ(eight.status, 1) << form;
-    EXPECT_EQ(lines(one.out).size(), 6000u + (std::string(form) == "--json" ? 0 : 1));
-    EXPECT_TRUE(one.out == eight.out) << form;
+    const bool csv = std::string(form) == "--delimiter=,";
+    EXPECT_EQ(csv ? records(one.out).size() : lines(one.out).size(), 20000u + (csv ? 1 : 0));
+    for (const char* jobs : {"2", "3", "8", "15"}) {
+      const auto more = runInProcess({"batch", in.string(), form, "--jobs", jobs});
+      EXPECT_EQ(more.status, 1) << form << jobs;
+      EXPECT_TRUE(one.out == more.out) << form << " --jobs " << jobs;
+    }
   }
+}
+
+// A fault many chunks into the file is placed where it is, after every row before it.
+TEST_F(Batch, MalformedRecordFarIntoTheFileIsPlacedExactly) {
+  std::string text = "function,diameter\n";
+  for (int row = 1; row <= 20000; ++row)
+    text +=
+        row == 15000 ? "flow-rate,3\"00\n" : "flow-rate," + std::to_string(200 + row % 7) + "\n";
+  const auto in = dir.file("in.csv", text);
+  for (const char* jobs : {"1", "8"}) {
+    const auto run = runInProcess({"batch", in.string(), "--jobs", jobs});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("in.csv, row 15000, line 15001, column 12: a quote inside a field"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(lines(run.out).size(), 15000u) << jobs;  // the header and rows 1 to 14999
+  }
+}
+
+// The header was cut at 256 names, so a diameter further right was never read.
+TEST_F(Batch, AnyNumberOfColumnsIsRead) {
+  std::string header = "function", row = "flow-rate";
+  for (int i = 0; i < 298; ++i) {
+    header += ",note" + std::to_string(i);
+    row += ",";
+  }
+  const auto wide = runInProcess(
+      {"batch", dir.file("wide.csv", header + ",diameter\n" + row + ",450\n").string()});
+  const auto narrow = runInProcess(
+      {"batch", dir.file("narrow.csv", "function,diameter\nflow-rate,450\n").string()});
+  const auto wideRows = records(wide.out), narrowRows = records(narrow.out);
+  ASSERT_EQ(wideRows.size(), 2u) << wide.err;
+  ASSERT_EQ(wideRows[0].size(), 298 + narrowRows[0].size());
+  EXPECT_EQ(wideRows[1][299], "450");
+  EXPECT_EQ(wideRows[1][column(wideRows[0], "out-flow")],
+            narrowRows[1][column(narrowRows[0], "out-flow")]);
+
+  // Many columns are read in no time, not compared with each other name by name.
+  std::string many = "function", cells = "flow-rate";
+  for (int i = 0; i < 100000; ++i) {
+    many += ",c" + std::to_string(i);
+    cells += ",";
+  }
+  const auto run =
+      runInProcess({"batch", dir.file("many.csv", many + "\n" + cells + "\n").string()});
+  EXPECT_EQ(records(run.out).size(), 2u) << run.err.substr(0, 200);
 }
 
 TEST_F(Batch, EndsWithAOneLineSummary) {
