@@ -1,6 +1,8 @@
 // A batch row as one JSON object per line, in the full form (a label, unit, text and value
 // per input and result) or the compact one (values by name, and the results' texts).
 
+#include <charconv>
+
 #include "cli/batch_output.h"
 #include "cli/json_text.h"
 #include "texts/calc_error.h"
@@ -8,9 +10,36 @@
 namespace ovra::cli {
 namespace {
 
+// Whether `text` is a number as JSON writes one: -?digits[.digits][(e|E)[+-]digits], no
+// leading zero before other digits.
+bool isJsonNumber(std::string_view text) {
+  std::size_t i = 0;
+  const auto digits = [&] {
+    const std::size_t from = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t whole = i;
+  const std::size_t wholeDigits = digits();
+  if (wholeDigits == 0 || (wholeDigits > 1 && text[whole] == '0')) return false;
+  if (i < text.size() && text[i] == '.' && (++i, digits() == 0)) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == text.size();
+}
+
 // The number an input box's text reads as; none for a text that is not one (a box the
-// layout could not fill).
+// layout could not fill). A plain decimal reads as the nearest double either way; only other
+// texts need the regional reader.
 std::optional<double> numberIn(const std::string& text) {
+  double value = 0;
+  if (isJsonNumber(text) &&
+      std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc())
+    return value;
   try {
     return textToDouble(text, cliNumbers());
   } catch (const CalcError&) {
@@ -43,6 +72,15 @@ void appendRow(std::string& out, std::string_view name, std::string_view unit, c
   json::appendKey(out, "value");
   appendValue(out, value);
   out += '}';
+}
+
+// An input box's number: its text where JSON reads it as it is (the same number), else the
+// double it reads as, or null.
+void appendInputValue(std::string& out, const std::string& text) {
+  if (isJsonNumber(text))
+    out += text;
+  else
+    appendValue(out, numberIn(text));
 }
 
 std::string_view inputName(const ShownRow& input) {
@@ -133,7 +171,7 @@ void BatchOutput::writeCompactRows(std::string& out) {
     for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
       if (i > 0) out += ',';
       json::appendKey(out, inputName(calc_.inputs[i]));
-      appendValue(out, numberIn(calc_.inputs[i].text));
+      appendInputValue(out, calc_.inputs[i].text);
     }
   out += "},";
   json::appendKey(out, "results");

@@ -31,13 +31,17 @@ void select(OvraCalculatorCtl& p, const CalcRequest& r) {
   }
 }
 
-// Row `index` of `rows`, appended when there are fewer, holding the given texts; no value.
+// Row `index` of `rows`, appended when there are fewer, holding the given texts (the label
+// only `withLabel`); no value.
 ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fieldId,
-                 const std::string& label, const std::string& text) {
+                 const std::string& label, const std::string& text, bool withLabel) {
   if (index == rows.size()) rows.emplace_back();
   ShownRow& row = rows[index];
   row.fieldId = fieldId;
-  row.label = label;
+  if (withLabel)
+    row.label = label;
+  else
+    row.label.clear();
   row.text = text;
   row.value.reset();
   return row;
@@ -78,7 +82,7 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
 }
 
 // Fills `out` in place, so that a caller running many requests reuses its buffers.
-void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
+void outcomeOf(const OvraCalculatorCtl& p, bool withValues, bool withLabels, CalcOutcome& out) {
   const Selection chosen = chosenSelection(p);
   out.function = code(chosen.function);
   out.formula = code(chosen.formula);
@@ -86,14 +90,16 @@ void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
   std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
-    if (box.visible) setRow(out.inputs, shown++, box.fieldId, p.lblInput(i).caption, box.text());
+    if (box.visible)
+      setRow(out.inputs, shown++, box.fieldId, p.lblInput(i).caption, box.text(), withLabels);
   }
   out.inputs.resize(shown);
   shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
     if (!box.visible) continue;
-    ShownRow& row = setRow(out.results, shown++, box.fieldId, p.lblOutput(i).caption, box.text());
+    ShownRow& row =
+        setRow(out.results, shown++, box.fieldId, p.lblOutput(i).caption, box.text(), withLabels);
     if (withValues && !box.text().empty()) row.value = resultValue(p, out.function, box.fieldId);
   }
   out.results.resize(shown);
@@ -108,10 +114,10 @@ void checkNumbers(const CalcRequest& request) {
 
 // The given values typed into a panel that shows the selection, and what it shows then.
 void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
-               CalcOutcome& outcome) {
+               bool withLabels, CalcOutcome& outcome) {
   checkGiven(panel, request);
   typeAndRun(panel, request);
-  outcomeOf(panel, withValues, outcome);
+  outcomeOf(panel, withValues, withLabels, outcome);
 }
 
 }  // namespace
@@ -140,7 +146,7 @@ CalcOutcome runCalculation(const CalcRequest& request) {
   panel.Initialize();
   select(panel, request);
   CalcOutcome outcome;
-  calculate(panel, request, true, outcome);
+  calculate(panel, request, true, true, outcome);
   return outcome;
 }
 
@@ -167,12 +173,13 @@ const StartedPanels::Prototype& StartedPanels::prototype(const CalcRequest& requ
   return *slot;
 }
 
-void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome& outcome) {
+void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome& outcome,
+                        bool withLabels) {
   checkNumbers(request);
   const Prototype& started = prototype(request);
   if (!started.refusal.empty()) throw UsageError(started.refusal);
   if (request.given.empty()) {  // nothing typed, nothing runs
-    outcomeOf(started.panel, withValues, outcome);
+    outcomeOf(started.panel, withValues, withLabels, outcome);
     return;
   }
   if (workFrom_ == &started)
@@ -182,7 +189,7 @@ void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome
   else
     work_.emplace(started.panel);
   workFrom_ = &started;
-  calculate(*work_, request, withValues, outcome);
+  calculate(*work_, request, withValues, withLabels, outcome);
 }
 
 CalcOutcome StartedPanels::run(const CalcRequest& request) {

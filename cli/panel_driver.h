@@ -57,8 +57,9 @@ class StartedPanels {
 
   CalcOutcome run(const CalcRequest& request);
   // The same into `outcome`, whose buffers are reused. The result rows carry their values
-  // only `withValues`.
-  void run(const CalcRequest& request, bool withValues, CalcOutcome& outcome);
+  // only `withValues`, the rows their labels only `withLabels`.
+  void run(const CalcRequest& request, bool withValues, CalcOutcome& outcome,
+           bool withLabels = true);
 
  private:
   struct Prototype {

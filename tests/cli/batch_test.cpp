@@ -278,6 +278,31 @@ TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   EXPECT_EQ(readFile(second), readFile(first));
 }
 
+// The compact form holds what the full one does, less the labels and units: each input's
+// and result's value by name and each result's text.
+TEST_F(Batch, CompactJsonHoldsTheFullFormsValuesAndTexts) {
+  const auto in = dir.file("in.csv", std::string(kMixed) + "flow-rate,,detailed,300,,,\n");
+  const auto full = lines(runInProcess({"batch", in.string(), "--json"}).out);
+  const auto compact = lines(runInProcess({"batch", in.string(), "--json-compact"}).out);
+  ASSERT_EQ(compact.size(), full.size());
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    nlohmann::json f = nlohmann::json::parse(full[i]), c = nlohmann::json::parse(compact[i]);
+    for (const auto& input : f["inputs"]) {
+      EXPECT_EQ(c["inputs"][input["name"].get<std::string>()], input["value"]) << compact[i];
+    }
+    for (const auto& result : f["results"]) {
+      const std::string name = result["name"];
+      EXPECT_EQ(c["results"][name], result["value"]) << compact[i];
+      EXPECT_EQ(c["shown"][name], result["text"]) << compact[i];
+    }
+    EXPECT_EQ(c["inputs"].size(), f["inputs"].size());
+    EXPECT_EQ(c["results"].size(), f["results"].size());
+    for (const char* same : {"row", "input", "function", "formula", "mode", "comments", "error"})
+      EXPECT_EQ(c[same], f[same]) << same;
+    EXPECT_EQ(compact[i].find("\"label\""), std::string::npos);
+  }
+}
+
 // A large mixed file: every function, formula and mode, refused rows and engine errors.
 std::string mixedRows(std::size_t count) {
   const char* const shapes[] = {
