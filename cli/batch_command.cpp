@@ -188,12 +188,12 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   std::optional<ProgressBar> progress;
   if (drawsProgress(toStandardOutput)) progress.emplace(stderr, sizeOf(in.get()));
   // Only an output written beside its target can be left as it was.
-  const bool replaces = file && !file->temporaryPath().empty();
-  const InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
-                                 std::string(progress ? "\n" : "") + "ovra-calc: " +
-                                     (replaces ? message(BatchText::InterruptedFile, {o.output})
-                                               : message(BatchText::InterruptedStandardOutput)) +
-                                     "\n");
+  const bool replaces = file && file->replacesTarget();
+  InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
+                           std::string(progress ? "\n" : "") + "ovra-calc: " +
+                               (replaces ? message(BatchText::InterruptedFile, {o.output})
+                                         : message(BatchText::InterruptedStandardOutput)) +
+                               "\n");
 
   const auto write = [&](std::string_view bytes) {
     if (file) return file->write(bytes);
@@ -220,8 +220,8 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   if (result.malformed) {
     err << "ovra-calc: " << malformedMessage(*result.malformed, source) << '\n';
     status = kExitUsage;
-  } else if (!result.writeFailed &&
-             (file ? file->commit() : static_cast<bool>(standardOut.flush()))) {
+  } else if (!result.writeFailed && (file ? cleanup.finishWith([&] { return file->commit(); })
+                                          : static_cast<bool>(standardOut.flush()))) {
     // done: the output is complete
   } else {
     err << "ovra-calc: "

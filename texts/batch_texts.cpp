@@ -211,6 +211,14 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1} : '{2}' n'est pas un type d'eaux usées (0 unitaires, 1 eaux vannes)",
      "{1}: '{2}' is geen soort afvalwater (0 gemengd, 1 vuilwater)",
      "{1}: '{2}' nie jest rodzajem ścieków (0 ogólnospławne, 1 bytowe)"},
+    // CannotWriteInFolder
+    {"nelze zapsat {1}: ve složce {2} nelze vytvořit nový soubor: {3}",
+     "{1} kann nicht geschrieben werden: im Ordner {2} kann keine neue Datei angelegt werden: {3}",
+     "cannot write {1}: no new file can be made in its folder {2}: {3}",
+     "no se puede escribir {1}: no se puede crear un archivo nuevo en su carpeta {2}: {3}",
+     "impossible d'écrire {1} : aucun nouveau fichier ne peut être créé dans son dossier {2} : {3}",
+     "kan niet naar {1} schrijven: in de map {2} kan geen nieuw bestand worden gemaakt: {3}",
+     "nie można zapisać {1}: w folderze {2} nie można utworzyć nowego pliku: {3}"},
 }};
 
 }  // namespace

@@ -40,6 +40,7 @@ enum class BatchText {
   NoFunction,                 //
   MissingTarget,              // {1} function, {2} column
   NotSewageType,              // {1} option or column, {2} the text given
+  CannotWriteInFolder,        // {1} file, {2} its folder, {3} reason
   Count
 };
 
