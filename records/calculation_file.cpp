@@ -1,10 +1,15 @@
 #include "records/calculation_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 #include "records/record_fields.h"
 
@@ -13,8 +18,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double kInt16Min = -32768;
-constexpr double kInt16Max = 32767;
+// The one whole-number value, the sewage type: 0 mixed, 1 foul.
+constexpr double kLowestSewageType = 0;
+constexpr double kHighestSewageType = 1;
 
 // A first pass over the bytes that checks them against the limits and the JSON grammar
 // before any document is built, so a hostile file costs no more than its size.
@@ -31,12 +37,22 @@ class LimitCheck final : public nlohmann::json_sax<Json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t& value) override { return fits(value); }
   bool binary(binary_t&) override { return true; }
+  // A key given twice would leave the reader to pick one of its values unseen.
   bool key(string_t& value) override {
     lastKey_ = value;
-    return fits(value);
+    if (!fits(value)) return false;
+    if (keys_.back().insert(value).second) return true;
+    refusal = Refusal{RecordText::RepeatedKey, {value}};
+    return false;
   }
-  bool start_object(std::size_t) override { return enter(); }
-  bool end_object() override { return leave(); }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return enter();
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return leave();
+  }
   bool start_array(std::size_t) override { return enter(); }
   bool end_array() override { return leave(); }
   bool parse_error(std::size_t position, const std::string&,
@@ -69,8 +85,9 @@ class LimitCheck final : public nlohmann::json_sax<Json> {
 
   static constexpr int kNumberOverflow = 406;  // the parser's id for a number beyond a double
 
-  std::size_t contentEnd_;  // bytes up to the last one that is not white space
-  std::string lastKey_;     // the entry whose value the parser is reading
+  std::size_t contentEnd_;                   // bytes up to the last one that is not white space
+  std::string lastKey_;                      // the entry whose value the parser is reading
+  std::vector<std::set<std::string>> keys_;  // of each object being read, the keys so far
   int depth_ = 0;
 };
 
@@ -109,8 +126,8 @@ std::optional<Refusal> readGivenValue(const std::string& key, const Json& value,
   const double number = value.get<double>();
   if (!std::isfinite(number)) return Refusal{RecordText::ValueOutOfRange, {key}};
   if (isWholeNumber(*field) &&
-      (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
-    return Refusal{RecordText::NotWholeNumber, {key, "-32768", "32767"}};
+      (number < kLowestSewageType || number > kHighestSewageType || number != std::trunc(number)))
+    return Refusal{RecordText::NotWholeNumber, {key, "0", "1"}};
   c.given.push_back({*field, number});
   return std::nullopt;
 }
@@ -205,6 +222,10 @@ std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& 
   LimitCheck check(end);
   if (!Json::sax_parse(bytes, &check))
     return check.refusal.value_or(Refusal{RecordText::NotJson, {"0"}});
+  // The parser takes a NUL between values for the end of the text and never sees what
+  // follows it.
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+    return Refusal{RecordText::NulByte, {std::to_string(nul + 1)}};
   Calculation c;
   if (auto refusal = readDocument(Json::parse(bytes), c)) return refusal;
   out = std::move(c);
@@ -212,13 +233,38 @@ std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& 
 }
 
 std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Refusal{RecordText::Unreadable, {std::strerror(errno)}};
-  std::string bytes(kMaxFileBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return Refusal{RecordText::Unreadable, {std::strerror(errno)}};
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::string bytes;
+  if (auto refusal = readRegularFile(path, kMaxFileBytes + 1, bytes)) return refusal;
   return readCalculationFile(bytes, out);
+}
+
+// Opened without blocking, so that a named pipe with no writer, or a device, is refused at
+// once instead of freezing the reader until someone writes to it.
+std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxBytes,
+                                       std::string& bytes) {
+  const auto unreadable = [](std::string reason) {
+    return Refusal{RecordText::Unreadable, {std::move(reason)}};
+  };
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return unreadable(std::strerror(errno));
+  struct stat status {};
+  std::optional<Refusal> refusal;
+  if (fstat(fd, &status) != 0)
+    refusal = unreadable(std::strerror(errno));
+  else if (!S_ISREG(status.st_mode))
+    refusal = unreadable(std::string(text(RecordText::NotAFile)));
+  bytes.assign(maxBytes, '\0');
+  std::size_t got = 0;
+  while (!refusal && got < bytes.size()) {
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) refusal = unreadable(std::strerror(errno));
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  bytes.resize(got);
+  return refusal;
 }
 
 }  // namespace ovra::records

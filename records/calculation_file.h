@@ -37,7 +37,13 @@ std::string writeCalculationFile(const Calculation& calculation, const SaveInfo&
 // Reads a file's bytes into `out`; on a refusal `out` is unchanged.
 std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& out);
 
-// Reads the file at `path` (at most kMaxFileBytes) and then its calculation.
+// Reads the file at `path` (at most kMaxFileBytes) and then its calculation. What is not a
+// regular file (a named pipe, a device, a folder) is refused before anything is read.
 std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation& out);
+
+// Up to `maxBytes` of the regular file at `path` into `bytes`, refusing without blocking
+// what is not a regular file; the one way a calculation file is read from disk.
+std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxBytes,
+                                       std::string& bytes);
 
 }  // namespace ovra::records

@@ -65,6 +65,9 @@ enum class RecordText {
   MissingValue,         // {1} value name
   // Why a calculation cannot be saved.
   NotSavable,  // {1} the box's caption
+  // More reasons a calculation file is refused.
+  NulByte,      // {1} byte position
+  RepeatedKey,  // {1} entry name
   Count
 };
 
