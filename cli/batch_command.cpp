@@ -42,6 +42,7 @@ struct BatchOptions {
   std::string delimiter = ",";
   bool json = false;
   unsigned jobs = 0;  // 0: one per core
+  KeptColumns keep;   // columns copied to the output unread
 };
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
@@ -137,7 +138,7 @@ void checkHeaderText(const std::vector<std::string>& header, std::string_view so
       throw UsageError(message(BatchText::HeaderNotUtf8, {source, firstEscapedByte(name)}));
 }
 
-BatchColumns readColumns(CsvReader& reader, std::string_view source) {
+BatchColumns readColumns(CsvReader& reader, std::string_view source, const KeptColumns& keep) {
   std::vector<std::string> header;
   try {
     if (!reader.next(header)) throw UsageError(message(BatchText::EmptyFile, {source}));
@@ -147,7 +148,7 @@ BatchColumns readColumns(CsvReader& reader, std::string_view source) {
   if (!header.empty() && header[0].starts_with(kByteOrderMark))
     header[0].erase(0, kByteOrderMark.size());
   checkHeaderText(header, source);
-  return BatchColumns(std::move(header), source);
+  return BatchColumns(std::move(header), source, keep);
 }
 
 // The progress bar shares the terminal with nothing else: not drawn when the rows go to
@@ -179,8 +180,14 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   const File in = openInput(o.input);
   const std::string source = o.input == "-" ? std::string(text(BatchText::StandardInput)) : o.input;
   CsvReader reader(in.get(), settings.delimiter);
-  const BatchColumns columns = readColumns(reader, source);
+  const BatchColumns columns = readColumns(reader, source, o.keep);
   refuseOutputOverInput(o, in.get());
+  if (const auto copied = columns.passedThrough(); !copied.empty()) {
+    std::string names;
+    for (const std::string_view name : copied)
+      names += (names.empty() ? "" : ", ") + escapedBytes(name);
+    err << "ovra-calc: " << message(BatchText::PassedThrough, {source, names}) << '\n';
+  }
 
   const bool toStandardOutput = isStandardStream(o.output);
   std::optional<OutputFile> file;
@@ -258,6 +265,10 @@ Subcommand addBatchCommand(CLI::App& parent) {
   app->add_option("--delimiter", options->delimiter, "field delimiter, e.g. ';'")
       ->capture_default_str();
   app->add_flag("--json", options->json, "write one JSON object per row instead of CSV");
+  app->add_option("--keep", options->keep.names,
+                  "copy this column to the output unread (an id, a name, notes); repeatable");
+  app->add_flag("--keep-unknown", options->keep.unknown,
+                "copy every column that is not the calculation's to the output unread");
   app->add_option(
          "-j,--jobs", options->jobs,
          "rows calculated side by side (default and most: one per core); the output is the same")
@@ -266,9 +277,9 @@ Subcommand addBatchCommand(CLI::App& parent) {
       "Columns: function, formula, mode and the inputs of the calculation commands "
       "(diameter, roughness, manning, slope, filling, viscosity, flow, sewer-type, "
       "min-shear), in any case. An empty cell is a value not given; each function but "
-      "flow-rate needs its target (flow, or min-shear for critical-slope). Other columns "
-      "are copied to the output; out-*, messages and error columns of an earlier output "
-      "are replaced.");
+      "flow-rate needs its target (flow, or min-shear for critical-slope). Any other column "
+      "is refused unless --keep or --keep-unknown copies it to the output; the out-*, "
+      "messages and error columns of an earlier output are replaced.");
   return {app,
           [options](std::ostream& out, std::ostream& err) { return runBatch(*options, out, err); }};
 }

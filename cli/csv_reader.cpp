@@ -65,6 +65,9 @@ CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in) {
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, limitedRealloc);
+  // A field is read as the file holds it, blanks and all: a copied column keeps them, and
+  // the calculation's columns trim what they read.
+  csv_set_space_func(&parser_, [](unsigned char) { return 0; });
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }

@@ -219,6 +219,51 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "impossible d'écrire {1} : aucun nouveau fichier ne peut être créé dans son dossier {2} : {3}",
      "kan niet naar {1} schrijven: in de map {2} kan geen nieuw bestand worden gemaakt: {3}",
      "nie można zapisać {1}: w folderze {2} nie można utworzyć nowego pliku: {3}"},
+    // KeepHint
+    {"chcete-li ho zkopírovat do výstupu beze změny, zadejte --keep '{1}' nebo --keep-unknown",
+     "um sie unverändert in die Ausgabe zu übernehmen, geben Sie --keep '{1}' oder "
+     "--keep-unknown an",
+     "to copy it to the output as it is, give --keep '{1}' or --keep-unknown",
+     "para copiarla tal cual a la salida, indique --keep '{1}' o --keep-unknown",
+     "pour la recopier telle quelle dans la sortie, indiquez --keep '{1}' ou --keep-unknown",
+     "geef --keep '{1}' of --keep-unknown om de kolom ongewijzigd naar de uitvoer te kopiëren",
+     "aby skopiować ją bez zmian do wyjścia, podaj --keep '{1}' lub --keep-unknown"},
+    // KeptColumnMissing
+    {"{1}: --keep '{2}': záhlaví takový sloupec nemá (jeho sloupce: {3})",
+     "{1}: --keep '{2}': die Kopfzeile hat keine solche Spalte (ihre Spalten: {3})",
+     "{1}: --keep '{2}': the header has no such column (its columns: {3})",
+     "{1}: --keep '{2}': la cabecera no tiene esa columna (sus columnas: {3})",
+     "{1} : --keep '{2}' : l'en-tête n'a pas cette colonne (ses colonnes : {3})",
+     "{1}: --keep '{2}': de kopregel heeft zo'n kolom niet (de kolommen: {3})",
+     "{1}: --keep '{2}': nagłówek nie ma takiej kolumny (jego kolumny: {3})"},
+    // ResultColumnName
+    {"{1}: sloupec '{2}' má jméno sloupce, který dávka zapisuje; přejmenujte ho (výstup dřívější "
+     "dávky se všemi sloupci výsledků se načte a ty se zapíší znovu)",
+     "{1}: die Spalte '{2}' trägt den Namen einer Spalte, die die Stapelverarbeitung schreibt; "
+     "benennen Sie sie um (die Ausgabe einer früheren Stapelverarbeitung mit allen "
+     "Ergebnisspalten wird gelesen, und diese werden neu geschrieben)",
+     "{1}: column '{2}' has the name of a column the batch writes; rename it (the output of an "
+     "earlier batch, with all its result columns, is read with them written anew)",
+     "{1}: la columna '{2}' tiene el nombre de una columna que escribe el lote; cámbiele el "
+     "nombre (la salida de un lote anterior, con todas sus columnas de resultados, se lee y "
+     "estas se escriben de nuevo)",
+     "{1} : la colonne '{2}' porte le nom d'une colonne écrite par le traitement par lots ; "
+     "renommez-la (la sortie d'un traitement antérieur, avec toutes ses colonnes de résultats, "
+     "est relue et celles-ci sont réécrites)",
+     "{1}: kolom '{2}' heeft de naam van een kolom die de batch schrijft; geef haar een andere "
+     "naam (de uitvoer van een eerdere batch, met al haar resultaatkolommen, wordt gelezen en "
+     "die worden opnieuw geschreven)",
+     "{1}: kolumna '{2}' ma nazwę kolumny zapisywanej przez przetwarzanie wsadowe; zmień jej "
+     "nazwę (wyjście wcześniejszego przetwarzania ze wszystkimi kolumnami wyników jest "
+     "wczytywane, a one są zapisywane od nowa)"},
+    // PassedThrough
+    {"{1}: sloupce zkopírované do výstupu beze změny, nečtené: {2}",
+     "{1}: Spalten, die unverändert und ungelesen in die Ausgabe übernommen werden: {2}",
+     "{1}: columns copied to the output as they are, unread: {2}",
+     "{1}: columnas copiadas tal cual a la salida, sin leerlas: {2}",
+     "{1} : colonnes recopiées telles quelles dans la sortie, sans être lues : {2}",
+     "{1}: kolommen die ongewijzigd en ongelezen naar de uitvoer gaan: {2}",
+     "{1}: kolumny kopiowane bez zmian do wyjścia, nieodczytywane: {2}"},
 }};
 
 }  // namespace

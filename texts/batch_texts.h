@@ -41,6 +41,10 @@ enum class BatchText {
   MissingTarget,              // {1} function, {2} column
   NotSewageType,              // {1} option or column, {2} the text given
   CannotWriteInFolder,        // {1} file, {2} its folder, {3} reason
+  KeepHint,                   // {1} column; follows UnknownColumnTypo
+  KeptColumnMissing,          // {1} file, {2} the name given, {3} the header's columns
+  ResultColumnName,           // {1} file, {2} column
+  PassedThrough,              // {1} file, {2} the columns
   Count
 };
 

@@ -226,13 +226,14 @@ INSTANTIATE_TEST_SUITE_P(Batch, BatchMalformed, testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A NUL cut messages short and went raw into the CSV; a byte outside UTF-8 showed as
-// garbage. Both are shown as \xNN, the row still runs, and standard error says once where
-// the file stops being UTF-8 text.
+// garbage. Both are shown as \xNN in the calculation's columns and JSON, the row still runs,
+// and standard error says once where the file stops being UTF-8 text. A copied column is
+// the user's own and keeps its bytes.
 TEST_F(Batch, BytesThatAreNotTextAreShownEscapedAndNamed) {
   const std::string content = std::string("function,diameter,name\nflow-rate,3") + '\0' +
                               "0,a\nflow-rate,300,Stra\xDF" + "e\n";
   const auto in = dir.file("in.csv", content);
-  const auto csv = runInProcess({"batch", in.string()});
+  const auto csv = runInProcess({"batch", in.string(), "--keep", "name"});
   EXPECT_EQ(csv.status, 1);
   const auto rows = records(csv.out);
   ASSERT_EQ(rows.size(), 3u);
@@ -240,27 +241,32 @@ TEST_F(Batch, BytesThatAreNotTextAreShownEscapedAndNamed) {
   EXPECT_EQ(rows[1][1], "3\\x000");
   EXPECT_EQ(rows[1][error],
             "diameter: '3\\x000' is not a number (a dot for decimals, no grouping)");
-  EXPECT_EQ(rows[2][2], "Stra\\xDFe");
+  EXPECT_EQ(rows[2][2],
+            "Stra\xDF"
+            "e");
   EXPECT_EQ(rows[2][error], "");
   EXPECT_NE(csv.err.find("in.csv, line 2: not UTF-8 text (byte \\x00)"), std::string::npos)
       << csv.err;
 
-  const auto json = runInProcess({"batch", in.string(), "--json"});
+  const auto json = runInProcess({"batch", in.string(), "--json", "--keep", "name"});
   const auto out = lines(json.out);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(out[0])["input"]["diameter"], "3\\x000");
   EXPECT_EQ(nlohmann::json::parse(out[1])["input"]["name"], "Stra\\xDFe");
 }
 
-// Columns that are not inputs key the results to the network; an output can be run again
-// and gives itself back.
+// Columns that are not inputs key the results to the network, when the user keeps them; an
+// output can be run again and gives itself back.
 TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   const auto in = dir.file("in.csv",
                            "id,Function,DIAMETER,roughness,slope,notes\n"
                            "MH-17,Flow-Rate,400,,3.5,\"by the school, east\"\n"
                            "MH-18,diameter,,0.25,5,\n");
   const auto first = dir.path("first.csv"), second = dir.path("second.csv");
-  ASSERT_EQ(runInProcess({"batch", in.string(), "-o", first.string()}).status, 1);
+  const std::vector<std::string> keep{"--keep", "id", "--keep", "NOTES"};
+  std::vector<std::string> args{"batch", in.string(), "-o", first.string()};
+  args.insert(args.end(), keep.begin(), keep.end());
+  ASSERT_EQ(runInProcess(args).status, 1);
   const auto rows = records(readFile(first));
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(
@@ -273,7 +279,9 @@ TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   EXPECT_EQ(rows[2][0], "MH-18");
   EXPECT_EQ(rows[2][column(rows[0], "error")], "diameter needs a value in the flow column");
 
-  ASSERT_EQ(runInProcess({"batch", first.string(), "-o", second.string()}).status, 1);
+  args = {"batch", first.string(), "-o", second.string()};
+  args.insert(args.end(), keep.begin(), keep.end());
+  ASSERT_EQ(runInProcess(args).status, 1);
   EXPECT_EQ(readFile(second), readFile(first));
 }
 

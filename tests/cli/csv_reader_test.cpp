@@ -44,7 +44,8 @@ const ReadCase kReadCases[] = {
     {"QuotedDelimiterQuoteAndLineBreak",
      "\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n",
      {{"x,y", "say \"hi\"", "two\nlines"}}},
-    {"BlanksAroundUnquotedCellsTrimmed", " 300 ,\t5\n", {{"300", "5"}}},
+    // The batch copies some columns byte for byte and trims the others itself.
+    {"BlanksAroundUnquotedCellsKept", " 300 ,\t5\n", {{" 300 ", "\t5"}}},
 };
 
 class CsvRead : public testing::TestWithParam<ReadCase> {};

@@ -101,10 +101,10 @@ TEST(BatchOutputFile, AWritableFileInAFolderThatTakesNoNewFileNamesTheFolder) {
 // error closed it used to be written into the output file, which held descriptor 2.
 TEST(ClosedStandardError, KeepsTheWarningsOutOfTheOutputFile) {
   TempDir dir;
-  const auto in = dir.file("in.csv", "function,diameter,slope,note\nflow-rate,300,5,caf\xE9\n");
+  const auto in = dir.file("in.csv", "function,diameter,slope\nflow-rate,30\xE9,5\n");
   const auto out = dir.path("out.csv");
   const auto run = runBinary("batch - -o " + out.string() + " < " + in.string() + " 2>&-");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 1);  // the row's diameter is no number
   const std::string written = readFile(out);
   EXPECT_EQ(lines(written).size(), 2u) << written;
   EXPECT_EQ(written.find("ovra-calc:"), std::string::npos) << written;
