@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli/batch_columns.h"
+#include "cli/batch_input.h"
 #include "cli/batch_runner.h"
 #include "cli/csv_reader.h"
 #include "cli/interrupt_cleanup.h"
@@ -31,9 +32,6 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr unsigned kMaxJobs = 1024;
 
 struct BatchOptions {
@@ -64,23 +62,6 @@ unsigned coreCount() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != stdin) std::fclose(file);
-  }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openInput(const std::string& path) {
-  if (path == "-") return File(stdin);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw UsageError(message(BatchText::CannotRead, {path, text(BatchText::IsFolder)}));
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw UsageError(message(BatchText::CannotRead, {path, std::strerror(errno)}));
-  return file;
-}
-
 // Writing over the file being read would destroy it before it is read, whichever name,
 // link or redirection reaches it.
 void refuseOutputOverInput(const BatchOptions& o, std::FILE* in) {
@@ -92,63 +73,14 @@ void refuseOutputOverInput(const BatchOptions& o, std::FILE* in) {
       toStandardOutput ? fstat(STDOUT_FILENO, &output) == 0 : identityOf(o.output, output);
   if (exists && S_ISREG(output.st_mode) && sameFile(input, output))
     throw UsageError(message(BatchText::SameFile,
-                             {toStandardOutput ? text(BatchText::StandardOutput) : o.output}));
+                             {toStandardOutput ? std::string(text(BatchText::StandardOutput))
+                                               : escapedBytes(o.output)}));
 }
 
 std::uint64_t sizeOf(std::FILE* file) {
   struct stat status {};
   if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
   return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::string malformedMessage(const CsvError& error, std::string_view source) {
-  const std::string row = std::to_string(error.record - 1);  // the header is row 0
-  const std::string line = std::to_string(error.line);
-  switch (error.fault) {
-    case CsvError::Fault::QuoteInField:
-    case CsvError::Fault::TextAfterQuote:
-      return message(BatchText::MalformedAt, {source, row, line, std::to_string(error.column),
-                                              text(error.fault == CsvError::Fault::QuoteInField
-                                                       ? BatchText::QuoteInField
-                                                       : BatchText::TextAfterQuote)});
-    case CsvError::Fault::UnclosedQuote:
-      return message(BatchText::MalformedFrom, {source, row, line, text(BatchText::UnclosedQuote)});
-    case CsvError::Fault::FieldTooLong:
-      return message(
-          BatchText::MalformedFrom,
-          {source, row, line,
-           message(BatchText::FieldTooLong, {std::to_string(CsvReader::kMaxFieldBytes)})});
-    case CsvError::Fault::ReadFailed:
-      return message(BatchText::ReadFailed, {source, error.reason});
-  }
-  return error.what();
-}
-
-// A header that is not UTF-8 text would show as garbage in every message; UTF-16, the other
-// form spreadsheets save, is named.
-void checkHeaderText(const std::vector<std::string>& header, std::string_view source) {
-  if (header.empty()) return;
-  const std::string& first = header[0];
-  bool nulls = false;
-  for (const std::string& name : header) nulls = nulls || name.find('\0') != std::string::npos;
-  if (nulls || first.starts_with(kUtf16LittleEndianMark) || first.starts_with(kUtf16BigEndianMark))
-    throw UsageError(message(BatchText::Utf16File, {source}));
-  for (const std::string& name : header)
-    if (!isPlainText(name, false))
-      throw UsageError(message(BatchText::HeaderNotUtf8, {source, firstEscapedByte(name)}));
-}
-
-BatchColumns readColumns(CsvReader& reader, std::string_view source, const KeptColumns& keep) {
-  std::vector<std::string> header;
-  try {
-    if (!reader.next(header)) throw UsageError(message(BatchText::EmptyFile, {source}));
-  } catch (const CsvError& error) {
-    throw UsageError(malformedMessage(error, source));
-  }
-  if (!header.empty() && header[0].starts_with(kByteOrderMark))
-    header[0].erase(0, kByteOrderMark.size());
-  checkHeaderText(header, source);
-  return BatchColumns(std::move(header), source, keep);
 }
 
 // The progress bar shares the terminal with nothing else: not drawn when the rows go to
@@ -177,10 +109,11 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   const unsigned cores = coreCount();
   const BatchSettings settings{delimiterOf(o.delimiter), o.json,
                                o.jobs ? std::min(o.jobs, cores) : cores};
-  const File in = openInput(o.input);
-  const std::string source = o.input == "-" ? std::string(text(BatchText::StandardInput)) : o.input;
+  const InputFile in = openInput(o.input);
+  const std::string source =
+      o.input == "-" ? std::string(text(BatchText::StandardInput)) : escapedBytes(o.input);
   CsvReader reader(in.get(), settings.delimiter);
-  const BatchColumns columns = readColumns(reader, source, o.keep);
+  const BatchColumns columns = readColumns(reader, in.get(), source, o.keep);
   refuseOutputOverInput(o, in.get());
   if (const auto copied = columns.passedThrough(); !copied.empty()) {
     std::string names;
@@ -192,20 +125,22 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   const bool toStandardOutput = isStandardStream(o.output);
   std::optional<OutputFile> file;
   if (!toStandardOutput) file.emplace(o.output);
+  const std::string shownOutput = escapedBytes(o.output);
   std::optional<ProgressBar> progress;
   if (drawsProgress(toStandardOutput)) progress.emplace(stderr, sizeOf(in.get()));
   // Only an output written beside its target can be left as it was.
   const bool replaces = file && file->replacesTarget();
   InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
                            std::string(progress ? "\n" : "") + "ovra-calc: " +
-                               (replaces ? message(BatchText::InterruptedFile, {o.output})
+                               (replaces ? message(BatchText::InterruptedFile, {shownOutput})
                                          : message(BatchText::InterruptedStandardOutput)) +
                                "\n");
 
   const auto write = [&](std::string_view bytes) {
     if (file) return file->write(bytes);
+    // Each chunk is flushed, so that the rows counted as written have reached the output.
     standardOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(standardOut);
+    return static_cast<bool>(standardOut.flush());
   };
   const std::string header = BatchOutput(settings.delimiter, settings.json, columns).header();
   BatchResult result;
@@ -223,7 +158,7 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
         << message(BatchText::RowsNotUtf8, {source, std::to_string(result.oddLine), result.oddByte})
         << '\n';
   int status = result.tally.withError > 0 ? kExitCalcError : kExitSuccess;
-  const std::string outputName = file ? o.output : std::string(text(BatchText::StandardOutput));
+  const std::string outputName = file ? shownOutput : std::string(text(BatchText::StandardOutput));
   if (result.malformed) {
     err << "ovra-calc: " << malformedMessage(*result.malformed, source) << '\n';
     status = kExitUsage;
@@ -240,7 +175,7 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   if (status == kExitUsage)
     err << "ovra-calc: "
         << (replaces
-                ? message(BatchText::StoppedFile, {o.output})
+                ? message(BatchText::StoppedFile, {shownOutput})
                 : message(BatchText::StoppedStandardOutput, {std::to_string(result.tally.rows)}))
         << '\n';
   const RowTally& t = result.tally;

@@ -49,6 +49,22 @@ bool isBlank(const char* text, std::size_t length) {
          (length == 2 && text[0] == '\r' && text[1] == '\n');
 }
 
+// Where the line that starts at `text[at]` ends: after a line feed, or after a carriage
+// return that no line feed follows, as files from old Macs end their lines.
+struct LineEnd {
+  std::size_t end;  // one past the break, or `size` when the line goes on in the next block
+  bool breaks;
+};
+
+LineEnd lineEndIn(const char* text, std::size_t at, std::size_t size) {
+  const auto* feed = static_cast<const char*>(std::memchr(text + at, '\n', size - at));
+  const std::size_t limit = feed ? static_cast<std::size_t>(feed - text) : size;
+  const auto* cr = static_cast<const char*>(std::memchr(text + at, '\r', limit - at));
+  if (cr != nullptr && !(feed != nullptr && cr + 1 == feed))
+    return {static_cast<std::size_t>(cr - text) + 1, true};
+  return feed ? LineEnd{limit + 1, true} : LineEnd{size, false};
+}
+
 }  // namespace
 
 CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::uint64_t column,
@@ -153,12 +169,18 @@ void CsvReader::fill() {
       finished_ = true;
       return;
     }
-    for (std::size_t at = 0; at < got && !error_;) {
-      const auto* lineEnd =
-          static_cast<const char*>(std::memchr(block.data() + at, '\n', got - at));
-      const std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - block.data()) + 1 : got;
-      parseLine(block.data() + at, end - at, lineEnd != nullptr);
-      at = end;
+    std::size_t at = 0;
+    if (carriageReturnEnded_ && got > 0 && block[0] == '\n') {
+      parseLine(block.data(), 1, false);  // the line feed of a CR LF the last block cut
+      lineStart_ = bytesRead_;
+      at = 1;
+    }
+    carriageReturnEnded_ = false;
+    while (at < got && !error_) {
+      const LineEnd line = lineEndIn(block.data(), at, got);
+      carriageReturnEnded_ = line.breaks && block[line.end - 1] == '\r';
+      parseLine(block.data() + at, line.end - at, line.breaks);
+      at = line.end;
     }
     const bool atEnd = got == 0 || std::feof(in_);
     if (atEnd && !error_) finish();

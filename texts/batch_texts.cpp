@@ -264,6 +264,64 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1} : colonnes recopiées telles quelles dans la sortie, sans être lues : {2}",
      "{1}: kolommen die ongewijzigd en ongelezen naar de uitvoer gaan: {2}",
      "{1}: kolumny kopiowane bez zmian do wyjścia, nieodczytywane: {2}"},
+    // Utf32File
+    {"{1}: soubor je text v UTF-32, ne v UTF-8; uložte ho jako UTF-8 (CSV UTF-8) a spusťte znovu",
+     "{1}: die Datei ist UTF-32-Text, nicht UTF-8; speichern Sie sie als UTF-8 (CSV UTF-8) und "
+     "starten Sie erneut",
+     "{1}: the file is UTF-32 text, not UTF-8; save it as UTF-8 (CSV UTF-8) and run again",
+     "{1}: el archivo es texto UTF-32, no UTF-8; guárdelo como UTF-8 (CSV UTF-8) y vuelva a "
+     "ejecutar",
+     "{1} : le fichier est en UTF-32, pas en UTF-8 ; enregistrez-le en UTF-8 (CSV UTF-8) et "
+     "relancez",
+     "{1}: het bestand is UTF-32-tekst, geen UTF-8; sla het op als UTF-8 (CSV UTF-8) en start "
+     "opnieuw",
+     "{1}: plik jest tekstem UTF-32, a nie UTF-8; zapisz go jako UTF-8 (CSV UTF-8) i uruchom "
+     "ponownie"},
+    // HeaderNul
+    {"{1}: záhlaví obsahuje bajt NUL (ve sloupci {2}), který v textu nebývá; uložte soubor jako "
+     "text v UTF-8 a spusťte znovu",
+     "{1}: die Kopfzeile enthält ein NUL-Byte (in Spalte {2}), das in keinem Text vorkommt; "
+     "speichern Sie die Datei als UTF-8-Text und starten Sie erneut",
+     "{1}: the header holds a NUL byte (in column {2}), which no text holds; save the file as "
+     "UTF-8 text and run again",
+     "{1}: la cabecera contiene un byte NUL (en la columna {2}), que ningún texto contiene; "
+     "guarde el archivo como texto UTF-8 y vuelva a ejecutar",
+     "{1} : l'en-tête contient un octet NUL (dans la colonne {2}), absent de tout texte ; "
+     "enregistrez le fichier en texte UTF-8 et relancez",
+     "{1}: de kopregel bevat een NUL-byte (in kolom {2}), dat in geen tekst voorkomt; sla het "
+     "bestand op als UTF-8-tekst en start opnieuw",
+     "{1}: nagłówek zawiera bajt NUL (w kolumnie {2}), którego nie ma w żadnym tekście; zapisz "
+     "plik jako tekst UTF-8 i uruchom ponownie"},
+    // OnlyByteOrderMark
+    {"{1}: soubor obsahuje jen značku pořadí bajtů (BOM), žádné záhlaví",
+     "{1}: die Datei enthält nur eine Bytereihenfolge-Markierung (BOM), keine Kopfzeile",
+     "{1}: the file holds only a byte-order mark, no header",
+     "{1}: el archivo solo contiene una marca de orden de bytes (BOM), sin cabecera",
+     "{1} : le fichier ne contient qu'une marque d'ordre des octets (BOM), sans en-tête",
+     "{1}: het bestand bevat alleen een byte-order-markering (BOM), geen kopregel",
+     "{1}: plik zawiera tylko znacznik kolejności bajtów (BOM), bez nagłówka"},
+    // EmptiedByRedirection
+    {"{1}: soubor je prázdný: standardní výstup je tentýž soubor a shell ho vyprázdnil dřív, "
+     "než dávka začala; jeho řádky jsou pryč, pokud nemáte kopii. Výstup zapisujte do jiného "
+     "souboru (-o VYSTUP.csv)",
+     "{1}: die Datei ist leer: die Standardausgabe ist dieselbe Datei, und die Shell hat sie "
+     "geleert, bevor die Stapelverarbeitung begann; ihre Zeilen sind verloren, wenn es keine "
+     "Kopie gibt. Schreiben Sie die Ausgabe in eine andere Datei (-o AUSGABE.csv)",
+     "{1}: the file is empty: standard output is this same file, which the shell emptied "
+     "before the batch began; its rows are lost unless there is a copy. Write the output to "
+     "another file (-o OUT.csv)",
+     "{1}: el archivo está vacío: la salida estándar es este mismo archivo, que el shell vació "
+     "antes de empezar el lote; sus filas se han perdido si no hay una copia. Escriba la salida "
+     "en otro archivo (-o SALIDA.csv)",
+     "{1} : le fichier est vide : la sortie standard est ce même fichier, que le shell a vidé "
+     "avant le début du traitement ; ses lignes sont perdues s'il n'en existe pas de copie. "
+     "Écrivez la sortie dans un autre fichier (-o SORTIE.csv)",
+     "{1}: het bestand is leeg: de standaarduitvoer is hetzelfde bestand, dat de shell leegmaakte "
+     "voordat de batch begon; de rijen zijn verloren als er geen kopie is. Schrijf de uitvoer "
+     "naar een ander bestand (-o UIT.csv)",
+     "{1}: plik jest pusty: standardowe wyjście to ten sam plik, który powłoka opróżniła przed "
+     "rozpoczęciem przetwarzania; jego wiersze przepadły, jeśli nie ma kopii. Zapisz wyjście do "
+     "innego pliku (-o WYJSCIE.csv)"},
 }};
 
 }  // namespace

@@ -45,6 +45,10 @@ enum class BatchText {
   KeptColumnMissing,          // {1} file, {2} the name given, {3} the header's columns
   ResultColumnName,           // {1} file, {2} column
   PassedThrough,              // {1} file, {2} the columns
+  Utf32File,                  // {1} file
+  HeaderNul,                  // {1} file, {2} the header's column
+  OnlyByteOrderMark,          // {1} file
+  EmptiedByRedirection,       // {1} file
   Count
 };
 

@@ -160,6 +160,16 @@ const RefusedFile kRefused[] = {
      "the file is UTF-16 text, not UTF-8"},
     {"Utf16WithoutMark", "f\0u\0n\0c\0t\0i\0o\0n\0\n\0"sv, "the file is UTF-16 text"},
     {"Latin1Header", "function,di\xE2metro\n", "the header is not UTF-8 text (byte \\xE2)"},
+    {"Utf32",
+     "\xFF\xFE\0\0"
+     "f\0\0\0u\0\0\0n\0\0\0\n\0\0\0"sv,
+     "the file is UTF-32 text, not UTF-8"},
+    {"Utf32WithoutMark", "\0\0\0f\0\0\0u\0\0\0n\0\0\0\n"sv, "the file is UTF-32 text"},
+    {"NulInAUtf8Header", "function,dia\0meter\nflow-rate,300\n"sv,
+     "the header holds a NUL byte (in column 2)"},
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "the file holds only a byte-order mark, no header"},
+    {"AByteOrderMarkAndBlankLines", "\xEF\xBB\xBF\r\n\r\n",
+     "the file holds only a byte-order mark, no header"},
 };
 
 class BatchRefusal : public testing::TestWithParam<RefusedFile> {};
@@ -207,6 +217,8 @@ const MalformedFile kMalformed[] = {
      "in.csv, row 1, line 2, column 16: text after the closing quote of a field"},
     {"QuoteNeverClosed", "function,diameter\nflow-rate,300\n\nflow-rate,\"3\n\n00\n",
      "in.csv, row 2 from line 4: a quoted field is not closed before the end of the file"},
+    {"LinesEndedByCarriageReturnsAlone", "function,diameter\rflow-rate,300\rflow-rate,3\"00\r",
+     "in.csv, row 2, line 3, column 12: a quote inside a field that does not start with one"},
 };
 
 class BatchMalformed : public testing::TestWithParam<MalformedFile> {};
