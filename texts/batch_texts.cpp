@@ -64,18 +64,21 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: nagłówek nie jest tekstem UTF-8 (bajt {2}); zapisz plik jako UTF-8 i uruchom "
      "ponownie"},
     // RowsNotUtf8
-    {"{1}, řádek {2}: není text v UTF-8 (bajt {3}); bajty, které nejsou text, se zobrazují jako "
-     "\\xNN",
-     "{1}, Zeile {2}: kein UTF-8-Text (Byte {3}); Bytes, die kein Text sind, erscheinen als \\xNN",
-     "{1}, line {2}: not UTF-8 text (byte {3}); bytes that are not text are shown as \\xNN",
-     "{1}, línea {2}: no es texto UTF-8 (byte {3}); los bytes que no son texto se muestran como "
-     "\\xNN",
-     "{1}, ligne {2} : pas du texte UTF-8 (octet {3}) ; les octets qui ne sont pas du texte "
-     "s'affichent sous la forme \\xNN",
-     "{1}, regel {2}: geen UTF-8-tekst (byte {3}); bytes die geen tekst zijn, worden getoond als "
-     "\\xNN",
-     "{1}, linia {2}: to nie jest tekst UTF-8 (bajt {3}); bajty, które nie są tekstem, są "
-     "pokazywane jako \\xNN"},
+    {"{1}, řádek {2}: není text v UTF-8 (bajt {3}); sloupce výpočtu zobrazují bajty, které "
+     "nejsou text, jako \\xNN, ponechané sloupce je kopírují beze změny",
+     "{1}, Zeile {2}: kein UTF-8-Text (Byte {3}); die Spalten der Berechnung zeigen Bytes, die "
+     "kein Text sind, als \\xNN, übernommene Spalten kopieren sie unverändert",
+     "{1}, line {2}: not UTF-8 text (byte {3}); the calculation's columns show bytes that are "
+     "not text as \\xNN, kept columns copy them as they are",
+     "{1}, línea {2}: no es texto UTF-8 (byte {3}); las columnas del cálculo muestran los bytes "
+     "que no son texto como \\xNN, las columnas conservadas los copian tal cual",
+     "{1}, ligne {2} : pas du texte UTF-8 (octet {3}) ; les colonnes du calcul affichent les "
+     "octets qui ne sont pas du texte sous la forme \\xNN, les colonnes conservées les "
+     "recopient tels quels",
+     "{1}, regel {2}: geen UTF-8-tekst (byte {3}); de kolommen van de berekening tonen bytes die "
+     "geen tekst zijn als \\xNN, behouden kolommen kopiëren ze ongewijzigd",
+     "{1}, linia {2}: to nie jest tekst UTF-8 (bajt {3}); kolumny obliczenia pokazują bajty, "
+     "które nie są tekstem, jako \\xNN, zachowane kolumny kopiują je bez zmian"},
     // UnknownColumnTypo
     {"{1}: neznámý sloupec '{2}': mysleli jste {3}?",
      "{1}: unbekannte Spalte '{2}': meinten Sie {3}?",
