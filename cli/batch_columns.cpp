@@ -5,15 +5,13 @@
 #include "cli/batch_column_names.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "records/batch_row.h"
 #include "texts/batch_texts.h"
 
 namespace ovra::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultPrefix = "out-";
-constexpr std::string_view kMessagesColumn = "messages";
-constexpr std::string_view kErrorColumn = "error";
 
 // The blanks around a cell or a name, which the reader keeps for the columns it copies.
 std::string_view trimmed(std::string_view text) {
@@ -23,6 +21,7 @@ std::string_view trimmed(std::string_view text) {
 }
 
 bool isDropped(std::string_view name) {
+  using namespace records;
   return name.starts_with(kResultPrefix) || name == kMessagesColumn || name == kErrorColumn;
 }
 
@@ -38,7 +37,7 @@ const InputField* targetOf(std::int16_t function) {
 // written anew. One of those names alone is a user's column, which the output would repeat
 // under the same name.
 bool holdsEveryResultColumn(const std::vector<std::string>& names) {
-  for (const std::string& result : resultColumnNames())
+  for (const std::string& result : records::resultColumnNames())
     if (std::find(names.begin(), names.end(), result) == names.end()) return false;
   return true;
 }
@@ -137,15 +136,6 @@ CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
     throw UsageError(
         formatText(text(BatchText::MissingTarget), {functionName(request.function), target->name}));
   return request;
-}
-
-std::vector<std::string> resultColumnNames() {
-  std::vector<std::string> names;
-  for (const ResultField& field : kResultFields)
-    names.push_back(std::string(kResultPrefix) + std::string(field.name));
-  names.emplace_back(kMessagesColumn);
-  names.emplace_back(kErrorColumn);
-  return names;
 }
 
 }  // namespace ovra::cli

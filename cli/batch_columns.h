@@ -66,8 +66,4 @@ class BatchColumns {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };
 
-// Names of the columns a batch adds after the input columns: one per result field
-// ("out-flow", ...), then "messages" and "error".
-std::vector<std::string> resultColumnNames();
-
 }  // namespace ovra::cli
