@@ -4,6 +4,7 @@
 // has replaced the old, a signal no longer says the old one is there.
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
@@ -103,8 +104,10 @@ TEST(ClosedStandardError, KeepsTheWarningsOutOfTheOutputFile) {
   TempDir dir;
   const auto in = dir.file("in.csv", "function,diameter,slope\nflow-rate,30\xE9,5\n");
   const auto out = dir.path("out.csv");
-  const auto run = runBinary("batch - -o " + out.string() + " < " + in.string() + " 2>&-");
-  EXPECT_EQ(run.status, 1);  // the row's diameter is no number
+  // Closed last, as no later redirection may open it again.
+  const std::string command = std::string(OVRA_CALC_BINARY) + " batch - -o " + out.string() +
+                              " < " + in.string() + " 2>&-";
+  EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);  // the row's diameter is no number
   const std::string written = readFile(out);
   EXPECT_EQ(lines(written).size(), 2u) << written;
   EXPECT_EQ(written.find("ovra-calc:"), std::string::npos) << written;
