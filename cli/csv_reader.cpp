@@ -50,18 +50,24 @@ bool isBlank(const char* text, std::size_t length) {
 }
 
 // Where the line that starts at `text[at]` ends: after a line feed, or after a carriage
-// return that no line feed follows, as files from old Macs end their lines.
+// return that no line feed follows, as files from old Macs end their lines. `cr` is the
+// block's next carriage return at or after `at` (`size` when there is none), found again
+// only once it is passed, so that a file without one is searched for it once a block.
 struct LineEnd {
   std::size_t end;  // one past the break, or `size` when the line goes on in the next block
   bool breaks;
 };
 
-LineEnd lineEndIn(const char* text, std::size_t at, std::size_t size) {
+std::size_t nextCarriageReturn(const char* text, std::size_t at, std::size_t size) {
+  const auto* cr = static_cast<const char*>(std::memchr(text + at, '\r', size - at));
+  return cr ? static_cast<std::size_t>(cr - text) : size;
+}
+
+LineEnd lineEndIn(const char* text, std::size_t at, std::size_t size, std::size_t& cr) {
+  if (cr < at) cr = nextCarriageReturn(text, at, size);
   const auto* feed = static_cast<const char*>(std::memchr(text + at, '\n', size - at));
   const std::size_t limit = feed ? static_cast<std::size_t>(feed - text) : size;
-  const auto* cr = static_cast<const char*>(std::memchr(text + at, '\r', limit - at));
-  if (cr != nullptr && !(feed != nullptr && cr + 1 == feed))
-    return {static_cast<std::size_t>(cr - text) + 1, true};
+  if (cr < limit && !(feed != nullptr && cr + 1 == limit)) return {cr + 1, true};
   return feed ? LineEnd{limit + 1, true} : LineEnd{size, false};
 }
 
@@ -176,8 +182,9 @@ void CsvReader::fill() {
       at = 1;
     }
     carriageReturnEnded_ = false;
+    std::size_t cr = nextCarriageReturn(block.data(), at, got);
     while (at < got && !error_) {
-      const LineEnd line = lineEndIn(block.data(), at, got);
+      const LineEnd line = lineEndIn(block.data(), at, got, cr);
       carriageReturnEnded_ = line.breaks && block[line.end - 1] == '\r';
       parseLine(block.data() + at, line.end - at, line.breaks);
       at = line.end;
