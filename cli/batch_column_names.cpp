@@ -29,6 +29,9 @@ constexpr Symbol kSymbols[] = {
 };
 
 constexpr std::size_t kLongWord = 5;  // bytes; shorter words of a caption say too little
+// bytes of a header name compared: every known form is shorter, and a name of a megabyte
+// would otherwise cost seconds
+constexpr std::size_t kComparedBytes = 64;
 
 bool isSeparator(char c) { return c == ' ' || c == '_' || c == '-' || c == '\t' || c == ':'; }
 
@@ -116,7 +119,7 @@ std::string lowerCase(std::string_view text) {
 
 std::string_view nearestColumnName(std::string_view name) {
   static const std::vector<Form> forms = knownForms();
-  const std::string wanted = comparable(name);
+  const std::string wanted = comparable(name.substr(0, kComparedBytes));
   std::string_view nearest = kSelectionColumns[0];
   std::size_t best = static_cast<std::size_t>(-1);
   for (const Form& form : forms) {

@@ -52,6 +52,15 @@ TEST_P(UnknownColumnRefused, NamesTheNearestKnownColumnAndWritesNothing) {
 INSTANTIATE_TEST_SUITE_P(Batch, UnknownColumnRefused, testing::ValuesIn(kUnknown),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only the start of a name is compared: a name of a megabyte is refused as quickly.
+TEST(UnknownColumnRefused, EvenWhenTheNameIsAsLongAsACellMayBe) {
+  TempDir dir;
+  const auto in = dir.file("in.csv", "function," + std::string(1 << 20, 'x') + "\nflow-rate,1\n");
+  const auto run = runInProcess({"batch", in.string()});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("unknown column 'xxxx"), std::string::npos);
+}
+
 class BatchColumnChoice : public testing::Test {
  protected:
   TempDir dir;
