@@ -1,14 +1,11 @@
 #include "records/calculation_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "records/record_fields.h"
@@ -162,6 +159,35 @@ std::optional<Refusal> readInformation(const Json& root, Calculation& c) {
   return std::nullopt;
 }
 
+// The report's fields: each optional, a text; a key the program does not know is refused.
+constexpr std::pair<const char*, std::string ReportFields::*> kReportKeys[] = {
+    {"project", &ReportFields::project},
+    {"reach", &ReportFields::reach},
+    {"engineer", &ReportFields::engineer},
+    {"revision", &ReportFields::revision},
+};
+
+std::optional<Refusal> readReport(const Json& root, Calculation& c) {
+  const auto it = root.find("report");
+  if (it == root.end()) return std::nullopt;
+  if (!it->is_object()) return damaged("report");
+  for (const auto& [key, value] : it->items()) {
+    const auto known = std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
+                                    [&key](const auto& entry) { return key == entry.first; });
+    if (known == std::end(kReportKeys)) return Refusal{RecordText::UnknownField, {"report." + key}};
+    if (!value.is_string()) return damaged("report." + key);
+    c.report.*(known->second) = value.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+Json reportObject(const ReportFields& report) {
+  Json object = Json::object();
+  for (const auto& [key, member] : kReportKeys)
+    if (!(report.*member).empty()) object[key] = report.*member;
+  return object;
+}
+
 std::optional<Refusal> readVersion(const Json& root) {
   const auto format = root.find("format");
   if (format == root.end() || *format != kFormatName)
@@ -180,6 +206,7 @@ std::optional<Refusal> readDocument(const Json& root, Calculation& c) {
   if (auto r = readVersion(root)) return r;
   if (auto r = readSelection(root, c)) return r;
   if (auto r = readGiven(root, c)) return r;
+  if (auto r = readReport(root, c)) return r;
   return readInformation(root, c);
 }
 
@@ -210,6 +237,7 @@ std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
         result.value ? Json(*result.value) : Json(nullptr);
   root["results"] = std::move(results);
   root["messages"] = c.messages;
+  if (!c.report.empty()) root["report"] = reportObject(c.report);
   // A text that is not UTF-8 is written with replacement characters rather than refused.
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
@@ -236,35 +264,6 @@ std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation&
   std::string bytes;
   if (auto refusal = readRegularFile(path, kMaxFileBytes + 1, bytes)) return refusal;
   return readCalculationFile(bytes, out);
-}
-
-// Opened without blocking, so that a named pipe with no writer, or a device, is refused at
-// once instead of freezing the reader until someone writes to it.
-std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxBytes,
-                                       std::string& bytes) {
-  const auto unreadable = [](std::string reason) {
-    return Refusal{RecordText::Unreadable, {std::move(reason)}};
-  };
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return unreadable(std::strerror(errno));
-  struct stat status {};
-  std::optional<Refusal> refusal;
-  if (fstat(fd, &status) != 0)
-    refusal = unreadable(std::strerror(errno));
-  else if (!S_ISREG(status.st_mode))
-    refusal = unreadable(std::string(text(RecordText::NotAFile)));
-  bytes.assign(maxBytes, '\0');
-  std::size_t got = 0;
-  while (!refusal && got < bytes.size()) {
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) refusal = unreadable(std::strerror(errno));
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  close(fd);
-  bytes.resize(got);
-  return refusal;
 }
 
 }  // namespace ovra::records

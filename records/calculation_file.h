@@ -11,6 +11,7 @@
 
 #include "records/calculation.h"
 #include "records/refusal.h"
+#include "records/regular_file.h"
 
 namespace ovra::records {
 
@@ -40,10 +41,5 @@ std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& 
 // Reads the file at `path` (at most kMaxFileBytes) and then its calculation. What is not a
 // regular file (a named pipe, a device, a folder) is refused before anything is read.
 std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation& out);
-
-// Up to `maxBytes` of the regular file at `path` into `bytes`, refusing without blocking
-// what is not a regular file; the one way a calculation file is read from disk.
-std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxBytes,
-                                       std::string& bytes);
 
 }  // namespace ovra::records

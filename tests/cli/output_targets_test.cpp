@@ -105,8 +105,8 @@ TEST(ClosedStandardError, KeepsTheWarningsOutOfTheOutputFile) {
   const auto in = dir.file("in.csv", "function,diameter,slope\nflow-rate,30\xE9,5\n");
   const auto out = dir.path("out.csv");
   // Closed last, as no later redirection may open it again.
-  const std::string command = std::string(OVRA_CALC_BINARY) + " batch - -o " + out.string() +
-                              " < " + in.string() + " 2>&-";
+  const std::string command =
+      std::string(OVRA_CALC_BINARY) + " batch - -o " + out.string() + " < " + in.string() + " 2>&-";
   EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);  // the row's diameter is no number
   const std::string written = readFile(out);
   EXPECT_EQ(lines(written).size(), 2u) << written;
