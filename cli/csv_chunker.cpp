@@ -53,23 +53,36 @@ void CsvChunker::scan() {
   scanned_ = carry_.size();
 }
 
+// Lines end after a line feed, or after a carriage return that no line feed follows; a chunk
+// never ends between the two.
 void CsvChunker::cut(std::size_t bytes, CsvChunk& chunk) {
   chunk.bytes.assign(carry_, 0, bytes);
   chunk.start = carryStart_;
   const char* const data = chunk.bytes.data();
+  const char* const end = data + bytes;
+  auto lines = static_cast<std::uint64_t>(std::count(data, end, '\n'));
+  for (const char* cr = data;
+       (cr = static_cast<const char*>(std::memchr(cr, '\r', static_cast<std::size_t>(end - cr))));
+       ++cr)
+    if (cr + 1 == end || cr[1] != '\n') ++lines;
+  if (chunk.start.afterCarriageReturn && bytes > 0 && data[0] == '\n') --lines;  // its CR LF's
   carryStart_.byte += bytes;
-  carryStart_.line += static_cast<std::uint64_t>(std::count(data, data + bytes, '\n'));
-  if (const auto* lineFeed = static_cast<const char*>(memrchr(data, '\n', bytes)))
-    carryStart_.lineStart = chunk.start.byte + static_cast<std::uint64_t>(lineFeed - data) + 1;
+  carryStart_.line += lines;
+  if (const char* lineBreak = lastBreak(data, end))
+    carryStart_.lineStart = chunk.start.byte + static_cast<std::uint64_t>(lineBreak - data) + 1;
+  carryStart_.afterCarriageReturn = bytes > 0 && end[-1] == '\r';
   carry_.erase(0, bytes);
   scanned_ = carry_.size();
   lastBoundary_ = 0;  // the cut was at the last one, or took everything
 }
 
 bool CsvChunker::next(CsvChunk& chunk) {
-  while (!atEnd_ && (lastBoundary_ == 0 || carry_.size() < kChunkBytes) &&
-         carry_.size() <= CsvReader::kMaxRecordBytes)
-    readMore();
+  // A carriage return at the end may be the first half of a CR LF.
+  const auto needsMore = [&] {
+    return lastBoundary_ == 0 || carry_.size() < kChunkBytes ||
+           (lastBoundary_ == carry_.size() && carry_.back() == '\r');
+  };
+  while (!atEnd_ && needsMore() && carry_.size() <= CsvReader::kMaxRecordBytes) readMore();
   if (readError_) {  // the records read whole go on; the failure is told after them
     if (lastBoundary_ == 0) return false;
     chunk.endsFile = false;

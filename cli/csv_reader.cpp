@@ -44,14 +44,8 @@ std::string describe(CsvError::Fault fault, std::uint64_t record, std::uint64_t 
   return text;
 }
 
-// A piece of a line holding nothing but blanks, and its break if it has one: between
-// records libcsv skips it, as it skips blanks before a field (unless a blank is the
-// delimiter). A piece ends at its line's first break, so only its last byte can be one.
-bool isBlank(std::string_view piece, char delimiter) {
-  if (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.remove_suffix(1);
-  return std::all_of(piece.begin(), piece.end(),
-                     [delimiter](char c) { return c != delimiter && (c == ' ' || c == '\t'); });
-}
+// A piece holding nothing but its line break: between records libcsv skips it.
+bool isBlank(std::string_view piece) { return piece == "\n" || piece == "\r" || piece == "\r\n"; }
 
 }  // namespace
 
@@ -70,6 +64,9 @@ CsvReader::CsvReader(std::FILE* in, char delimiter)
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, limitedRealloc);
+  // A field is read as the file holds it, blanks and all: a copied column keeps them, and
+  // the calculation's columns trim what they read.
+  csv_set_space_func(&parser_, [](unsigned char) { return 0; });
 }
 
 CsvReader::CsvReader(std::string_view bytes, char delimiter, CsvPosition start, bool endsFile)
@@ -79,6 +76,7 @@ CsvReader::CsvReader(std::string_view bytes, char delimiter, CsvPosition start, 
   pending_ = bytes;
   atEnd_ = true;
   position_ = start;
+  carriageReturnEnded_ = start.afterCarriageReturn;
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
@@ -129,11 +127,11 @@ void CsvReader::fail(std::uint64_t errorByte, const char* text, std::size_t at) 
   error_.emplace(fault, record, position_.line, errorByte - position_.lineStart + 1);
 }
 
-// A piece of a line up to its first break (a carriage return or a line feed), or to the end
-// of what is read, so that every fault falls on a known line and a piece ends a record at
-// most once.
-void CsvReader::parsePiece(std::string_view piece) {
-  if (betweenRecords_ && !isBlank(piece, delimiter_)) {
+// A piece of a line up to its break (a line feed, a CR LF, or a carriage return alone), or
+// to the end of what is read, so that every fault falls on a known line and a piece ends a
+// record at most once.
+void CsvReader::parsePiece(std::string_view piece, bool breaksLine) {
+  if (betweenRecords_ && !isBlank(piece)) {
     current_.line = position_.line;
     betweenRecords_ = false;
   }
@@ -145,12 +143,28 @@ void CsvReader::parsePiece(std::string_view piece) {
     return;
   }
   position_.byte += piece.size();
-  if (piece.back() == '\n') {
-    ++position_.line;
-    position_.lineStart = position_.byte;
-  }
+  if (breaksLine) ++position_.line;
+  if (breaksLine || piece == "\n") position_.lineStart = position_.byte;
   if (!betweenRecords_ && recordBytes_ > kMaxRecordBytes)
     error_.emplace(CsvError::Fault::RecordTooLong, records_ + 1, current_.line, 0);
+}
+
+// The length of the next piece of `pending_`. A carriage return at the end of what is read
+// ends its line; when a line feed then begins the next block, that is its CR LF's.
+std::size_t CsvReader::nextPiece() {
+  const char* const start = pending_.data();
+  const char* const end = start + pending_.size();
+  if (carriageReturnEnded_ && *start == '\n') return 1;
+  if (carriageReturn_ == nullptr || carriageReturn_ < start) {
+    carriageReturn_ = static_cast<const char*>(std::memchr(start, '\r', pending_.size()));
+    if (carriageReturn_ == nullptr) carriageReturn_ = end;
+  }
+  const auto* lineFeed = static_cast<const char*>(
+      std::memchr(start, '\n', static_cast<std::size_t>(carriageReturn_ - start)));
+  if (lineFeed) return static_cast<std::size_t>(lineFeed - start) + 1;
+  if (carriageReturn_ == end) return pending_.size();
+  const bool crLf = carriageReturn_ + 1 < end && carriageReturn_[1] == '\n';
+  return static_cast<std::size_t>(carriageReturn_ - start) + (crLf ? 2 : 1);
 }
 
 void CsvReader::finish() {
@@ -167,7 +181,7 @@ bool CsvReader::readBlock() {
     return false;
   }
   pending_ = std::string_view(block_.data(), got);
-  lineFeed_ = nullptr;
+  carriageReturn_ = nullptr;
   atEnd_ = got == 0 || std::feof(in_);
   return true;
 }
@@ -181,19 +195,14 @@ void CsvReader::fill() {
       return;
     }
     while (!pending_.empty() && ready_.empty() && !error_) {
-      const char* const start = pending_.data();
-      const char* const end = start + pending_.size();
-      if (lineFeed_ == nullptr || lineFeed_ < start) {
-        lineFeed_ = static_cast<const char*>(std::memchr(start, '\n', pending_.size()));
-        if (lineFeed_ == nullptr) lineFeed_ = end;
-      }
-      const auto* carriageReturn = static_cast<const char*>(
-          std::memchr(start, '\r', static_cast<std::size_t>(lineFeed_ - start)));
-      const char* const pieceEnd = carriageReturn ? carriageReturn : lineFeed_;
-      const std::size_t length =
-          pieceEnd == end ? pending_.size() : static_cast<std::size_t>(pieceEnd - start) + 1;
-      parsePiece(pending_.substr(0, length));
-      if (!error_) pending_.remove_prefix(length);
+      const std::size_t length = nextPiece();
+      const std::string_view piece = pending_.substr(0, length);
+      const bool lineFeedOfCrLf = carriageReturnEnded_ && piece == "\n";
+      const bool breaksLine = !lineFeedOfCrLf && (piece.back() == '\n' || piece.back() == '\r');
+      parsePiece(piece, breaksLine);
+      if (error_) break;
+      carriageReturnEnded_ = piece.back() == '\r';
+      pending_.remove_prefix(length);
     }
     if (error_) {
       finished_ = true;

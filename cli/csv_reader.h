@@ -41,11 +41,14 @@ class CsvError : public std::runtime_error {
   std::string reason;    // the system's reason for a read failure
 };
 
-// Where a reader stands in its file: the next byte, and the line it is on.
+// Where a reader stands in its file: the next byte, and the line it is on. A line ends
+// after a line feed, or after a carriage return that no line feed follows.
 struct CsvPosition {
-  std::uint64_t byte = 0;       // from 0
-  std::uint64_t line = 1;       // from 1
-  std::uint64_t lineStart = 0;  // the first byte of that line
+  std::uint64_t byte = 0;            // from 0
+  std::uint64_t line = 1;            // from 1
+  std::uint64_t lineStart = 0;       // the first byte of that line
+  bool afterCarriageReturn = false;  // the byte before ended a line; a line feed now is its
+                                     // CR LF's
 };
 
 class CsvReader {
@@ -76,7 +79,11 @@ class CsvReader {
   // The bytes read from the file but not parsed yet, and where they begin: after `next` has
   // returned a record, the records after it start there, and the file goes on after them.
   std::string_view unparsed() const { return pending_; }
-  CsvPosition position() const { return position_; }
+  CsvPosition position() const {
+    CsvPosition at = position_;
+    at.afterCarriageReturn = carriageReturnEnded_;
+    return at;
+  }
 
  private:
   struct Record {
@@ -89,7 +96,8 @@ class CsvReader {
   static void onRecordEnd(int terminator, void* self);
   void fill();
   bool readBlock();
-  void parsePiece(std::string_view piece);
+  std::size_t nextPiece();
+  void parsePiece(std::string_view piece, bool breaksLine);
   void fail(std::uint64_t errorByte, const char* text, std::size_t at);
   void finish();
   void recycle(std::vector<std::string> fields);
@@ -101,8 +109,8 @@ class CsvReader {
   char delimiter_;
   csv_parser parser_{};
   std::vector<char> block_;
-  std::string_view pending_;        // read, not parsed yet
-  const char* lineFeed_ = nullptr;  // the next line feed in `pending_`, its end, or unknown
+  std::string_view pending_;              // read, not parsed yet
+  const char* carriageReturn_ = nullptr;  // the next CR in `pending_`, its end, or unknown
   Record current_;
   std::deque<Record> ready_;
   // Fields handed back by `next`, reused for later records.
@@ -112,8 +120,9 @@ class CsvReader {
   std::optional<CsvError> error_;  // raised once the records before it are read
   CsvPosition position_;
   std::uint64_t records_ = 0;
-  bool betweenRecords_ = true;     // the last record is complete, the next not begun
-  std::uint64_t recordBytes_ = 0;  // of the record begun
+  bool betweenRecords_ = true;        // the last record is complete, the next not begun
+  bool carriageReturnEnded_ = false;  // the last piece ended on a CR, perhaps of a CR LF
+  std::uint64_t recordBytes_ = 0;     // of the record begun
   std::size_t lastFieldCount_ = 0;
   std::uint64_t lastRecordLine_ = 0;
 };

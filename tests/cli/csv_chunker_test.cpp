@@ -96,6 +96,14 @@ const ChunkCase kCases[] = {
           })},
     {"WindowsLineEnds", file(
                             20000, [](int i) { return n(i) + ",\"a\r\nb\",c\r\n"; }, "id,a,b\r\n")},
+    {"MixedLineEnds",
+     file(20000, [](int i) { return n(i) + (i % 3   ? ",a\r\n"
+                                            : i % 2 ? ",b\r"
+                                                    : ",c\n"); })},
+    // The header's CR ends the first block of the file, its LF begins the next.
+    {"HeaderCrLfSplitByTheBlock", file(
+                                      20000, [](int i) { return n(i) + ",a,b\r\n"; },
+                                      "id," + std::string((1 << 16) - 4, 'x') + "\r\n")},
     {"CarriageReturnsOnly", file(
                                 20000, [](int i) { return n(i) + ",a,b\r"; }, "id,a,b\r")},
     {"BlankAndBlanksOnlyLines",
