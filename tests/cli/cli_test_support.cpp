@@ -1,5 +1,6 @@
 #include "cli_test_support.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <stdexcept>
 
 #include "cli/command_line.h"
+#include "cli/csv_reader.h"
 
 namespace ovra::cli {
 
@@ -69,6 +71,24 @@ std::vector<std::string> lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) result.push_back(line);
   return result;
+}
+
+std::vector<std::vector<std::string>> records(const std::string& text, char delimiter) {
+  std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+  std::vector<std::vector<std::string>> result;
+  {
+    CsvReader reader(in, delimiter);
+    for (std::vector<std::string> fields; reader.next(fields);) result.push_back(fields);
+  }
+  std::fclose(in);
+  return result;
+}
+
+std::size_t column(const std::vector<std::string>& header, const std::string& name) {
+  for (std::size_t i = 0; i < header.size(); ++i)
+    if (header[i] == name) return i;
+  ADD_FAILURE() << "no column " << name;
+  return 0;
 }
 
 }  // namespace ovra::cli

@@ -36,6 +36,11 @@ class TempDir {
 };
 
 std::string readFile(const std::filesystem::path& path);
+
+// The records of a CSV text, as a reader of the output sees them.
+std::vector<std::vector<std::string>> records(const std::string& text, char delimiter = ',');
+// Where `name` is in `header`; a test failure and 0 when it is not there.
+std::size_t column(const std::vector<std::string>& header, const std::string& name);
 std::vector<std::string> lines(const std::string& text);
 
 }  // namespace ovra::cli
