@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "cli/batch_row_numbers.h"
 #include "cli/csv_chunker.h"
 #include "cli/text_bytes.h"
 
@@ -29,33 +30,12 @@ struct Chunk {
   bool done = false;
 };
 
-// Row numbers follow from how many records each earlier chunk holds, which only its parse
-// tells: each chunk waits for the counts before it, which come first since chunks are
-// handed out in order and parse quickly.
-class RowNumbers {
- public:
-  std::uint64_t firstRowOf(std::uint64_t sequence, std::uint64_t rows) {
-    std::unique_lock lock(mutex_);
-    counted_.wait(lock, [&] { return chunksCounted_ == sequence; });
-    const std::uint64_t first = rowsCounted_ + 1;
-    rowsCounted_ += rows;
-    ++chunksCounted_;
-    lock.unlock();
-    counted_.notify_all();
-    return first;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable counted_;
-  std::uint64_t chunksCounted_ = 0, rowsCounted_ = 0;
-};
-
 // What a thread keeps from chunk to chunk: its rows' output and the records of a chunk.
 class ChunkRunner {
  public:
   ChunkRunner(const BatchColumns& columns, const BatchSettings& settings, RowNumbers& numbers)
       : delimiter_(settings.delimiter),
+        json_(settings.json != JsonForm::None),
         output_(settings.delimiter, settings.json, columns),
         numbers_(numbers) {}
 
@@ -64,11 +44,14 @@ class ChunkRunner {
     chunk.tally = {};
     chunk.malformed.reset();
     chunk.oddLine = 0;
-    std::size_t rows = parse(chunk);
-    const std::uint64_t firstRow = numbers_.firstRowOf(chunk.sequence, rows);
-    for (std::size_t i = 0; i < rows; ++i)
-      output_.writeRow(firstRow + i, records_[i], counts_[i], chunk.text, chunk.tally);
-    if (chunk.malformed) chunk.malformed->record += firstRow;  // from the chunk's to the file's
+    const std::size_t rows = parse(chunk);
+    numbers_.count(chunk.sequence, rows);
+    if (json_) {
+      runNumbered(chunk, rows);
+    } else {  // CSV rows carry no number
+      for (std::size_t i = 0; i < rows; ++i)
+        output_.writeRow(0, records_[i], counts_[i], chunk.text, chunk.tally);
+    }
     for (std::size_t i = 0; i < rows; ++i) release(records_[i]);
   }
 
@@ -92,14 +75,35 @@ class ChunkRunner {
     return rows;
   }
 
+  // A JSON line begins with its row's number, known once the chunks before are counted: the
+  // lines are written first as row 0, then put together with their numbers.
+  void runNumbered(Chunk& chunk, std::size_t rows) {
+    static constexpr std::string_view kRowZero = "{\"row\":0,";
+    unnumbered_.clear();
+    lineStarts_.clear();
+    for (std::size_t i = 0; i < rows; ++i) {
+      lineStarts_.push_back(unnumbered_.size());
+      output_.writeRow(0, records_[i], counts_[i], unnumbered_, chunk.tally);
+    }
+    lineStarts_.push_back(unnumbered_.size());
+    const std::uint64_t firstRow = numbers_.firstRowOf(chunk.sequence);
+    chunk.text.reserve(unnumbered_.size() + rows * 8);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const std::string_view line(unnumbered_.data() + lineStarts_[i],
+                                  lineStarts_[i + 1] - lineStarts_[i]);
+      chunk.text += "{\"row\":";
+      chunk.text += std::to_string(firstRow + i);
+      chunk.text += line.substr(kRowZero.size() - 1);
+    }
+  }
+
   static void noteOddBytes(const CsvReader& reader, const std::vector<std::string>& cells,
                            Chunk& chunk) {
-    for (const std::string& cell : cells)
-      if (!isPlainText(cell)) {
-        chunk.oddLine = reader.recordLine();
-        chunk.oddByte = firstEscapedByte(cell);
-        return;
-      }
+    const auto odd =
+        std::find_if_not(cells.begin(), cells.end(), [](auto& c) { return isPlainText(c); });
+    if (odd == cells.end()) return;
+    chunk.oddLine = reader.recordLine();
+    chunk.oddByte = firstEscapedByte(*odd);
   }
 
   // A long cell's buffer is let go, so that what a thread keeps stays small.
@@ -110,10 +114,13 @@ class ChunkRunner {
   }
 
   char delimiter_;
+  bool json_;
   BatchOutput output_;
   RowNumbers& numbers_;
   std::vector<std::vector<std::string>> records_;
   std::vector<std::size_t> counts_;
+  std::string unnumbered_;               // a chunk's JSON lines, each as row 0
+  std::vector<std::size_t> lineStarts_;  // in `unnumbered_`, and its end
 };
 
 // The threads that run chunks; chunks are handed out in order and finish in any order.
@@ -239,10 +246,12 @@ BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& 
       more = false;
       continue;
     }
+    const std::uint64_t firstRow = result.tally.rows + 1;
     result.tally += chunk.tally;
     progress(result.tally.rows, chunker.bytesRead());
     if (chunk.malformed) {
       result.malformed = chunk.malformed;
+      result.malformed->record += firstRow;  // from the chunk's count to the file's
       stopped = true;
       more = false;
     }
