@@ -10,6 +10,7 @@ from ._arguments import thread_count, use_language
 from ._names import (COMMENT_SEPARATOR, ERROR_COLUMN, FORMULAS, INPUTS, MESSAGES_COLUMN, MODES,
                      RESULT_PREFIX, RESULTS)
 
+
 def _cell_text(cell):
     """A cell as the batch would read it from a file: empty for a missing value."""
     if cell is None or (isinstance(cell, (float, np.floating)) and math.isnan(cell)):
@@ -49,7 +50,9 @@ def _columns(frame):
 
 
 def _kept_names(keep):
-    """The names of `keep=` as a list of str."""
+    """The names of `keep=` as a list of str; None keeps none."""
+    if keep is None:
+        return []
     if isinstance(keep, str):
         raise TypeError(f"batch(): keep must be a list of column names, not the str {keep!r}; "
                         f"write keep=[{keep!r}]")

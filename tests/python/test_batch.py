@@ -119,14 +119,14 @@ def test_a_dict_of_arrays_gives_a_dict_of_arrays():
     assert out["out-flow"][1] > out["out-flow"][0] > 0
 
 
-@pytest.mark.parametrize("keep,keep_unknown,error", [
-    ("id", False, TypeError),
-    ([3], False, TypeError),
-    (None, False, TypeError),
-    ([], "yes", TypeError),
+@pytest.mark.parametrize("keep,keep_unknown", [
+    ("id", False),  # a str alone would keep "i" and "d"
+    ([3], False),
+    (5, False),
+    ([], "yes"),
 ])
-def test_keep_options_of_the_wrong_type_are_refused(keep, keep_unknown, error):
-    with pytest.raises(error, match="keep"):
+def test_keep_options_of_the_wrong_type_are_refused(keep, keep_unknown):
+    with pytest.raises(TypeError, match="keep"):
         ovra.batch({"function": ["flow-rate"], "id": ["a"]}, keep=keep,
                    keep_unknown=keep_unknown)
 
