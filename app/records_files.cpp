@@ -10,6 +10,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/records_controller.h"
+#include "app/save_file_dialog.h"
 #include "records/calculation_file.h"
 #include "texts/languages.h"
 #include "texts/record_texts.h"
@@ -103,6 +104,7 @@ bool RecordsController::saveTo(const QString& path) {
 }
 
 void RecordsController::open() {
+  if (!maySetAside()) return;
   const QString path =
       QFileDialog::getOpenFileName(&window_, qText(text(RecordText::OpenTitle)),
                                    QFileInfo(currentFile_).path(), calculationFilter());
@@ -119,9 +121,10 @@ void RecordsController::save() {
 void RecordsController::saveAs() {
   const QString start =
       currentFile_.isEmpty() ? withSuffix(qText(text(RecordText::Untitled))) : currentFile_;
-  const QString path = QFileDialog::getSaveFileName(&window_, qText(text(RecordText::SaveTitle)),
-                                                    start, calculationFilter());
-  if (!path.isEmpty()) saveTo(withSuffix(path));
+  const QString path =
+      askSavePath(&window_, qText(text(RecordText::SaveTitle)), start, calculationFilter(),
+                  QString::fromUtf8(records::kFileSuffix.data()));
+  if (!path.isEmpty()) saveTo(path);
 }
 
 }  // namespace ovra

@@ -11,4 +11,17 @@ enum class MenuText { File, Edit, View, Tools, Help, Count };
 const NamedText& namedText(MenuText id);
 std::span<const NamedText> menuTexts();
 
+// The File menu's entries for the calculation as a whole, and the question before unsaved
+// changes are set aside.
+enum class FileMenuText {
+  New,
+  Quit,
+  SaveChangesQuestion,  // {1} the file name
+  ChangesLostUnlessSaved,
+  Count
+};
+
+const NamedText& namedText(FileMenuText id);
+std::span<const NamedText> fileMenuTexts();
+
 }  // namespace ovra
