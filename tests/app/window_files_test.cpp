@@ -2,11 +2,15 @@
 // is replaced, printing to a PDF file on a full disk, and unsaved changes when the window
 // closes or another calculation takes its place.
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -14,8 +18,11 @@
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <optional>
+#include <thread>
 
 #include "app/records_controller.h"
 #include "dialog_script.h"
@@ -27,6 +34,8 @@
 
 namespace ovra::uitest {
 namespace {
+
+using namespace std::chrono_literals;
 
 QByteArray fileBytes(const QString& path) {
   QFile file(path);
@@ -237,6 +246,32 @@ class WindowFilesTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&calc->window()));
     QTest::keyClick(&calc->window(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!calc->window().isVisible());
+  }
+
+  // A named pipe would block the reader until a writer comes; a writer comes after a few
+  // seconds here, so a window that waits for it shows in the time taken, not as a hang.
+  void openingANamedPipeIsRefusedAtOnce() {
+    QSKIP("issue 20 item 15: the calculation-file reader waits for a writer");
+    QTemporaryDir dir;
+    const QByteArray fifo = dir.filePath("pipe.ovra").toLocal8Bit();
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+      for (int i = 0; i < 300 && !done; ++i) std::this_thread::sleep_for(10ms);
+      const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    });
+    calc->type(0, "250");
+    QElapsedTimer clock;
+    clock.start();
+    const bool opened = records()->openFile(QString::fromLocal8Bit(fifo));
+    const qint64 took = clock.elapsed();
+    done = true;
+    writer.join();
+    QVERIFY(!opened);
+    QVERIFY2(took < 1000, qPrintable(QString("the window waited %1 ms").arg(took)));
+    QCOMPARE(problems.size(), 1);
+    QCOMPARE(calc->input(0)->text(), QString("250"));
   }
 
  private:
