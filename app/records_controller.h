@@ -67,6 +67,7 @@ class RecordsController : public QObject {
   void exportPdf();
   void copyResults();
   void showUserGuide();
+  void showTechnicalReference();
   void showAbout();
 
  private:

@@ -24,13 +24,13 @@
 #include "app/section_painter.h"
 #include "curves/pipe_picture.h"
 #include "records/report.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr int kWindowCaption = 50;
 constexpr qreal kMarginMm = 20;
 constexpr qreal kFontPt = 10;
 constexpr qreal kFigureFontPt = 8;
@@ -92,7 +92,8 @@ void RecordsController::buildReport(QTextDocument& document) const {
   font.setPointSizeF(kFontPt);
   document.setDefaultFont(font);
   document.setHtml(QString::fromStdString(records::reportHtml(content)));
-  document.setMetaInformation(QTextDocument::DocumentTitle, qText(getText(kWindowCaption)));
+  document.setMetaInformation(QTextDocument::DocumentTitle,
+                              qText(getText(catalogue::kCalculatorWindowCaption)));
 }
 
 // Everything in logical pixels at 96 dpi, scaled to the device; the figures take the room the
@@ -127,7 +128,7 @@ bool RecordsController::savePdf(const QString& path, const QPageLayout& layout) 
     QPdfWriter writer(&pdf);
     writer.setPageLayout(layout);
     writer.setResolution(static_cast<int>(4 * kLayoutDpi));
-    writer.setTitle(qText(getText(kWindowCaption)));
+    writer.setTitle(qText(getText(catalogue::kCalculatorWindowCaption)));
     writer.setCreator(QStringLiteral("ovra-calculator " OVRA_VERSION));
     paintReport(writer);
   }
@@ -150,7 +151,7 @@ void RecordsController::exportPdf() {
 void RecordsController::print() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(a4Layout());
-  printer.setDocName(qText(getText(kWindowCaption)));
+  printer.setDocName(qText(getText(catalogue::kCalculatorWindowCaption)));
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   // Printing to a PDF file goes the way of Export PDF, in the page layout chosen: a printer
