@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace ovra {
 namespace {
@@ -23,8 +24,15 @@ class SuffixedSaveDialog : public QFileDialog {
     setDefaultSuffix({});  // the name is completed here, by the rule above
     const QString typed = selectedFiles().value(0);
     const QFileInfo info(typed);
-    if (!typed.isEmpty() && !info.exists() && !typed.endsWith(suffix_, Qt::CaseInsensitive))
-      selectFile(typed + suffix_);
+    if (!typed.isEmpty() && !info.exists() && !typed.endsWith(suffix_, Qt::CaseInsensitive)) {
+      // selectFile() leaves the name box alone while it has the focus, as it has when the
+      // user presses Enter there; the box is where accept() reads the name.
+      auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (nameBox != nullptr)
+        nameBox->setText(typed + suffix_);
+      else
+        selectFile(typed + suffix_);
+    }
     QFileDialog::accept();
   }
 

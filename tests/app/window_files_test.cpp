@@ -51,7 +51,9 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 // Types `name` into a file dialog's name box and presses its Save button.
 std::function<void(QFileDialog*)> typeAndAccept(const QString& name) {
   return [name](QFileDialog* dialog) {
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    auto* nameBox = dialog->findChild<QLineEdit*>("fileNameEdit");
+    nameBox->setFocus(Qt::OtherFocusReason);  // where the user types
+    nameBox->setText(name);
     QMetaObject::invokeMethod(dialog, "accept");  // the Save button
   };
 }
@@ -117,6 +119,12 @@ class WindowFilesTest : public QObject {
     action(actionName)->trigger();
     QVERIFY(replace.finished());
     QVERIFY2(fileBytes(path).startsWith(start), fileBytes(path).left(40).constData());
+
+    DialogScript fresh;  // a new name gets the suffix without a question
+    fresh.expect<QFileDialog>(typeAndAccept(dir.filePath("reach 2")));
+    action(actionName)->trigger();
+    QVERIFY(fresh.finished());
+    QVERIFY(fileBytes(dir.filePath("reach 2" + suffix)).startsWith(start));
     QVERIFY(problems.isEmpty());
   }
 
