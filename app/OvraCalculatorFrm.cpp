@@ -10,6 +10,7 @@
 #include "app/option_focus_ring.h"
 #include "app/panel_view.h"
 #include "app/records_install.h"
+#include "app/report_fields.h"
 #include "app/side_pane.h"
 #include "app/sulphide_install.h"
 #include "app/twips.h"
@@ -41,6 +42,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   buildMenuBar();
   installPipeViews(*this);
   installRecords(*this);
+  installReportFields(*this);
   installSulphideWindow(*this);
   installMenuKeys(*this);
   // The desktop's icon of the program, else the one built in.

@@ -5,19 +5,10 @@
 #include <set>
 
 #include "app/OvraCalculatorFrm.h"
+#include "app/mnemonics.h"
 
 namespace ovra {
 namespace {
-
-// The access key "&" marks in `text`, or a null character; "&&" is a plain "&".
-QChar accessKey(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != QLatin1Char('&')) continue;
-    if (text[i + 1] != QLatin1Char('&')) return text[i + 1].toLower();
-    ++i;
-  }
-  return {};
-}
 
 void giveShortcut(OvraCalculatorFrm& window, const char* actionName, const char* keys) {
   auto* action = window.findChild<QAction*>(actionName);
@@ -29,10 +20,10 @@ void giveShortcut(OvraCalculatorFrm& window, const char* actionName, const char*
 void giveAccessKeys(QMenu& menu) {
   std::set<QChar> used;
   for (const QAction* action : menu.actions())
-    if (const QChar key = accessKey(action->text()); !key.isNull()) used.insert(key);
+    if (const QChar key = mnemonicOf(action->text()); !key.isNull()) used.insert(key);
   for (QAction* action : menu.actions()) {
     QString caption = action->text();
-    if (action->isSeparator() || !accessKey(caption).isNull()) continue;
+    if (action->isSeparator() || !mnemonicOf(caption).isNull()) continue;
     for (qsizetype i = 0; i < caption.size(); ++i) {
       if (!caption[i].isLetter() || used.count(caption[i].toLower()) != 0) continue;
       used.insert(caption[i].toLower());
