@@ -46,9 +46,7 @@ RecordsController::RecordsController(OvraCalculatorFrm& window)
     QMessageBox::warning(&window_, qText(getText(catalogue::kCalculatorWindowCaption)), message);
   };
   buildMenus();
-  connect(&panel(), &PanelView::modelChanged, this, [this] {
-    if (!currentFile_.isEmpty()) window_.setWindowModified(true);
-  });
+  connect(&panel(), &PanelView::modelChanged, this, &RecordsController::markChanged);
   window_.installEventFilter(this);
 }
 
@@ -61,8 +59,12 @@ bool RecordsController::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void RecordsController::markChanged() {
+  if (!currentFile_.isEmpty()) window_.setWindowModified(true);
+}
+
 bool RecordsController::maySetAside() {
-  if (!window_.isWindowModified()) return true;
+  if (currentFile_.isEmpty() || !window_.isWindowModified()) return true;
   QMessageBox box(QMessageBox::Warning, qText(getText(catalogue::kCalculatorWindowCaption)),
                   qText(formatText(text(FileMenuText::SaveChangesQuestion),
                                    {QFileInfo(currentFile_).fileName().toStdString()})),

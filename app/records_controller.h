@@ -43,6 +43,9 @@ class RecordsController : public QObject {
   // Whether the calculation on screen may give way (to another, or to closing the window):
   // with unsaved changes, the user is asked to save them, discard them or cancel.
   bool maySetAside();
+  // Marks the calculation file on screen as changed (the title's "*"), for a change outside
+  // the panel; nothing without a file.
+  void markChanged();
 
   // The report's values and messages as a rich-text document.
   void buildReport(QTextDocument& document) const;

@@ -202,6 +202,25 @@ class WindowFilesTest : public QObject {
     QVERIFY(problems.isEmpty());
   }
 
+  // The report's details are kept in the calculation file, so editing them is a change too.
+  void editedReportDetailsAreAskedAboutToo() {
+    QTemporaryDir dir;
+    QVERIFY(records()->saveTo(dir.filePath("pipe.ovra")));
+    DialogScript edit;
+    edit.expect<QDialog>([](QDialog* dialog) {
+      dialog->findChild<QLineEdit*>("reportProject")->setText("Sewer 12");
+      dialog->accept();
+    });
+    action("actionReportDetails")->trigger();
+    QVERIFY(edit.finished());
+    QVERIFY(calc->window().isWindowModified());
+    DialogScript ask;
+    ask.expectMessageBox(QMessageBox::Cancel);
+    calc->window().close();
+    QVERIFY(ask.finished());
+    QVERIFY(calc->window().isVisible());
+  }
+
   void closingWithNothingUnsavedAsksNothing() {
     QTemporaryDir dir;
     QVERIFY(records()->saveTo(dir.filePath("pipe.ovra")));
