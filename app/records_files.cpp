@@ -22,18 +22,6 @@ namespace {
 
 QString calculationFilter() { return qText(text(RecordText::CalculationFilter)); }
 
-// The file's bytes, at most one more than a calculation file may have, so the reader can
-// tell a file that is too large.
-std::optional<Refusal> readBytes(const QString& path, QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Refusal{RecordText::Unreadable, {file.errorString().toStdString()}};
-  bytes = file.read(static_cast<qint64>(records::kMaxFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError)
-    return Refusal{RecordText::Unreadable, {file.errorString().toStdString()}};
-  return std::nullopt;
-}
-
 // A name that ends in the calculation files' suffix.
 QString withSuffix(QString path) {
   const QString suffix = QString::fromUtf8(records::kFileSuffix.data());
@@ -65,12 +53,10 @@ QString saveWhole(const QString& path, const QByteArray& bytes) {
 }
 
 bool RecordsController::openFile(const QString& path) {
-  QByteArray bytes;
   records::Calculation calculation;
-  std::optional<Refusal> refusal = readBytes(path, bytes);
-  if (!refusal)
-    refusal = records::readCalculationFile(std::string_view(bytes.constData(), bytes.size()),
-                                           calculation);
+  // A regular file only: a named pipe or a device is refused without waiting for it.
+  std::optional<Refusal> refusal =
+      records::loadCalculationFile(QFile::encodeName(path).toStdString(), calculation);
   if (!refusal) refusal = records::checkApplicable(panel().model(), calculation);
   if (refusal) {
     showProblem(qText(formatText(text(RecordText::OpenFailed),

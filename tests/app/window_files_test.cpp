@@ -278,7 +278,6 @@ class WindowFilesTest : public QObject {
   // A named pipe would block the reader until a writer comes; a writer comes after a few
   // seconds here, so a window that waits for it shows in the time taken, not as a hang.
   void openingANamedPipeIsRefusedAtOnce() {
-    QSKIP("issue 20 item 15: the calculation-file reader waits for a writer");
     QTemporaryDir dir;
     const QByteArray fifo = dir.filePath("pipe.ovra").toLocal8Bit();
     QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
@@ -298,6 +297,7 @@ class WindowFilesTest : public QObject {
     QVERIFY(!opened);
     QVERIFY2(took < 1000, qPrintable(QString("the window waited %1 ms").arg(took)));
     QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].contains(qText(text(RecordText::NotAFile))), qPrintable(problems[0]));
     QCOMPARE(calc->input(0)->text(), QString("250"));
   }
 
