@@ -29,6 +29,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"web page", webTexts()},
       {"help menu", helpMenuTexts()},
       {"batch limits", batchLimitTexts()},
+      {"file menu", fileMenuTexts()},
   };
   return kAreas;
 }
