@@ -1,49 +1,10 @@
 // The calculator page: one panel model in WebAssembly, mirrored into the page after every
 // click, edit, Enter and focus change the page forwards to it. The page computes nothing and
 // parses no number itself; every text reaches the page as text.
-import createPanelModule from './ovra_panel.mjs';
 import { drawPane } from './pane.js';
-
-const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
-const compiledWasm = compileWasm();
-
-// Compiled once; a new display language needs a new instance of the module, which reads it
-// once like a freshly started program.
-async function compileWasm() {
-  try {
-    return await WebAssembly.compileStreaming(fetch(wasmUrl));
-  } catch {
-    // A server that does not send application/wasm.
-    const response = await fetch(wasmUrl);
-    return WebAssembly.compile(await response.arrayBuffer());
-  }
-}
-
-async function moduleInstance() {
-  const compiled = await compiledWasm;
-  return createPanelModule({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
-      return {};
-    },
-  });
-}
-
-// The first of the browser's languages that the calculator speaks, else English.
-function browserLanguage(codes) {
-  for (const tag of navigator.languages ?? [navigator.language]) {
-    const primary = String(tag).toLowerCase().split('-')[0];
-    if (codes.includes(primary)) return primary;
-  }
-  return 'en';
-}
-
-// The browser's decimal mark and digit grouping; no group part means no grouping.
-function browserNumberLocale() {
-  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
-  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
-  return { decimal: part('decimal') || '.', group: part('group') };
-}
+import { Records } from './records.js';
+import { browserLanguage, browserNumberLocale, moduleInstance, rememberLanguage,
+  rememberedLanguage } from './startup.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -100,7 +61,8 @@ class PanelPage {
         const caption = document.createElement('span');
         caption.id = `${captionName}_${i}`;
         button.setAttribute('aria-labelledby', caption.id);
-        button.addEventListener('click', () => this.forward(() => this.panel[click](i)));
+        button.addEventListener('click',
+          () => this.forward(() => this.panel[click](i), null, true));
         option.append(button, caption);
         container.append(option);
         this.options[group].push({ option, button, caption });
@@ -142,17 +104,18 @@ class PanelPage {
     box.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
-      this.forward(() => this.panel.enter(i), 'ovra-enter');
+      this.forward(() => this.panel.enter(i), 'ovra-enter', true);
     });
     box.addEventListener('blur', () => {
-      if (document.hasFocus()) this.forward(() => this.panel.leave(i));
+      if (document.hasFocus()) this.forward(() => this.panel.leave(i), null, true);
     });
   }
 
   // Events raised by the page's own updates (a box hidden while it has the focus) are not
   // the user's and are dropped. `measure` names a Performance API measure of the event up
-  // to the mirrored page laid out.
-  forward(event, measure) {
+  // to the mirrored page laid out; `runs` tells an event that calculates, after which
+  // onRun is called.
+  forward(event, measure, runs = false) {
     if (this.mirroring) return;
     const start = performance.now();
     event();
@@ -161,6 +124,7 @@ class PanelPage {
       void document.body.offsetHeight;
       performance.measure(measure, { start });
     }
+    if (runs) this.onRun?.();
   }
 
   mirror() {
@@ -233,11 +197,15 @@ class PanelPage {
     this.panel = new this.module.Panel(this.numbers.decimal, this.numbers.group);
     this.messagesShown = null;
     this.mirror();
+    this.onRun?.();
   }
 }
 
-async function startPage(language, numbers) {
+// A page in `language` (else the browser's), or null when `isCurrent` says that a later
+// choice has taken its place while the module was starting.
+async function startPage(language, numbers, isCurrent = () => true) {
   const module = await moduleInstance();
+  if (!isCurrent()) return null;
   const languages = module.languages();
   const codes = languages.map((l) => l.code);
   language = codes.includes(language) ? language : browserLanguage(codes);
@@ -267,7 +235,14 @@ async function startPage(language, numbers) {
 
 async function main() {
   const numbers = browserNumberLocale();
-  let page = await startPage(null, numbers);
+  let page = await startPage(rememberedLanguage(), numbers);
+  const records = new Records(() => page);
+  const showPage = () => {
+    records.setTexts(page.module.recordTexts());
+    page.onRun = () => records.followRun();
+    records.openAddress();
+  };
+  showPage();
   byId('OvraCalculatorCtl1').hidden = false;
   byId('pane').hidden = false;
   performance.mark('ovra-first-result');
@@ -279,10 +254,18 @@ async function main() {
     }),
   );
   byId('newCalculation').addEventListener('click', () => page.restart());
+  // A new language starts a new module; the calculation of the last run goes on in it by
+  // its link.
+  let choices = 0;
   byId('language').addEventListener('change', async (event) => {
+    const choice = ++choices;
+    rememberLanguage(event.target.value);
+    const next = await startPage(event.target.value, numbers, () => choice === choices);
+    if (!next) return;
     const old = page;
-    page = await startPage(event.target.value, numbers);
+    page = next;
     old.panel.delete();
+    showPage();
   });
 }
 

@@ -1,0 +1,62 @@
+// What the page starts from: the compiled module, the browser's languages and number
+// format, and the language the user chose here before.
+import createPanelModule from './ovra_panel.mjs';
+
+const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
+const compiledWasm = compileWasm();
+
+// Compiled once; a new display language needs a new instance of the module, which reads it
+// once like a freshly started program.
+async function compileWasm() {
+  try {
+    return await WebAssembly.compileStreaming(fetch(wasmUrl));
+  } catch {
+    // A server that does not send application/wasm.
+    const response = await fetch(wasmUrl);
+    return WebAssembly.compile(await response.arrayBuffer());
+  }
+}
+
+export async function moduleInstance() {
+  const compiled = await compiledWasm;
+  return createPanelModule({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+  });
+}
+
+// The first of the browser's languages that the calculator speaks, else English.
+export function browserLanguage(codes) {
+  for (const tag of navigator.languages ?? [navigator.language]) {
+    const primary = String(tag).toLowerCase().split('-')[0];
+    if (codes.includes(primary)) return primary;
+  }
+  return 'en';
+}
+
+// The browser's decimal mark and digit grouping; no group part means no grouping.
+export function browserNumberLocale() {
+  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
+  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
+  return { decimal: part('decimal') || '.', group: part('group') };
+}
+
+// The language chosen on this page before, if the browser lets the page remember it.
+const kLanguageKey = 'ovra-language';
+export function rememberedLanguage() {
+  try {
+    return localStorage.getItem(kLanguageKey);
+  } catch {
+    return null;
+  }
+}
+export function rememberLanguage(language) {
+  try {
+    localStorage.setItem(kLanguageKey, language);
+  } catch {
+    // a browser that keeps nothing: the page follows its languages next time
+  }
+}
+
