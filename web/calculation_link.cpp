@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "number_text/number_text.h"
@@ -14,6 +15,8 @@ namespace ovra::web {
 namespace {
 
 const NumberLocale kLinkNumbers{".", ""};  // a dot and no grouping
+constexpr double kInt16Min = -32768;
+constexpr double kInt16Max = 32767;
 
 constexpr std::string_view kFunctionName = "function";
 constexpr std::string_view kFormulaName = "formula";
@@ -79,19 +82,22 @@ std::optional<std::string> readChoice(std::string_view part, std::string_view va
   return refused(WebText::LinkUnknownValue, {part, value, nearest(value, choiceNames(all, key))});
 }
 
+// A given value as the file's reader takes it: a number, for the sewer type a whole one
+// within 16 bits.
 std::optional<std::string> readValue(std::string_view name, std::string_view value,
                                      records::Calculation& c) {
   const Field field = *records::givenFieldByKey(name);
+  double number = 0;
   try {
-    const double number = records::isWholeNumber(field) ? textToInt16(value, kLinkNumbers)
-                                                        : textToDouble(value, kLinkNumbers);
-    c.given.push_back({field, number});
-    return std::nullopt;
+    number = textToDouble(value, kLinkNumbers);
   } catch (const CalcError&) {
-    if (records::isWholeNumber(field))
-      return Refusal{RecordText::NotWholeNumber, {std::string(name), "-32768", "32767"}}.message();
     return refused(WebText::LinkNotNumber, {name, value});
   }
+  if (records::isWholeNumber(field) &&
+      (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
+    return Refusal{RecordText::NotWholeNumber, {std::string(name), "-32768", "32767"}}.message();
+  c.given.push_back({field, number});
+  return std::nullopt;
 }
 
 }  // namespace

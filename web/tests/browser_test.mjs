@@ -11,7 +11,8 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { cliOutcomes, launchBrowser, serve } from './harness.mjs';
+import { cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
+  from './harness.mjs';
 import { cliRequest, differences, kReadmeExamples, localized, randomCases, randomSource,
   runInPage } from './cases.mjs';
 
@@ -19,14 +20,15 @@ const [siteDir, cli, screenshotDir] = process.argv.slice(2);
 const seed = Number(process.env.OVRA_WEB_SEED ?? 20261224);
 const casesPerFunction = Number(process.env.OVRA_WEB_CASES ?? 200);
 const figures = {};
-const problems = [];  // console errors, failed or outside requests, over every page
 
 let server;
 let browser;
+let pages;
 
 before(async () => {
   server = await serve(siteDir);
   browser = await launchBrowser();
+  pages = new PageOpener(browser, server);
 });
 
 after(async () => {
@@ -35,42 +37,7 @@ after(async () => {
   console.log(`figures (seed ${seed}): ${JSON.stringify(figures, null, 2)}`);
 });
 
-// A page in a browser of `locale` (its languages and number format), loaded and started.
-async function openPage(locale, options = {}) {
-  const context = await browser.newContext({ locale, viewport: { width: 900, height: 720 },
-    ...options });
-  const page = await context.newPage();
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning') problems.push(`${locale}: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => problems.push(`${locale}: ${e.message}`));
-  page.on('request', (r) => {
-    if (!r.url().startsWith(server.url)) problems.push(`${locale}: request to ${r.url()}`);
-  });
-  page.on('requestfailed', (r) => problems.push(`${locale}: ${r.url()} failed`));
-  page.on('response', (r) => {
-    if (r.status() >= 400) problems.push(`${locale}: ${r.url()} ${r.status()}`);
-  });
-  await page.goto(server.url);
-  await page.waitForSelector('body[data-ready]');
-  return page;
-}
-
-// What the page shows: the visible rows of both columns and the messages box.
-function shownState() {
-  const rows = (id) => [...document.querySelectorAll(`#${id} .row:not([hidden])`)]
-    .map((r) => ({ caption: r.querySelector('label').textContent,
-      bold: r.querySelector('label').classList.contains('bold'),
-      text: r.querySelector('input').value }));
-  return { inputs: rows('inputs'), outputs: rows('outputs'),
-    messages: document.getElementById('tMessages').value };
-}
-
-const numbersOf = (page) => page.evaluate(() => {
-  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
-  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
-  return { decimal: part('decimal'), group: part('group') };
-});
+const openPage = (locale, options) => pages.open(locale, options);
 
 async function chooseLanguage(page, language) {
   await page.selectOption('#language', language);
@@ -258,5 +225,5 @@ test('screenshots in the seven languages', { skip: !screenshotDir }, async () =>
 });
 
 test('no page logged an error or asked for anything but its own files', () => {
-  assert.deepEqual(problems, []);
+  assert.deepEqual(pages.problems, []);
 });
