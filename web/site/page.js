@@ -3,6 +3,7 @@
 // parses no number itself; every text reaches the page as text.
 import { drawPane } from './pane.js';
 import { Records } from './records.js';
+import { SulphidePage } from './sulphide.js';
 import { browserLanguage, browserNumberLocale, moduleInstance, rememberLanguage,
   rememberedLanguage } from './startup.js';
 
@@ -124,6 +125,7 @@ class PanelPage {
       void document.body.offsetHeight;
       performance.measure(measure, { start });
     }
+    this.onChange?.();
     if (runs) this.onRun?.();
   }
 
@@ -197,6 +199,7 @@ class PanelPage {
     this.panel = new this.module.Panel(this.numbers.decimal, this.numbers.group);
     this.messagesShown = null;
     this.mirror();
+    this.onChange?.();
     this.onRun?.();
   }
 }
@@ -240,11 +243,16 @@ async function main() {
   const showPage = () => {
     records.setTexts(page.module.recordTexts());
     page.onRun = () => records.followRun();
+    const shown = page;
+    page.sulphide = new SulphidePage(page.module, numbers, page.module.sulphideTexts(),
+      () => shown.panel);
+    page.onChange = () => shown.sulphide.calculatorChanged();
     records.openAddress();
   };
   showPage();
   byId('OvraCalculatorCtl1').hidden = false;
   byId('pane').hidden = false;
+  byId('sulphide').hidden = false;
   performance.mark('ovra-first-result');
   // The frame that shows the first result, and a sign for the tests that the page is up.
   requestAnimationFrame(() =>
@@ -264,6 +272,7 @@ async function main() {
     if (!next) return;
     const old = page;
     page = next;
+    old.sulphide.delete();
     old.panel.delete();
     showPage();
   });

@@ -12,8 +12,8 @@ function setText(element, text) {
 const addressLink = () => location.hash.replace(/^#/, '');
 
 export class Records {
-  // `current()` is the page shown now: {module, panel, mirror()}; it changes with the
-  // language.
+  // `current()` is the page shown now: {module, panel, forward(event, measure, runs)}; it
+  // changes with the language.
   constructor(current) {
     this.current = current;
     this.fileName = null;  // the file last opened or saved, for the next save
@@ -71,13 +71,14 @@ export class Records {
     const limit = this.current().module.maxFileBytes + 1;
     const bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
     const page = this.current();
-    const problem = page.module.openCalculation(page.panel, file.name, bytes);
-    page.mirror();
+    let problem = '';
+    page.forward(() => {
+      problem = page.module.openCalculation(page.panel, file.name, bytes);
+    });
     this.notify(problem);
-    if (problem === '') {
-      this.fileName = file.name;
-      this.followRun();
-    }
+    if (problem !== '') return;
+    this.fileName = file.name;
+    this.followRun();
   }
 
   save() {
@@ -136,8 +137,10 @@ export class Records {
     const link = addressLink();
     if (link === '') return;
     const page = this.current();
-    const problem = page.module.openLink(page.panel, link);
-    page.mirror();
+    let problem = '';
+    page.forward(() => {
+      problem = page.module.openLink(page.panel, link);
+    });
     this.notify(problem);
   }
 
