@@ -64,11 +64,15 @@ export class SulphidePage {
     };
     this.inputs = state.inputs.map((input, i) => {
       const made = row(input.group, `txtSulphideInput_${i}`, false);
+      made.box.dataset.name = input.name;
       this.connectInput(made.box, i);
       return made;
     });
-    this.results = state.results.map((result, i) =>
-      row(result.group, `txtSulphideResult_${i}`, true));
+    this.results = state.results.map((result, i) => {
+      const made = row(result.group, `txtSulphideResult_${i}`, true);
+      made.box.dataset.name = result.name;
+      return made;
+    });
     setText(byId('takeFromCalculator'), this.texts.take);
     setText(byId('followCaption'), this.texts.follow);
     byId('takeFromCalculator').onclick = () =>
