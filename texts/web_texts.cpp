@@ -73,6 +73,32 @@ constexpr std::array<NamedText, static_cast<std::size_t>(WebText::Count)> kTexts
      "Un fichier de calcul (.ovra) peut aussi être déposé sur la page.",
      "Een berekeningsbestand (.ovra) kan ook op de pagina worden neergezet.",
      "Plik obliczenia (.ovra) można też upuścić na stronę."},
+    {"Kalkulátor potřebuje JavaScript. Povolte v prohlížeči JavaScript pro tuto stránku.",
+     "Der Rechner braucht JavaScript. Bitte erlauben Sie JavaScript für diese Seite im Browser.",
+     "The calculator needs JavaScript. Please allow JavaScript for this page in your browser.",
+     "La calculadora necesita JavaScript. Permita JavaScript para esta página en el navegador.",
+     "Le calculateur a besoin de JavaScript. Autorisez JavaScript pour cette page dans votre "
+     "navigateur.",
+     "De rekenmachine heeft JavaScript nodig. Sta JavaScript voor deze pagina toe in uw browser.",
+     "Kalkulator wymaga JavaScriptu. Zezwól w przeglądarce na JavaScript dla tej strony."},
+    {"Tento prohlížeč nepodporuje WebAssembly, na kterém kalkulátor běží. Použijte aktuální "
+     "prohlížeč nebo WebAssembly povolte.",
+     "Dieser Browser unterstützt kein WebAssembly, auf dem der Rechner läuft. Bitte verwenden "
+     "Sie einen aktuellen Browser oder erlauben Sie WebAssembly.",
+     "This browser does not support WebAssembly, which the calculator runs on. Please use a "
+     "current browser or allow WebAssembly.",
+     "Este navegador no admite WebAssembly, con el que funciona la calculadora. Use un "
+     "navegador actual o permita WebAssembly.",
+     "Ce navigateur ne prend pas en charge WebAssembly, sur lequel fonctionne le calculateur. "
+     "Utilisez un navigateur récent ou autorisez WebAssembly.",
+     "Deze browser ondersteunt geen WebAssembly, waarop de rekenmachine draait. Gebruik een "
+     "actuele browser of sta WebAssembly toe.",
+     "Ta przeglądarka nie obsługuje WebAssembly, na którym działa kalkulator. Użyj aktualnej "
+     "przeglądarki lub zezwól na WebAssembly."},
+    {"Kalkulátor se nepodařilo spustit: {1}", "Der Rechner konnte nicht starten: {1}",
+     "The calculator could not start: {1}", "La calculadora no ha podido iniciarse: {1}",
+     "Le calculateur n'a pas pu démarrer\u00A0: {1}", "De rekenmachine kon niet starten: {1}",
+     "Nie udało się uruchomić kalkulatora: {1}"},
 }};
 
 }  // namespace

@@ -27,6 +27,11 @@ enum class WebText {
   Copied,
   CopyFailed,
   DropHint,  // a calculation file may be dropped on the page
+  // Why the page cannot start: written into the page when it is built, as the browser
+  // may run no script or no WebAssembly to look a text up.
+  NoScript,
+  NoWebAssembly,
+  StartFailed,  // {1} the browser's description of the failure
   Count
 };
 

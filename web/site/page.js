@@ -4,7 +4,8 @@
 import { drawPane } from './pane.js';
 import { Records } from './records.js';
 import { SulphidePage } from './sulphide.js';
-import { browserLanguage, browserNumberLocale, moduleInstance, rememberLanguage,
+import startTexts from './start_texts.js';
+import { browserLanguage, browserNumberLocale, hasWebAssembly, moduleInstance, rememberLanguage,
   rememberedLanguage } from './startup.js';
 
 const byId = (id) => document.getElementById(id);
@@ -236,7 +237,21 @@ async function startPage(language, numbers, isCurrent = () => true) {
   return page;
 }
 
+// Says in the browser's language why the page cannot start; `key` names the text in
+// start_texts.js, `detail` fills its placeholder.
+function cannotStart(key, detail = '') {
+  const language = browserLanguage(Object.keys(startTexts));
+  const failure = byId('failure');
+  failure.lang = language;
+  failure.textContent = startTexts[language][key].replace('{1}', detail);
+  failure.hidden = false;
+}
+
 async function main() {
+  if (!hasWebAssembly()) {
+    cannotStart('noWebAssembly');
+    return;
+  }
   const numbers = browserNumberLocale();
   let page = await startPage(rememberedLanguage(), numbers);
   const records = new Records(() => page);
@@ -250,6 +265,7 @@ async function main() {
     records.openAddress();
   };
   showPage();
+  byId('bar').hidden = false;
   byId('OvraCalculatorCtl1').hidden = false;
   byId('pane').hidden = false;
   byId('sulphide').hidden = false;
@@ -279,8 +295,6 @@ async function main() {
 }
 
 main().catch((error) => {
-  const failure = byId('failure');
-  failure.textContent = String(error?.message ?? error);
-  failure.hidden = false;
+  cannotStart('startFailed', String(error?.message ?? error));
   console.error(error);
 });

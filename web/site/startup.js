@@ -3,7 +3,7 @@
 import createPanelModule from './ovra_panel.mjs';
 
 const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
-const compiledWasm = compileWasm();
+let compiledWasm = null;
 
 // Compiled once; a new display language needs a new instance of the module, which reads it
 // once like a freshly started program.
@@ -18,6 +18,7 @@ async function compileWasm() {
 }
 
 export async function moduleInstance() {
+  compiledWasm ??= compileWasm();
   const compiled = await compiledWasm;
   return createPanelModule({
     instantiateWasm(imports, receive) {
@@ -60,3 +61,7 @@ export function rememberLanguage(language) {
   }
 }
 
+
+// Whether this browser runs WebAssembly at all; a browser may leave it out or switch it off.
+export const hasWebAssembly = () =>
+  typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';

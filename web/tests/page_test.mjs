@@ -1,0 +1,104 @@
+// The page around the calculator in the system's Chromium: it says why it cannot start,
+// without scripts or without WebAssembly, in the browser's language; language changes in
+// quick succession; the language remembered.
+//
+//   node page_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { launchBrowser, PageOpener, serve } from './harness.mjs';
+
+const [siteDir, , screenshotDir] = process.argv.slice(2);
+const startTexts = JSON.parse(readFileSync(join(siteDir, 'start_texts.js'), 'utf8')
+  .replace(/^\/\/.*\n/, '').replace(/^export default /, '').replace(/;\s*$/, ''));
+
+let server;
+let browser;
+let pages;
+
+before(async () => {
+  server = await serve(siteDir);
+  browser = await launchBrowser();
+  pages = new PageOpener(browser, server);
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// The texts a person sees on the page, as the accessibility tree and the eye find them.
+const visibleText = (page) => page.evaluate(() => document.body.innerText.trim());
+
+test('without JavaScript the page says so in every language, the browser\'s among them',
+  async () => {
+    const context = await browser.newContext({ locale: 'pl-PL', javaScriptEnabled: false });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    const shown = await visibleText(page);
+    for (const [language, texts] of Object.entries(startTexts)) {
+      assert.ok(shown.includes(texts.noScript), language);
+    }
+    assert.equal(await page.locator('p[lang="pl"]').textContent(), startTexts.pl.noScript);
+    assert.equal(await page.isVisible('#bar'), false, 'no empty buttons');
+    if (screenshotDir) {
+      await page.screenshot({ path: join(screenshotDir, 'web-no-script.png'), fullPage: true });
+    }
+    await context.close();
+  });
+
+test('without WebAssembly the page says so in the browser\'s language', async () => {
+  for (const [locale, language] of [['de-DE', 'de'], ['es-ES', 'es'], ['ja-JP', 'en']]) {
+    const context = await browser.newContext({ locale });
+    await context.addInitScript(() => { delete globalThis.WebAssembly; });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await page.goto(server.url);
+    await page.waitForSelector('#failure:not([hidden])');
+    assert.equal(await visibleText(page), startTexts[language].noWebAssembly, locale);
+    assert.equal(await page.getAttribute('#failure', 'lang'), language);
+    assert.deepEqual(errors, []);
+    if (screenshotDir && language === 'de') {
+      await page.screenshot({ path: join(screenshotDir, 'web-no-wasm.png') });
+    }
+    await context.close();
+  }
+});
+
+test('two language changes in quick succession leave the last one, without an error',
+  async () => {
+    const page = await pages.open('en-US');
+    await page.evaluate(() => {
+      const select = document.getElementById('language');
+      for (const language of ['de', 'fr', 'nl']) {
+        select.value = language;
+        select.dispatchEvent(new Event('change'));
+      }
+    });
+    await page.waitForFunction(() => document.documentElement.lang === 'nl');
+    await page.waitForTimeout(300);  // any later start would have finished by now
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'nl');
+    assert.equal(await page.inputValue('#language'), 'nl');
+    assert.equal(await page.textContent('#lblFunction'), 'Functie');
+    await page.context().close();
+  });
+
+test('the language chosen is remembered on the next visit, and the calculation goes on',
+  async () => {
+    const page = await pages.open('en-US', {},
+      '#function=flow-rate&formula=pc&mode=simple&diameter=450&roughness=0.5&slope=5&filling=50');
+    await page.selectOption('#language', 'cs');
+    await page.waitForFunction(() => document.documentElement.lang === 'cs');
+    assert.equal(await page.inputValue('#txtInput_0'), '450', 'the calculation in Czech');
+    await page.goto(server.url);
+    await page.waitForSelector('body[data-ready]');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
+    await page.context().close();
+  });
+
+test('no page logged an error or asked for anything but its own files', () => {
+  assert.deepEqual(pages.problems, []);
+});
