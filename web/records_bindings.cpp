@@ -137,6 +137,7 @@ val recordTexts() {
   texts.set("copyFailed", std::string(text(WebText::CopyFailed)));
   texts.set("dropHint", std::string(text(WebText::DropHint)));
   texts.set("untitled", buttonText(RecordText::Untitled));
+  texts.set("messages", std::string(text(RecordText::Messages)));
   texts.set("suffix", std::string(records::kFileSuffix));
   return texts;
 }

@@ -29,6 +29,8 @@ export class Records {
     }
     byId('fileInput').setAttribute('aria-label', texts.open);
     byId('fileInput').title = texts.dropHint;
+    byId('tMessages').setAttribute('aria-label', texts.messages);
+    byId('tSulphideMessages').setAttribute('aria-label', texts.messages);
   }
 
   connect() {

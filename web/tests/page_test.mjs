@@ -5,6 +5,7 @@
 //   node page_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -13,6 +14,9 @@ import { launchBrowser, PageOpener, serve } from './harness.mjs';
 const [siteDir, , screenshotDir] = process.argv.slice(2);
 const startTexts = JSON.parse(readFileSync(join(siteDir, 'start_texts.js'), 'utf8')
   .replace(/^\/\/.*\n/, '').replace(/^export default /, '').replace(/;\s*$/, ''));
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8');
 
 let server;
 let browser;
@@ -57,7 +61,7 @@ test('without WebAssembly the page says so in the browser\'s language', async ()
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(server.url);
-    await page.waitForSelector('#failure:not([hidden])');
+    await page.waitForSelector('#cannotStart:not([hidden])');
     assert.equal(await visibleText(page), startTexts[language].noWebAssembly, locale);
     assert.equal(await page.getAttribute('#failure', 'lang'), language);
     assert.deepEqual(errors, []);
@@ -98,6 +102,61 @@ test('the language chosen is remembered on the next visit, and the calculation g
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'cs');
     await page.context().close();
   });
+
+// axe-core's findings on the page as it is: rule, impact and the elements, none expected.
+async function accessibilityProblems(page) {
+  await page.evaluate(axeSource);  // evaluated by the test, outside the page's policy
+  const { violations } = await page.evaluate(() => globalThis.axe.run(document));
+  return violations.map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target).join(' ')}`);
+}
+
+// States of the page, each reached from a freshly opened one.
+const kStates = [
+  ['a first run', 'en-US', '', async () => {}],
+  ['a box refused and marked', 'de-DE', '', async (page) => {
+    await page.locator('#txtInput_1').fill('1.5');
+    await page.locator('#txtInput_1').press('Enter');
+  }],
+  ['detailed mode on a phone, with a hint', 'pl-PL', '', async (page) => {
+    await page.click('#optMode_1');
+    await page.focus('#txtInput_0');
+  }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }],
+  ['a refused link', 'fr-FR', '#function=nope', async () => {}],
+  ['a pressure line in the sulphide window', 'cs-CZ', '', async (page) => {
+    await page.click('#optConduit_1');
+  }],
+];
+
+test('axe-core finds nothing to mend in any state of the page', async () => {
+  for (const [name, locale, address, reach, options] of kStates) {
+    const page = await pages.open(locale, options, address);
+    await reach(page);
+    assert.deepEqual(await accessibilityProblems(page), [], name);
+    await page.context().close();
+  }
+  const context = await browser.newContext({ locale: 'de-DE' });
+  await context.addInitScript(() => { delete globalThis.WebAssembly; });
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForSelector('#cannotStart:not([hidden])');
+  assert.deepEqual(await accessibilityProblems(page), [], 'without WebAssembly');
+  await context.close();
+});
+
+test('the range of the box with the focus is shown, and each run is read out', async () => {
+  const page = await pages.open('en-US');
+  await page.focus('#txtInput_0');
+  const hint = await page.textContent('#inputHint');
+  assert.equal(hint, await page.getAttribute('#txtInput_0', 'title'));
+  assert.ok(await page.isVisible('#inputHint') && hint !== '', hint);
+  await page.locator('#txtInput_0').fill('250');
+  await page.locator('#txtInput_0').press('Enter');
+  const spoken = await page.textContent('#announce');
+  assert.match(spoken, new RegExp(`^Flow rate \\(l/s\\): ${await page.inputValue('#txtOutput_0')}\n`));
+  assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
+  assert.equal(await page.getAttribute('#tMessages', 'aria-label'), 'Messages');
+  await page.context().close();
+});
 
 test('no page logged an error or asked for anything but its own files', () => {
   assert.deepEqual(pages.problems, []);

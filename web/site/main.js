@@ -1,0 +1,114 @@
+// Starts the page: the module in the browser's (or the remembered) language, the panel, the
+// sulphide window and the files, links and report around them; or says why it cannot.
+import { announceRun, followHints, showFocusedHint } from './assist.js';
+import { PanelPage } from './page.js';
+import { Records } from './records.js';
+import { SulphidePage } from './sulphide.js';
+import startTexts from './start_texts.js';
+import { browserLanguage, browserNumberLocale, hasWebAssembly, moduleInstance, rememberLanguage,
+  rememberedLanguage } from './startup.js';
+
+const byId = (id) => document.getElementById(id);
+
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+// A page in `language` (else the browser's), or null when `isCurrent` says that a later
+// choice has taken its place while the module was starting.
+async function startPage(language, numbers, isCurrent = () => true) {
+  const module = await moduleInstance();
+  if (!isCurrent()) return null;
+  const languages = module.languages();
+  const codes = languages.map((l) => l.code);
+  language = codes.includes(language) ? language : browserLanguage(codes);
+  module.chooseLanguage(language);
+  const texts = module.pageTexts(numbers.decimal, numbers.group);
+  document.documentElement.lang = language;
+  document.title = texts.title;
+  setText(byId('title'), texts.title);
+  setText(byId('languageCaption'), texts.language);
+  setText(byId('newCalculation'), texts.newCalculation);
+  setText(byId('numberFormat'), texts.numberFormat);
+  const select = byId('language');
+  select.replaceChildren(
+    ...languages.map(({ code, name }) => {
+      const option = document.createElement('option');
+      option.value = code;
+      option.lang = code;
+      option.textContent = name;
+      return option;
+    }),
+  );
+  select.value = language;
+  const page = new PanelPage(module, numbers, texts);
+  page.mirror();
+  return page;
+}
+
+// Says in the browser's language why the page cannot start; `key` names the text in
+// start_texts.js, `detail` fills its placeholder.
+function cannotStart(key, detail = '') {
+  const language = browserLanguage(Object.keys(startTexts));
+  const failure = byId('failure');
+  failure.lang = language;
+  failure.textContent = startTexts[language][key].replace('{1}', detail);
+  byId('cannotStart').hidden = false;
+}
+
+async function main() {
+  if (!hasWebAssembly()) {
+    cannotStart('noWebAssembly');
+    return;
+  }
+  const numbers = browserNumberLocale();
+  let page = await startPage(rememberedLanguage(), numbers);
+  const records = new Records(() => page);
+  followHints();
+  const showPage = () => {
+    records.setTexts(page.module.recordTexts());
+    page.onRun = () => {
+      records.followRun();
+      announceRun();
+    };
+    page.onMirror = showFocusedHint;
+    const shown = page;
+    page.sulphide = new SulphidePage(page.module, numbers, page.module.sulphideTexts(),
+      () => shown.panel);
+    page.onChange = () => shown.sulphide.calculatorChanged();
+    records.openAddress();
+  };
+  showPage();
+  byId('bar').hidden = false;
+  byId('OvraCalculatorCtl1').hidden = false;
+  byId('pane').hidden = false;
+  byId('sulphide').hidden = false;
+  performance.mark('ovra-first-result');
+  // The frame that shows the first result, and a sign for the tests that the page is up.
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      performance.mark('ovra-first-paint');
+      document.body.dataset.ready = 'true';
+    }),
+  );
+  byId('newCalculation').addEventListener('click', () => page.restart());
+  // A new language starts a new module; the calculation of the last run goes on in it by
+  // its link.
+  let choices = 0;
+  byId('language').addEventListener('change', async (event) => {
+    const choice = ++choices;
+    rememberLanguage(event.target.value);
+    const next = await startPage(event.target.value, numbers, () => choice === choices);
+    if (!next) return;
+    const old = page;
+    page = next;
+    old.sulphide.delete();
+    old.panel.delete();
+    showPage();
+  });
+}
+
+main().catch((error) => {
+  cannotStart('startFailed', String(error?.message ?? error));
+  console.error(error);
+});
