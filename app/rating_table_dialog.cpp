@@ -13,14 +13,16 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <cmath>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/rating_table_model.h"
+#include "app/records_controller.h"
 #include "number_text/number_text.h"
+#include "records/rating_table_csv.h"
+#include "records/record_fields.h"
 #include "texts/pane_texts.h"
 
 namespace ovra {
@@ -131,7 +133,7 @@ void RatingTableDialog::refreshChoices() {
   QSignalBlocker block(vary_);
   vary_->clear();
   for (const curves::GivenValue& given : selection_.given)
-    vary_->addItem(qs(columnCaption(given.caption)), int(given.fieldId));
+    vary_->addItem(qs(records::bareCaption(given.caption)), int(given.fieldId));
   const int again = vary_->findData(chosen);
   vary_->setCurrentIndex(again >= 0 ? again : 0);
   proposeRange();
@@ -223,15 +225,11 @@ void RatingTableDialog::copyTable() {
 
 bool RatingTableDialog::saveCsv(const QString& path) {
   if (!table_) return false;
-  QSaveFile file(path);  // a temporary file beside `path`, renamed over it once complete
-  const std::string csv = batchCsv(*table_);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit()) {
-    showProblem(qs(formatText(text(PaneText::RatingSaveFailed),
-                              {path.toStdString(), file.errorString().toStdString()})));
-    return false;
-  }
-  return true;
+  const QString reason = saveWhole(path, QByteArray::fromStdString(records::batchCsv(*table_)));
+  if (reason.isEmpty()) return true;
+  showProblem(
+      qs(formatText(text(PaneText::RatingSaveFailed), {path.toStdString(), reason.toStdString()})));
+  return false;
 }
 
 void RatingTableDialog::saveCsvAs() {
