@@ -1,11 +1,11 @@
 #include "web/calculation_link.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <vector>
 
 #include "number_text/number_text.h"
+#include "panel/names.h"
 #include "records/record_fields.h"
 #include "texts/calc_error.h"
 #include "texts/record_texts.h"
@@ -22,12 +22,10 @@ constexpr std::string_view kFunctionName = "function";
 constexpr std::string_view kFormulaName = "formula";
 constexpr std::string_view kModeName = "mode";
 
-// Short names of the flow laws, as the command line spells them.
-constexpr std::array<std::string_view, kFormulaCount> kShortFormulaNames{"pc", "ms"};
-
+// A flow law by the file's name or the command line's short one ("pc", "ms").
 std::optional<Formula> formulaByName(std::string_view name) {
   for (const Formula formula : kAllFormulas)
-    if (name == kShortFormulaNames[static_cast<std::size_t>(code(formula))]) return formula;
+    if (name == ovra::formulaName(formula).option) return formula;
   return records::formulaByKey(name);
 }
 
@@ -55,8 +53,8 @@ std::string nearest(std::string_view name, const std::vector<std::string_view>& 
 
 std::vector<std::string_view> partNames() {
   std::vector<std::string_view> names{kFunctionName, kFormulaName, kModeName};
-  for (const FieldSpec& spec : kFields)
-    if (records::isGiven(spec.field)) names.push_back(records::fieldKey(spec.field));
+  for (const FieldName& field : kFieldNames)
+    if (field.given) names.push_back(field.name);
   return names;
 }
 
@@ -93,7 +91,7 @@ std::optional<std::string> readValue(std::string_view name, std::string_view val
   } catch (const CalcError&) {
     return refused(WebText::LinkNotNumber, {name, value});
   }
-  if (records::isWholeNumber(field) &&
+  if (isWholeNumber(field) &&
       (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
     return Refusal{RecordText::NotWholeNumber, {std::string(name), "-32768", "32767"}}.message();
   c.given.push_back({field, number});
@@ -109,9 +107,8 @@ std::string linkOf(const records::Calculation& c) {
                      '&' + std::string(kModeName) + '=' + std::string(records::modeKey(c.mode));
   for (const records::GivenValue& given : c.given) {
     link += '&' + std::string(records::fieldKey(given.field)) + '=';
-    link += records::isWholeNumber(given.field)
-                ? integerText(static_cast<std::int32_t>(given.value))
-                : generalText(given.value, kLinkNumbers);
+    link += isWholeNumber(given.field) ? integerText(static_cast<std::int32_t>(given.value))
+                                       : generalText(given.value, kLinkNumbers);
   }
   return link;
 }

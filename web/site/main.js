@@ -2,6 +2,7 @@
 // sulphide window and the files, links and report around them; or says why it cannot.
 import { announceRun, followHints, showFocusedHint } from './assist.js';
 import { PanelPage } from './page.js';
+import { RatingPage } from './rating.js';
 import { Records } from './records.js';
 import { SulphidePage } from './sulphide.js';
 import startTexts from './start_texts.js';
@@ -65,23 +66,27 @@ async function main() {
   let page = await startPage(rememberedLanguage(), numbers);
   const records = new Records(() => page);
   followHints();
+  // The parts around the panel of `page`, which they follow while it is shown.
   const showPage = () => {
-    records.setTexts(page.module.recordTexts());
-    page.onRun = () => {
+    const shown = page;
+    records.setTexts(shown.module.recordTexts());
+    shown.rating = new RatingPage(shown.module, () => shown.panel, records);
+    shown.sulphide = new SulphidePage(shown.module, numbers, shown.module.sulphideTexts(),
+      () => shown.panel);
+    shown.onMirror = showFocusedHint;
+    shown.onChange = () => shown.sulphide.calculatorChanged();
+    shown.onRun = () => {
       records.followRun();
       announceRun();
+      shown.rating.calculatorChanged();
     };
-    page.onMirror = showFocusedHint;
-    const shown = page;
-    page.sulphide = new SulphidePage(page.module, numbers, page.module.sulphideTexts(),
-      () => shown.panel);
-    page.onChange = () => shown.sulphide.calculatorChanged();
     records.openAddress();
   };
   showPage();
   byId('bar').hidden = false;
   byId('OvraCalculatorCtl1').hidden = false;
   byId('pane').hidden = false;
+  byId('rating').hidden = false;
   byId('sulphide').hidden = false;
   performance.mark('ovra-first-result');
   // The frame that shows the first result, and a sign for the tests that the page is up.
@@ -103,6 +108,7 @@ async function main() {
     const old = page;
     page = next;
     old.sulphide.delete();
+    old.rating.delete();
     old.panel.delete();
     showPage();
   });

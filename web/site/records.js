@@ -8,12 +8,22 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+// Offers `text` as a file to download under `name`.
+export function download(name, text, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url));
+}
+
 // The address part after '#', without it.
 const addressLink = () => location.hash.replace(/^#/, '');
 
 export class Records {
-  // `current()` is the page shown now: {module, panel, forward(event, measure, runs)}; it
-  // changes with the language.
+  // `current()` is the page shown now: {module, panel, forward(event), onRun()}; it changes
+  // with the language.
   constructor(current) {
     this.current = current;
     this.fileName = null;  // the file last opened or saved, for the next save
@@ -80,7 +90,7 @@ export class Records {
     this.notify(problem);
     if (problem !== '') return;
     this.fileName = file.name;
-    this.followRun();
+    page.onRun?.();
   }
 
   save() {
@@ -91,12 +101,7 @@ export class Records {
       return;
     }
     const name = this.fileName ?? `${this.texts.untitled}${this.texts.suffix}`;
-    const url = URL.createObjectURL(new Blob([saved.text], { type: 'application/json' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    link.click();
-    setTimeout(() => URL.revokeObjectURL(url));
+    download(name, saved.text, 'application/json');
     this.fileName = name;
     this.notify('');
   }
@@ -144,6 +149,7 @@ export class Records {
       problem = page.module.openLink(page.panel, link);
     });
     this.notify(problem);
+    if (problem === '') page.onRun?.();
   }
 
   // The printed page: the report's content as text, and the section and the curves as the
