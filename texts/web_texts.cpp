@@ -99,6 +99,24 @@ constexpr std::array<NamedText, static_cast<std::size_t>(WebText::Count)> kTexts
      "The calculator could not start: {1}", "La calculadora no ha podido iniciarse: {1}",
      "Le calculateur n'a pas pu démarrer\u00A0: {1}", "De rekenmachine kon niet starten: {1}",
      "Nie udało się uruchomić kalkulatora: {1}"},
+    {"podle prohlížeče", "wie der Browser", "as the browser", "como el navegador",
+     "comme le navigateur", "zoals de browser", "jak przeglądarka"},
+    {"podle jazyka", "wie die Sprache", "as the language", "como el idioma", "comme la langue",
+     "zoals de taal", "jak język"},
+    {"Čísla, která jsou pevnou součástí textů varování a doporučení, zůstávají zapsána tak, "
+     "jak je píše zvolený jazyk.",
+     "Zahlen, die fest in den Texten der Warnungen und Empfehlungen stehen, bleiben so "
+     "geschrieben, wie die gewählte Sprache sie schreibt.",
+     "Numbers that are a fixed part of the warning and recommendation texts stay written as "
+     "the chosen language writes them.",
+     "Los números que forman parte fija de los textos de advertencias y recomendaciones se "
+     "escriben como los escribe el idioma elegido.",
+     "Les nombres qui font partie fixe des textes d'avertissement et de recommandation restent "
+     "écrits comme la langue choisie les écrit.",
+     "Getallen die vast in de teksten van waarschuwingen en aanbevelingen staan, blijven "
+     "geschreven zoals de gekozen taal ze schrijft.",
+     "Liczby będące stałą częścią tekstów ostrzeżeń i zaleceń pozostają zapisane tak, jak "
+     "zapisuje je wybrany język."},
 }};
 
 }  // namespace

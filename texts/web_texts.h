@@ -32,6 +32,10 @@ enum class WebText {
   NoScript,
   NoWebAssembly,
   StartFailed,  // {1} the browser's description of the failure
+  // Whose number format the page follows.
+  FollowBrowser,
+  FollowLanguage,
+  FixedNumbers,  // the warnings' own numbers stay as the language writes them
   Count
 };
 

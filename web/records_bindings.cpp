@@ -138,6 +138,9 @@ val recordTexts() {
   texts.set("dropHint", std::string(text(WebText::DropHint)));
   texts.set("untitled", buttonText(RecordText::Untitled));
   texts.set("messages", std::string(text(RecordText::Messages)));
+  texts.set("followBrowser", std::string(text(WebText::FollowBrowser)));
+  texts.set("followLanguage", std::string(text(WebText::FollowLanguage)));
+  texts.set("fixedNumbers", std::string(text(WebText::FixedNumbers)));
   texts.set("suffix", std::string(records::kFileSuffix));
   return texts;
 }

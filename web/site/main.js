@@ -6,8 +6,8 @@ import { RatingPage } from './rating.js';
 import { Records } from './records.js';
 import { SulphidePage } from './sulphide.js';
 import startTexts from './start_texts.js';
-import { browserLanguage, browserNumberLocale, hasWebAssembly, moduleInstance, rememberLanguage,
-  rememberedLanguage } from './startup.js';
+import { browserLanguage, browserNumberLocale, hasWebAssembly, moduleInstance, remember,
+  remembered } from './startup.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -15,16 +15,40 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+// The number format the page follows: the browser's, or the display language's.
+let numbersFollow = remembered('numbers') === 'language' ? 'language' : 'browser';
+const sameFormat = (a, b) => a.decimal === b.decimal && a.group === b.group;
+
+// The choice of the number format, and the note on the warnings' own numbers when the
+// page follows a browser that writes numbers otherwise than the language.
+function showNumberChoice(language, texts) {
+  const select = byId('numberFollow');
+  select.replaceChildren(...[['browser', texts.followBrowser],
+    ['language', texts.followLanguage]].map(([value, caption]) => {
+    const option = document.createElement('option');
+    option.value = value;
+    option.textContent = caption;
+    return option;
+  }));
+  select.value = numbersFollow;
+  const note = byId('fixedNumbers');
+  setText(note, texts.fixedNumbers);
+  note.hidden = numbersFollow === 'language' ||
+    sameFormat(browserNumberLocale(), browserNumberLocale(language));
+}
+
 // A page in `language` (else the browser's), or null when `isCurrent` says that a later
 // choice has taken its place while the module was starting.
-async function startPage(language, numbers, isCurrent = () => true) {
+async function startPage(language, isCurrent = () => true) {
   const module = await moduleInstance();
   if (!isCurrent()) return null;
   const languages = module.languages();
   const codes = languages.map((l) => l.code);
   language = codes.includes(language) ? language : browserLanguage(codes);
   module.chooseLanguage(language);
+  const numbers = browserNumberLocale(numbersFollow === 'language' ? language : undefined);
   const texts = module.pageTexts(numbers.decimal, numbers.group);
+  showNumberChoice(language, module.recordTexts());
   document.documentElement.lang = language;
   document.title = texts.title;
   setText(byId('title'), texts.title);
@@ -62,8 +86,7 @@ async function main() {
     cannotStart('noWebAssembly');
     return;
   }
-  const numbers = browserNumberLocale();
-  let page = await startPage(rememberedLanguage(), numbers);
+  let page = await startPage(remembered('language'));
   const records = new Records(() => page);
   followHints();
   // The parts around the panel of `page`, which they follow while it is shown.
@@ -71,7 +94,7 @@ async function main() {
     const shown = page;
     records.setTexts(shown.module.recordTexts());
     shown.rating = new RatingPage(shown.module, () => shown.panel, records);
-    shown.sulphide = new SulphidePage(shown.module, numbers, shown.module.sulphideTexts(),
+    shown.sulphide = new SulphidePage(shown.module, shown.numbers, shown.module.sulphideTexts(),
       () => shown.panel);
     shown.onMirror = showFocusedHint;
     shown.onChange = () => shown.sulphide.calculatorChanged();
@@ -97,13 +120,12 @@ async function main() {
     }),
   );
   byId('newCalculation').addEventListener('click', () => page.restart());
-  // A new language starts a new module; the calculation of the last run goes on in it by
-  // its link.
+  // A new language or number format starts a new module; the calculation of the last run
+  // goes on in it by its link.
   let choices = 0;
-  byId('language').addEventListener('change', async (event) => {
+  const restart = async (language) => {
     const choice = ++choices;
-    rememberLanguage(event.target.value);
-    const next = await startPage(event.target.value, numbers, () => choice === choices);
+    const next = await startPage(language, () => choice === choices);
     if (!next) return;
     const old = page;
     page = next;
@@ -111,6 +133,15 @@ async function main() {
     old.rating.delete();
     old.panel.delete();
     showPage();
+  };
+  byId('language').addEventListener('change', (event) => {
+    remember('language', event.target.value);
+    void restart(event.target.value);
+  });
+  byId('numberFollow').addEventListener('change', (event) => {
+    numbersFollow = event.target.value;
+    remember('numbers', numbersFollow);
+    void restart(byId('language').value);
   });
 }
 

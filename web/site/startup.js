@@ -37,27 +37,28 @@ export function browserLanguage(codes) {
   return 'en';
 }
 
-// The browser's decimal mark and digit grouping; no group part means no grouping.
-export function browserNumberLocale() {
-  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
+// The decimal mark and digit grouping of the browser, or of `language` as the browser
+// knows it; no group part means no grouping.
+export function browserNumberLocale(language = undefined) {
+  const parts = new Intl.NumberFormat(language).formatToParts(1234567.5);
   const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
   return { decimal: part('decimal') || '.', group: part('group') };
 }
 
-// The language chosen on this page before, if the browser lets the page remember it.
-const kLanguageKey = 'ovra-language';
-export function rememberedLanguage() {
+// A choice made on this page before ('language', 'numbers'), if the browser lets the page
+// remember it.
+export function remembered(choice) {
   try {
-    return localStorage.getItem(kLanguageKey);
+    return localStorage.getItem(`ovra-${choice}`);
   } catch {
     return null;
   }
 }
-export function rememberLanguage(language) {
+export function remember(choice, value) {
   try {
-    localStorage.setItem(kLanguageKey, language);
+    localStorage.setItem(`ovra-${choice}`, value);
   } catch {
-    // a browser that keeps nothing: the page follows its languages next time
+    // a browser that keeps nothing: the page follows the browser next time
   }
 }
 

@@ -122,6 +122,10 @@ const kStates = [
     await page.focus('#txtInput_0');
   }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }],
   ['a refused link', 'fr-FR', '#function=nope', async () => {}],
+  ['a rating table with failed rows', 'es-ES', '', async (page) => {
+    await page.fill('#ratingTo', '200');
+    await page.click('#ratingCalculate');
+  }],
   ['a pressure line in the sulphide window', 'cs-CZ', '', async (page) => {
     await page.click('#optConduit_1');
   }],
@@ -157,6 +161,41 @@ test('the range of the box with the focus is shown, and each run is read out', a
   assert.equal(await page.getAttribute('#tMessages', 'aria-label'), 'Messages');
   await page.context().close();
 });
+
+test('one number format on the page: the browser\'s, or the language\'s when chosen',
+  async () => {
+    // English texts in a German browser: the warning's own "94.09 %" is the language's.
+    const page = await pages.open('de-DE');
+    await page.selectOption('#language', 'en');
+    await page.waitForFunction(() => document.documentElement.lang === 'en');
+    const shown = () => page.evaluate(() => ({
+      roughness: document.getElementById('txtInput_1').value,
+      hint: document.getElementById('txtInput_1').title,
+      note: document.getElementById('fixedNumbers').hidden ? ''
+        : document.getElementById('fixedNumbers').textContent,
+      format: document.getElementById('numberFormat').textContent,
+      messages: document.getElementById('tMessages').value,
+    }));
+    const browserFormat = await shown();
+    assert.equal(browserFormat.roughness, '0,5');
+    assert.match(browserFormat.hint, /0,01/);
+    assert.match(browserFormat.format, /1\.234\.567,89/);
+    assert.match(browserFormat.note, /fixed part of the warning/);
+    assert.match(browserFormat.messages, /94\.09 %/);
+    await page.selectOption('#numberFollow', 'language');
+    await page.waitForFunction(() => document.getElementById('txtInput_1').value === '0.5');
+    const languageFormat = await shown();
+    assert.match(languageFormat.hint, /0\.01/);
+    assert.doesNotMatch(languageFormat.hint, /0,01/);
+    assert.match(languageFormat.format, /1,234,567\.89/);
+    assert.equal(languageFormat.note, '');
+    assert.match(languageFormat.messages, /94\.09 %/);
+    await page.reload();
+    await page.waitForSelector('body[data-ready]');
+    assert.equal(await page.inputValue('#numberFollow'), 'language', 'the choice is remembered');
+    assert.equal(await page.inputValue('#txtInput_1'), '0.5');
+    await page.context().close();
+  });
 
 test('no page logged an error or asked for anything but its own files', () => {
   assert.deepEqual(pages.problems, []);
