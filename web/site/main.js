@@ -117,6 +117,8 @@ async function main() {
     setTimeout(() => {
       performance.mark('ovra-first-paint');
       document.body.dataset.ready = 'true';
+      // After the first result, so that caching the files does not delay it.
+      navigator.serviceWorker?.register('sw.js').catch((error) => console.warn(error));
     }),
   );
   byId('newCalculation').addEventListener('click', () => page.restart());

@@ -4,7 +4,8 @@
 //
 //   node page_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -122,7 +123,7 @@ const kStates = [
     await page.focus('#txtInput_0');
   }, { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true }],
   ['a refused link', 'fr-FR', '#function=nope', async () => {}],
-  ['a rating table with failed rows', 'es-ES', '', async (page) => {
+  ['a rating table', 'es-ES', '', async (page) => {
     await page.fill('#ratingTo', '200');
     await page.click('#ratingCalculate');
   }],
@@ -195,6 +196,46 @@ test('one number format on the page: the browser\'s, or the language\'s when cho
     assert.equal(await page.inputValue('#numberFollow'), 'language', 'the choice is remembered');
     assert.equal(await page.inputValue('#txtInput_1'), '0.5');
     await page.context().close();
+  });
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+const kCacheName = /const kCache = '([^']+)'/;
+
+test('once opened, the page starts without a network, and a new version replaces the old',
+  async () => {
+    // A copy of the site, so that the test can put a new version in its place.
+    const site = mkdtempSync(join(tmpdir(), 'ovra-site-'));
+    cpSync(siteDir, site, { recursive: true });
+    const copy = await serve(site);
+    try {
+      const context = await browser.newContext({ locale: 'en-US' });
+      const page = await context.newPage();
+      await page.goto(copy.url);
+      await page.waitForSelector('body[data-ready]');
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const first = kCacheName.exec(readFileSync(join(site, 'sw.js'), 'utf8'))[1];
+      assert.deepEqual(await cacheNames(page), [first]);
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForSelector('body[data-ready]');
+      assert.equal(await page.inputValue('#txtOutput_0'), '79.8', 'a result without a network');
+      await context.setOffline(false);
+      // A new build: other files, another cache name.
+      const worker = readFileSync(join(site, 'sw.js'), 'utf8');
+      writeFileSync(join(site, 'sw.js'), worker.replace(first, 'ovra-newversion'));
+      await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      await page.waitForFunction(async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === 'ovra-newversion';
+      });
+      const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+      assert.equal(manifest.start_url, './');
+      assert.equal(manifest.display, 'standalone');
+      assert.ok(manifest.icons.length > 0 && manifest.name !== '');
+      await context.close();
+    } finally {
+      copy.stop();
+    }
   });
 
 test('no page logged an error or asked for anything but its own files', () => {
