@@ -1,12 +1,16 @@
 // What the page starts from: the compiled module, the browser's languages and number
-// format, and the language the user chose here before.
+// format, and the choices the user made here before.
 import createPanelModule from './ovra_panel.mjs';
 
 const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
-let compiledWasm = null;
 
-// Compiled once; a new display language needs a new instance of the module, which reads it
-// once like a freshly started program.
+// Whether this browser runs WebAssembly at all; a browser may leave it out or switch it off.
+export const hasWebAssembly = () =>
+  typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';
+
+// Compiled once, from as early as the page starts; a new display language needs a new
+// instance of the module, which reads it once like a freshly started program.
+const compiledWasm = hasWebAssembly() ? compileWasm() : null;
 async function compileWasm() {
   try {
     return await WebAssembly.compileStreaming(fetch(wasmUrl));
@@ -18,7 +22,6 @@ async function compileWasm() {
 }
 
 export async function moduleInstance() {
-  compiledWasm ??= compileWasm();
   const compiled = await compiledWasm;
   return createPanelModule({
     instantiateWasm(imports, receive) {
@@ -63,6 +66,3 @@ export function remember(choice, value) {
 }
 
 
-// Whether this browser runs WebAssembly at all; a browser may leave it out or switch it off.
-export const hasWebAssembly = () =>
-  typeof WebAssembly === 'object' && typeof WebAssembly.instantiate === 'function';

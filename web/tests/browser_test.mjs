@@ -6,7 +6,7 @@
 //
 //   node browser_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
@@ -73,11 +73,14 @@ test('the first page load shows a result and measures its timings and size', asy
   assert.equal(flowRate, '79.8');
   figures.navigationToFirstResultMs = Math.round(timing.firstResult);
   figures.navigationToFirstPaintMs = Math.round(timing.firstPaint);
-  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'page.js', 'pane.js'];
+  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'main.js', 'page.js', 'pane.js'];
   figures.scriptAndWasmBytes = files.reduce((sum, f) => sum + timing.sizes[f], 0);
   figures.scriptAndWasmGzipBytes = files
     .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
   assert.ok(figures.scriptAndWasmBytes < 1.5e6, `${figures.scriptAndWasmBytes} bytes`);
+  // Every file of the site, each compressed on its own as a server would send it.
+  figures.wholeSiteGzipBytes = readdirSync(siteDir).reduce((sum, f) =>
+    sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
   await page.context().close();
 });
 
