@@ -63,7 +63,9 @@ test('without WebAssembly the page says so in the browser\'s language', async ()
     page.on('pageerror', (e) => errors.push(e.message));
     await page.goto(server.url);
     await page.waitForSelector('#cannotStart:not([hidden])');
-    assert.equal(await visibleText(page), startTexts[language].noWebAssembly, locale);
+    assert.equal(await page.textContent('#failure'), startTexts[language].noWebAssembly, locale);
+    assert.ok((await visibleText(page)).startsWith(startTexts[language].noWebAssembly));
+    assert.equal(await page.isVisible('#bar'), false, 'no empty buttons');
     assert.equal(await page.getAttribute('#failure', 'lang'), language);
     assert.deepEqual(errors, []);
     if (screenshotDir && language === 'de') {

@@ -12,7 +12,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { cliRequest, differences, kFieldNames, kFunctions, kReadmeExamples } from './cases.mjs';
+import { cliRequest, differences, kReadmeExamples, namesOfPage } from './cases.mjs';
 import { cliOpen, cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
   from './harness.mjs';
 
@@ -23,11 +23,15 @@ const scratch = mkdtempSync(join(tmpdir(), 'ovra-web-'));
 let server;
 let browser;
 let pages;
+let names;  // ovra-calc's names, from the page's module
 
 before(async () => {
   server = await serve(siteDir);
   browser = await launchBrowser();
   pages = new PageOpener(browser, server);
+  const page = await pages.open('en-US');
+  names = await namesOfPage(page);
+  await page.context().close();
 });
 
 after(async () => {
@@ -122,10 +126,10 @@ test('a file the reader refuses is refused with its reason, and nothing is typed
 // The link of an example, with the calculation file's names: its given values, and the
 // text of every other box ovra-calc shows for it (the viscosity of detailed mode).
 function linkOf(example, formula = 'prandtl-colebrook') {
-  const [outcome] = cliOutcomes(cli, 'en', [cliRequest(example, Object.keys(example.given))]);
+  const [outcome] = cliOutcomes(cli, 'en', [cliRequest(example, Object.keys(example.given), names)]);
   const given = Object.fromEntries(outcome.inputs.map((input) => [input.name, input.text]));
-  for (const [id, text] of Object.entries(example.given)) given[kFieldNames[id]] = text;
-  return new URLSearchParams({ function: kFunctions[example.function], formula,
+  for (const [id, text] of Object.entries(example.given)) given[names.given[id]] = text;
+  return new URLSearchParams({ function: names.functions[example.function], formula,
     mode: example.mode ? 'detailed' : 'simple', ...given }).toString();
 }
 
@@ -137,7 +141,7 @@ test('a link opened fresh shows the texts of ovra-calc, and the address follows 
         const numbers = await numbersOf(page);
         const shown = await page.evaluate(shownState);
         const ids = Object.keys(example.given);
-        const [outcome] = cliOutcomes(cli, language, [cliRequest(example, ids)]);
+        const [outcome] = cliOutcomes(cli, language, [cliRequest(example, ids, names)]);
         assert.deepEqual(differences(shown, outcome, numbers), [], `${locale} ${example.name}`);
         assert.equal(await notice(page), '');
         await page.context().close();
