@@ -1,6 +1,8 @@
 // The page around the calculator in the system's Chromium: it says why it cannot start,
 // without scripts or without WebAssembly, in the browser's language; language changes in
-// quick succession; the language remembered.
+// quick succession; the choices remembered; one number format; nothing for axe-core to
+// mend; offline starts and new versions; with SCREENSHOT_DIR, pictures of the parts around
+// the panel on a desktop and a phone.
 //
 //   node page_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
@@ -48,9 +50,6 @@ test('without JavaScript the page says so in every language, the browser\'s amon
     }
     assert.equal(await page.locator('p[lang="pl"]').textContent(), startTexts.pl.noScript);
     assert.equal(await page.isVisible('#bar'), false, 'no empty buttons');
-    if (screenshotDir) {
-      await page.screenshot({ path: join(screenshotDir, 'web-no-script.png'), fullPage: true });
-    }
     await context.close();
   });
 
@@ -68,9 +67,6 @@ test('without WebAssembly the page says so in the browser\'s language', async ()
     assert.equal(await page.isVisible('#bar'), false, 'no empty buttons');
     assert.equal(await page.getAttribute('#failure', 'lang'), language);
     assert.deepEqual(errors, []);
-    if (screenshotDir && language === 'de') {
-      await page.screenshot({ path: join(screenshotDir, 'web-no-wasm.png') });
-    }
     await context.close();
   }
 });
@@ -239,6 +235,38 @@ test('once opened, the page starts without a network, and a new version replaces
       copy.stop();
     }
   });
+
+// The parts around the panel, each as a desktop and a phone show it.
+const kScreens = { desktop: { viewport: { width: 1280, height: 800 } },
+  phone: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true,
+    hasTouch: true } };
+const kWithResults = '#function=diameter&formula=pc&mode=detailed&flow=120&roughness=0.5' +
+  '&slope=3.5&filling=65&viscosity=1.31E-06';
+
+test('screenshots of the parts around the panel', { skip: !screenshotDir }, async () => {
+  for (const [screen, options] of Object.entries(kScreens)) {
+    const shot = (name) => join(screenshotDir, `web-${name}-${screen}.png`);
+    const page = await pages.open('de-DE', options, kWithResults);
+    await page.locator('#bar').screenshot({ path: shot('tools') });
+    await page.click('#ratingCalculate');
+    await page.locator('#rating').screenshot({ path: shot('rating') });
+    await page.locator('#sulphide').screenshot({ path: shot('sulphide') });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    await page.emulateMedia({ media: 'print' });
+    await page.screenshot({ path: shot('report'), fullPage: true });
+    await page.context().close();
+    const refused = await pages.open('en-US', options, '#function=diametr&flow=5,0');
+    await refused.locator('#notice').screenshot({ path: shot('link-refused') });
+    await refused.context().close();
+    const context = await browser.newContext({ locale: 'fr-FR', ...options });
+    await context.addInitScript(() => { delete globalThis.WebAssembly; });
+    const bare = await context.newPage();
+    await bare.goto(server.url);
+    await bare.waitForSelector('#cannotStart:not([hidden])');
+    await bare.screenshot({ path: shot('no-wasm') });
+    await context.close();
+  }
+});
 
 test('no page logged an error or asked for anything but its own files', () => {
   assert.deepEqual(pages.problems, []);

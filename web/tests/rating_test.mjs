@@ -3,7 +3,7 @@
 // failed rows keep their message, a range that makes no table is refused, the copy holds the
 // rows.
 //
-//   node rating_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
+//   node rating_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync } from 'node:fs';
@@ -14,7 +14,7 @@ import { after, before, test } from 'node:test';
 import { localized } from './cases.mjs';
 import { launchBrowser, numbersOf, PageOpener, serve } from './harness.mjs';
 
-const [siteDir, cli, screenshotDir] = process.argv.slice(2);
+const [siteDir, cli] = process.argv.slice(2);
 const scratch = mkdtempSync(join(tmpdir(), 'ovra-rating-'));
 const kDiameter = '#function=diameter&formula=pc&mode=simple&flow=50&roughness=0.5&slope=5' +
   '&filling=80';
@@ -98,9 +98,6 @@ test('the saved table is what ovra-calc batch writes for its rows, and the page 
         }
       });
       console.log(`# ${c.rows} rows calculated and shown in ${ms} ms`);
-      if (screenshotDir && c.locale === 'de-DE') {
-        await page.locator('#rating').screenshot({ path: join(screenshotDir, 'web-rating.png') });
-      }
       await page.context().close();
     }
   });

@@ -4,7 +4,7 @@
 // reasons and nothing typed, a link opened fresh shows ovra-calc's texts, the copied table
 // and the printed PDF hold what the panel shows.
 //
-//   node records_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
+//   node records_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
@@ -16,7 +16,7 @@ import { cliRequest, differences, kReadmeExamples, namesOfPage } from './cases.m
 import { cliOpen, cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
   from './harness.mjs';
 
-const [siteDir, cli, screenshotDir] = process.argv.slice(2);
+const [siteDir, cli] = process.argv.slice(2);
 const fixtures = new URL('fixtures/', import.meta.url).pathname;
 const scratch = mkdtempSync(join(tmpdir(), 'ovra-web-'));
 
@@ -231,10 +231,6 @@ test('the printed page holds the inputs, the results and the pictures of the pan
     assert.match(text, /Section|Part-full|Filling/i, 'the pictures\' texts');
     const pictures = await page.$$eval('#report .pictures svg', (all) => all.length);
     assert.equal(pictures, 2);
-    if (screenshotDir) {
-      await page.emulateMedia({ media: 'print' });
-      await page.screenshot({ path: join(screenshotDir, 'web-report.png'), fullPage: true });
-    }
     await page.context().close();
   });
 

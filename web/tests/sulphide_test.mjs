@@ -2,7 +2,7 @@
 // sulphide --json: the same results for the same values in two conduits and formulas, the
 // same refusal of a value out of range, and the link to the calculator.
 //
-//   node sulphide_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
+//   node sulphide_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 
 import { launchBrowser, numbersOf, PageOpener, serve } from './harness.mjs';
 
-const [siteDir, cli, screenshotDir] = process.argv.slice(2);
+const [siteDir, cli] = process.argv.slice(2);
 
 let server;
 let browser;
@@ -99,9 +99,6 @@ test('a sulphide case shows the results of ovra-calc sulphide', async () => {
       for (const line of outcome.comments) {
         assert.ok(messages.includes(line.replace(/\d+\.\d+/g, (n) => n.replace('.', numbers.decimal))),
           `${what}: "${line}" not in "${messages}"`);
-      }
-      if (screenshotDir && language === 'en' && c === kCases[0]) {
-        await page.locator('#sulphide').screenshot({ path: join(screenshotDir, 'web-sulphide.png') });
       }
       await page.context().close();
     }
