@@ -95,12 +95,15 @@ val rowsOf(const std::vector<records::ReportRow>& rows) {
   return list;
 }
 
-// The report's content of what the panel shows, for the printed page.
-val reportOfPanel(const WebPanel& panel, std::string dateAndTime) {
+// The report's content of what the panel shows, for the printed page; `fileName` is the
+// calculation file last opened or saved, empty for none.
+val reportOfPanel(const WebPanel& panel, std::string dateAndTime, std::string fileName) {
   const records::ReportContent report = records::reportOf(panel.model());
   val content = val::object();
   content.set("title", report.title);
   content.set("date", formatText(text(RecordText::ReportDate), {dateAndTime}));
+  content.set("file", fileName.empty() ? std::string()
+                                       : formatText(text(RecordText::ReportFile), {fileName}));
   content.set("selection", rowsOf(report.selection));
   content.set("inputsHeading", report.inputsHeading);
   content.set("resultsHeading", report.resultsHeading);

@@ -15,6 +15,20 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+// `work` as a function that runs it once after the next frame is painted, however often it
+// is called before.
+function afterPaint(work) {
+  let pending = false;
+  return () => {
+    if (pending) return;
+    pending = true;
+    requestAnimationFrame(() => setTimeout(() => {
+      pending = false;
+      work();
+    }));
+  };
+}
+
 // The number format the page follows: the browser's, or the display language's.
 let numbersFollow = remembered('numbers') === 'language' ? 'language' : 'browser';
 const sameFormat = (a, b) => a.decimal === b.decimal && a.group === b.group;
@@ -97,11 +111,16 @@ async function main() {
     shown.sulphide = new SulphidePage(shown.module, shown.numbers, shown.module.sulphideTexts(),
       () => shown.panel);
     shown.onMirror = showFocusedHint;
-    shown.onChange = () => shown.sulphide.calculatorChanged();
+    // The parts that follow the calculator do so once its new state is painted.
+    const follow = afterPaint(() => {
+      shown.sulphide.calculatorChanged();
+      shown.rating.calculatorChanged();
+    });
+    shown.onChange = follow;
     shown.onRun = () => {
       records.followRun();
       announceRun();
-      shown.rating.calculatorChanged();
+      follow();
     };
     records.openAddress();
   };

@@ -109,8 +109,9 @@ export class PanelPage {
   }
 
   // Events raised by the page's own updates (a box hidden while it has the focus) are not
-  // the user's and are dropped. `measure` names a Performance API measure of the event up
-  // to the mirrored page laid out; `runs` tells an event that calculates, after which
+  // the user's and are dropped. `measure` names Performance API measures of the event up
+  // to the mirrored page laid out, and (`measure`-painted) up to the frame that shows it
+  // with the parts around the panel; `runs` tells an event that calculates, after which
   // onRun is called.
   forward(event, measure, runs = false) {
     if (this.mirroring) return;
@@ -123,6 +124,10 @@ export class PanelPage {
     }
     this.onChange?.();
     if (runs) this.onRun?.();
+    if (measure) {
+      requestAnimationFrame(() =>
+        setTimeout(() => performance.measure(`${measure}-painted`, { start })));
+    }
   }
 
   mirror() {

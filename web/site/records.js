@@ -156,7 +156,8 @@ export class Records {
   // pane draws them.
   fillReport() {
     const { module, panel } = this.current();
-    const content = module.reportOfPanel(panel, new Date().toLocaleString(document.documentElement.lang));
+    const content = module.reportOfPanel(panel,
+      new Date().toLocaleString(document.documentElement.lang), this.fileName ?? '');
     const report = byId('report');
     const heading = (level, text) => {
       const element = document.createElement(level);
@@ -193,6 +194,7 @@ export class Records {
       if (picture) pictures.append(picture.cloneNode(true));
     }
     report.replaceChildren(heading('h1', content.title), heading('p', content.date),
+      ...(content.file ? [heading('p', content.file)] : []),
       table('', content.selection, false), table(content.inputsHeading, content.inputs, true),
       table(content.resultsHeading, content.results, true),
       heading('h2', content.messagesHeading), messages, pictures);

@@ -86,6 +86,7 @@ test('the first page load shows a result and measures its timings and size', asy
   // Every file of the site, each compressed on its own as a server would send it.
   figures.wholeSiteGzipBytes = readdirSync(siteDir).reduce((sum, f) =>
     sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
+  assert.ok(figures.wholeSiteGzipBytes < 250e3, `${figures.wholeSiteGzipBytes} bytes gzipped`);
   await page.context().close();
 });
 
@@ -111,9 +112,11 @@ test('the README examples typed key by key equal ovra-calc in English and German
       assert.equal(outcome.error, null, example.name);
       assert.ok(shown.outputs[0].bold && !shown.outputs[1].bold, 'the unknown alone in bold');
     }
-    const runs = await page.evaluate(() =>
-      performance.getEntriesByName('ovra-enter').map((e) => e.duration));
-    figures[`enterToLaidOutMs_${locale}`] = { max: Math.max(...runs), runs: runs.length };
+    await page.waitForTimeout(100);  // the last frame painted
+    const runs = await page.evaluate(() => ['ovra-enter', 'ovra-enter-painted'].map((name) =>
+      performance.getEntriesByName(name).map((e) => e.duration)));
+    figures[`enterToLaidOutMs_${locale}`] = { max: Math.max(...runs[0]), runs: runs[0].length };
+    figures[`enterToPaintedMs_${locale}`] = { max: Math.max(...runs[1]), runs: runs[1].length };
     await page.context().close();
   }
 });

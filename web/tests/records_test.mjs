@@ -231,6 +231,10 @@ test('the printed page holds the inputs, the results and the pictures of the pan
     assert.match(text, /Section|Part-full|Filling/i, 'the pictures\' texts');
     const pictures = await page.$$eval('#report .pictures svg', (all) => all.length);
     assert.equal(pictures, 2);
+    await page.setInputFiles('#fileInput', join(fixtures, 'window-slope-de.ovra'));
+    await page.waitForFunction(() => document.getElementById('txtOutput_0').value !== '');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    assert.match(await page.textContent('#report'), /File: window-slope-de\.ovra/);
     await page.context().close();
   });
 

@@ -125,17 +125,18 @@ test('the sulphide window follows the calculator until a pipe box of its own is 
     const diameter = page.locator('#inputs input[data-field="2"]');
     await diameter.fill('700');
     await diameter.press('Enter');
-    assert.equal(await box('diameter').inputValue(), '700', 'the live link takes the new pipe');
+    await page.waitForFunction(() => document.querySelector(
+      '#sulphide input:not([readonly])[data-name="diameter"]').value === '700');
     await box('slope').fill('4');
     assert.equal(await page.isChecked('#followCalculator'), false, 'an edit ends the link');
     await diameter.fill('800');
     await diameter.press('Enter');
+    await page.waitForTimeout(100);  // the frame after which the link would take it
     assert.equal(await box('diameter').inputValue(), '700');
     await page.click('#takeFromCalculator');
     assert.equal(await box('diameter').inputValue(), '800');
     await diameter.fill('8x');
-    assert.equal(await page.isDisabled('#takeFromCalculator'), true,
-      'no pipe to take while the calculator shows no results');
+    await page.waitForFunction(() => document.getElementById('takeFromCalculator').disabled);
     await page.context().close();
   });
 
