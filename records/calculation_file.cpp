@@ -161,8 +161,9 @@ std::optional<Refusal> readReport(const Json& root, Calculation& c) {
   if (it == root.end()) return std::nullopt;
   if (!it->is_object()) return damaged("report");
   for (const auto& [key, value] : it->items()) {
-    const auto known = std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
-                                    [&key](const auto& entry) { return key == entry.first; });
+    const auto known =
+        std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
+                     [&name = key](const auto& entry) { return name == entry.first; });
     if (known == std::end(kReportKeys)) return Refusal{RecordText::UnknownField, {"report." + key}};
     if (!value.is_string()) return damaged("report." + key);
     c.report.*(known->second) = value.get<std::string>();
