@@ -35,6 +35,7 @@ val saveCalculation(const WebPanel& panel, std::string savedAt) {
     outcome.set("refusal", refusal->message());
     return outcome;
   }
+  calculation.report = panel.details;
   const records::SaveInfo info{"ovra-calculator web " OVRA_VERSION, std::move(savedAt),
                                std::string(languageInfo(displayLanguage()).iso639)};
   outcome.set("text", records::writeCalculationFile(calculation, info));
@@ -50,7 +51,23 @@ std::string openCalculation(WebPanel& panel, std::string fileName, std::string b
   if (refusal)
     return formatText(text(RecordText::OpenFailed), {fileName}) + '\n' + refusal->message();
   records::applyCalculation(panel.model(), calculation);
+  panel.details = calculation.report;
   return {};
+}
+
+// The details as {project, reach, engineer, revision}, to carry them to a new panel.
+val detailsOf(const WebPanel& panel) {
+  val details = val::object();
+  details.set("project", panel.details.project);
+  details.set("reach", panel.details.reach);
+  details.set("engineer", panel.details.engineer);
+  details.set("revision", panel.details.revision);
+  return details;
+}
+
+void setDetails(WebPanel& panel, val details) {
+  panel.details = {details["project"].as<std::string>(), details["reach"].as<std::string>(),
+                   details["engineer"].as<std::string>(), details["revision"].as<std::string>()};
 }
 
 // The link of what the panel shows; empty while a shown box holds no number.
@@ -104,6 +121,7 @@ val reportOfPanel(const WebPanel& panel, std::string dateAndTime, std::string fi
   content.set("date", formatText(text(RecordText::ReportDate), {dateAndTime}));
   content.set("file", fileName.empty() ? std::string()
                                        : formatText(text(RecordText::ReportFile), {fileName}));
+  content.set("details", rowsOf(records::detailRows(panel.details)));
   content.set("selection", rowsOf(report.selection));
   content.set("inputsHeading", report.inputsHeading);
   content.set("resultsHeading", report.resultsHeading);
@@ -156,6 +174,8 @@ EMSCRIPTEN_BINDINGS(ovra_records) {
   using namespace ovra::web;
   function("saveCalculation", &saveCalculation);
   function("openCalculation", &openCalculation);
+  function("detailsOf", &detailsOf);
+  function("setDetails", &setDetails);
   function("linkOfPanel", &linkOfPanel);
   function("openLink", &openLink);
   function("reportOfPanel", &reportOfPanel);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "records/calculation.h"
 
 namespace ovra::web {
 
@@ -37,6 +38,10 @@ class WebPanel {
 
   const OvraCalculatorCtl& model() const { return panel_; }
   OvraCalculatorCtl& model() { return panel_; }
+
+  // The report's details (project, reach, engineer, revision) of the file last opened,
+  // saved with the calculation again and printed at the report's head.
+  records::ReportFields details;
 
  private:
   static bool in(int index, int count) { return index >= 0 && index < count; }

@@ -150,6 +150,7 @@ async function main() {
     if (!next) return;
     const old = page;
     page = next;
+    next.module.setDetails(next.panel, old.module.detailsOf(old.panel));
     old.sulphide.delete();
     old.rating.delete();
     old.panel.delete();

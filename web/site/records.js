@@ -195,6 +195,7 @@ export class Records {
     }
     report.replaceChildren(heading('h1', content.title), heading('p', content.date),
       ...(content.file ? [heading('p', content.file)] : []),
+      ...(content.details.length ? [table('', content.details, false)] : []),
       table('', content.selection, false), table(content.inputsHeading, content.inputs, true),
       table(content.resultsHeading, content.results, true),
       heading('h2', content.messagesHeading), messages, pictures);

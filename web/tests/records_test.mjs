@@ -94,6 +94,26 @@ test('a file saved by the page opens in ovra-calc open with the same numbers', a
   }
 });
 
+test('the report\'s details of an opened file are printed and saved again', async () => {
+  const file = join(scratch, 'details.ovra');
+  const details = { project: 'Kanal Süd', reach: 'S12–S13', engineer: 'J. Nowak', revision: 'B' };
+  writeFileSync(file, JSON.stringify({ ...JSON.parse(readFileSync(join(fixtures,
+    'window-slope-de.ovra'), 'utf8')), report: details }));
+  const page = await pages.open('de-DE', { acceptDownloads: true });
+  await page.setInputFiles('#fileInput', file);
+  await page.waitForFunction(() => document.getElementById('txtOutput_0').value !== '');
+  await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+  const printed = await page.textContent('#report');
+  for (const text of Object.values(details)) assert.ok(printed.includes(text), text);
+  await page.selectOption('#language', 'en');  // a new module keeps them
+  await page.waitForFunction(() => document.documentElement.lang === 'en');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#saveFile')]);
+  const saved = join(scratch, 'details-saved.ovra');
+  await download.saveAs(saved);
+  assert.deepEqual(JSON.parse(readFileSync(saved, 'utf8')).report, details);
+  await page.context().close();
+});
+
 // Files the reader refuses, each with the reason ovra-calc open gives.
 const kBadFiles = [
   { name: 'not-json.ovra', bytes: '{"format": "ovra-calculation", ' },
