@@ -1,5 +1,5 @@
 # The page is downloaded before it starts: every library is compiled for size first.
-string(REPLACE "-Os" "-Oz" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
+string(REPLACE "-Os" "-Oz -flto" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
 
 # The system libraries records/ uses, for the WebAssembly build. nlohmann-json is header-only:
 # its headers are seen through a folder that holds only them, as its own package points at

@@ -113,6 +113,7 @@ async function main() {
     shown.onMirror = showFocusedHint;
     // The parts that follow the calculator do so once its new state is painted.
     const follow = afterPaint(() => {
+      if (shown !== page) return;  // replaced, and its parts deleted, in the meantime
       shown.sulphide.calculatorChanged();
       shown.rating.calculatorChanged();
     });
@@ -140,7 +141,10 @@ async function main() {
       navigator.serviceWorker?.register('sw.js').catch((error) => console.warn(error));
     }),
   );
-  byId('newCalculation').addEventListener('click', () => page.restart());
+  byId('newCalculation').addEventListener('click', () => {
+    records.fileName = null;  // a new calculation is no file's
+    page.restart();
+  });
   // A new language or number format starts a new module; the calculation of the last run
   // goes on in it by its link.
   let choices = 0;
