@@ -155,7 +155,8 @@ test('the range of the box with the focus is shown, and each run is read out', a
   await page.locator('#txtInput_0').fill('250');
   await page.locator('#txtInput_0').press('Enter');
   const spoken = await page.textContent('#announce');
-  assert.match(spoken, new RegExp(`^Flow rate \\(l/s\\): ${await page.inputValue('#txtOutput_0')}\n`));
+  const flowRate = await page.inputValue('#txtOutput_0');
+  assert.match(spoken, new RegExp(`^Flow rate \\(l/s\\): ${flowRate}\n`));
   assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
   assert.equal(await page.getAttribute('#tMessages', 'aria-label'), 'Messages');
   await page.context().close();
@@ -226,7 +227,8 @@ test('once opened, the page starts without a network, and a new version replaces
         const names = await caches.keys();
         return names.length === 1 && names[0] === 'ovra-newversion';
       });
-      const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
+      const manifest = await page.evaluate(async () =>
+        (await fetch('manifest.webmanifest')).json());
       assert.equal(manifest.start_url, './');
       assert.equal(manifest.display, 'standalone');
       assert.ok(manifest.icons.length > 0 && manifest.name !== '');

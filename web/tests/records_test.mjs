@@ -96,7 +96,8 @@ test('a file saved by the page opens in ovra-calc open with the same numbers', a
 
 test('the report\'s details of an opened file are printed and saved again', async () => {
   const file = join(scratch, 'details.ovra');
-  const details = { project: 'Kanal Süd', reach: 'S12–S13', engineer: 'J. Nowak', revision: 'B' };
+  const details = { project: 'Kanal Süd', reach: 'S12–S13', engineer: 'J. Nowak',
+    revision: 'B' };
   writeFileSync(file, JSON.stringify({ ...JSON.parse(readFileSync(join(fixtures,
     'window-slope-de.ovra'), 'utf8')), report: details }));
   const page = await pages.open('de-DE', { acceptDownloads: true });
@@ -146,7 +147,8 @@ test('a file the reader refuses is refused with its reason, and nothing is typed
 // The link of an example, with the calculation file's names: its given values, and the
 // text of every other box ovra-calc shows for it (the viscosity of detailed mode).
 function linkOf(example, formula = 'prandtl-colebrook') {
-  const [outcome] = cliOutcomes(cli, 'en', [cliRequest(example, Object.keys(example.given), names)]);
+  const request = cliRequest(example, Object.keys(example.given), names);
+  const [outcome] = cliOutcomes(cli, 'en', [request]);
   const given = Object.fromEntries(outcome.inputs.map((input) => [input.name, input.text]));
   for (const [id, text] of Object.entries(example.given)) given[names.given[id]] = text;
   return new URLSearchParams({ function: names.functions[example.function], formula,

@@ -31,7 +31,8 @@ function cliSulphide(language, options) {
   const args = ['--lang', language, 'sulphide', '--json'];
   for (const [name, value] of Object.entries(options)) args.push(`--${name}`, value);
   try {
-    return JSON.parse(execFileSync(cli, args, { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
+    return JSON.parse(execFileSync(cli, args,
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
   } catch (error) {
     if (error.stdout) return JSON.parse(error.stdout);
     return { refusal: error.stderr.trim() };
@@ -97,8 +98,8 @@ test('a sulphide case shows the results of ovra-calc sulphide', async () => {
       }
       const messages = await page.inputValue('#tSulphideMessages');
       for (const line of outcome.comments) {
-        assert.ok(messages.includes(line.replace(/\d+\.\d+/g, (n) => n.replace('.', numbers.decimal))),
-          `${what}: "${line}" not in "${messages}"`);
+        const written = line.replace(/\d+\.\d+/g, (n) => n.replace('.', numbers.decimal));
+        assert.ok(messages.includes(written), `${what}: "${line}" not in "${messages}"`);
       }
       await page.context().close();
     }
@@ -109,8 +110,8 @@ test('a value out of range is refused with ovra-calc\'s words, and no result sta
   const page = await pages.open('en-US');
   await typeSulphide(page, { length: '500', bod: '-5' });
   const { refusal } = cliSulphide('en', { length: '500', bod: '-5' });
-  assert.ok((await page.inputValue('#tSulphideMessages')).includes(refusal.replace(/^ovra-calc: --bod: /, '')),
-    refusal);
+  const reason = refusal.replace(/^ovra-calc: --bod: /, '');
+  assert.ok((await page.inputValue('#tSulphideMessages')).includes(reason), refusal);
   assert.deepEqual(Object.values(await shownResults(page)).filter((t) => t !== ''), []);
   await page.context().close();
 });
