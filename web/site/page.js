@@ -110,9 +110,8 @@ export class PanelPage {
 
   // Events raised by the page's own updates (a box hidden while it has the focus) are not
   // the user's and are dropped. `measure` names Performance API measures of the event up
-  // to the mirrored page laid out, and (`measure`-painted) up to the frame that shows it
-  // with the parts around the panel; `runs` tells an event that calculates, after which
-  // onRun is called.
+  // to the mirrored page laid out, and (`measure`-painted) up to the frame that shows it;
+  // `runs` tells an event that calculates, after which onRun is called.
   forward(event, measure, runs = false) {
     if (this.mirroring) return;
     const start = performance.now();
@@ -121,13 +120,12 @@ export class PanelPage {
     if (measure) {
       void document.body.offsetHeight;
       performance.measure(measure, { start });
-    }
-    this.onChange?.();
-    if (runs) this.onRun?.();
-    if (measure) {
+      // Asked for before the parts around the panel ask for the same frame.
       requestAnimationFrame(() =>
         setTimeout(() => performance.measure(`${measure}-painted`, { start })));
     }
+    this.onChange?.();
+    if (runs) this.onRun?.();
   }
 
   mirror() {
