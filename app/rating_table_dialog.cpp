@@ -16,11 +16,13 @@
 #include <QSaveFile>
 #include <QTableView>
 #include <cmath>
+#include <string>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/rating_table_model.h"
 #include "number_text/number_text.h"
+#include "records/record_fields.h"
 #include "texts/pane_texts.h"
 
 namespace ovra {
@@ -38,9 +40,9 @@ QString qs(PaneText id) { return qs(text(id)); }
 
 // A label's text as a caption in a message: no access key, no colon.
 QString plainCaption(PaneText id) {
-  QString caption = qs(id).remove('&');
-  while (caption.endsWith(':') || caption.endsWith(' ')) caption.chop(1);
-  return caption;
+  std::string caption(text(id));
+  std::erase(caption, '&');
+  return qs(records::bareCaption(std::move(caption)));
 }
 
 QLineEdit* numberBox(const char* objectName) {

@@ -89,7 +89,7 @@ std::span<const CatalogueEntry> polishBlock() {
       {202, "OSTRZEŻENIE: zgodnie z normą europejską EN 752-4 samooczyszczanie w zakresie małych średnic (< 300 mm) następuje, gdy co najmniej raz na dobę osiągana jest prędkość > 0,7 m/s lub spadek wynosi co najmniej 1/DN (wg ATV A110)"},
       {203, "OSTRZEŻENIE: wytyczne zintegrowanego gospodarowania kanalizacją we Flandrii zakładają minimalną prędkość 0,6 m/s; w systemie rozdzielczym przyjmuje się spadek odpowiadający dobowemu przepływowi szczytowemu co najmniej 1,5 l/s"},
       {204, "OSTRZEŻENIE: stopień napełnienia jest większy od tego, przy którym można odprowadzić największy przepływ (94,09 %)"},
-      {205, "OSTRZEŻENIE: stężenie siarczków na końcu przewodu przekracza wartość graniczną 1 mg/l. Oznacza to ryzyko korozji cementu"},
+      {205, "OSTRZEŻENIE: stężenie siarczków na końcu przewodu przekracza wartość graniczną 1 mg/l. Oznacza to ryzyko korozji betonu"},
       {206, "OSTRZEŻENIE: stężenie siarczków w dopływających ściekach przekracza wartość graniczną"},
       {301, "ZALECENIE: dzięki dużej gładkości ścianki rur kamionkowych obliczenia dla rur kamionkowych można wykonywać przy chropowatości eksploatacyjnej 0,5 mm"},
       {302, "ZALECENIE: dzięki dużej twardości ścianki rur kamionkowych rury kamionkowe bardzo dobrze nadają się do kanałów o dużych prędkościach przepływu"},

@@ -67,7 +67,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "Hidráulica de colectores circulares por gravedad parcialmente llenos.",
      "Hydraulique des collecteurs circulaires gravitaires partiellement remplis.",
      "Hydraulica van gedeeltelijk gevulde ronde vrijvervalriolen.",
-     "Hydraulika częściowo wypełnionych kołowych kanałów grawitacyjnych."},
+     "Hydraulika częściowo napełnionych kołowych kanałów grawitacyjnych."},
     {"Licence: {1}", "Lizenz: {1}", "Licence: {1}", "Licencia: {1}", "Licence\u00A0: {1}",
      "Licentie: {1}", "Licencja: {1}"},
     {"Použité knihovny: {1}", "Verwendete Bibliotheken: {1}", "Libraries used: {1}",
