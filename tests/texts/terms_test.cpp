@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -167,6 +169,31 @@ TEST(UserGuide, NamesTheWindowsMenusAsTheWindowDoes) {
     for (const auto& heading : {pane, rating})
       EXPECT_TRUE(contains(asciiLower(guide), "\n## " + asciiLower(heading) + "\n"))
           << info.iso639 << ": " << heading;
+  }
+}
+
+std::string sourceFile(const char* path) {
+  std::ifstream in(std::string(OVRA_SOURCE_DIR) + "/" + path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The window's title is catalogue text 50; the desktop's menu, the software centre and the
+// user guide name the program with the same words in the same order.
+TEST(Terms, TheProgramHasTheWindowTitlesNameEverywhere) {
+  const std::string desktop = sourceFile("app/ovra-calculator.desktop");
+  const std::string metainfo = sourceFile("app/org.marlith.OvraCalculator.metainfo.xml");
+  ASSERT_FALSE(desktop.empty() || metainfo.empty());
+  for (const auto& info : kLanguages) {
+    const std::string name(catalogue(info.language, 50));
+    const bool fallback = info.language == kFallbackLanguage;
+    const std::string iso(info.iso639);
+    const std::string entry = fallback ? "Name=" : "Name[" + iso + "]=";
+    const std::string element = fallback ? "<name>" : "<name xml:lang=\"" + iso + "\">";
+    EXPECT_TRUE(contains(desktop, "\n" + entry + name + "\n")) << entry << name;
+    EXPECT_TRUE(contains(metainfo, element + name + "</name>")) << element << name;
+    EXPECT_TRUE(test::userGuide(info.language).starts_with("# " + name)) << iso;
   }
 }
 
