@@ -73,7 +73,7 @@ std::span<const CatalogueEntry> polishBlock() {
       {114, "Znaleziona średnica nie spełnia warunku: 2\u00A0320 <= liczba Reynoldsa <= 5\u00A0000\u00A0000"},
       {115, "Znaleziona średnica nie spełnia warunku: 0,03 m/s <= prędkość przepływu <= 40 m/s"},
       {116, "Rozwiązanie niemożliwe! Przy najmniejszym dopuszczalnym stopniu napełnienia (0,5 %) możliwy przepływ jest nadal większy od poszukiwanego przepływu"},
-      {117, "Rozwiązanie niemożliwe! Przy stopniu napełnienia, przy którym możliwy przepływ jest największy (94,09 %), poszukiwanego przepływu nadal nie można przetransportować"},
+      {117, "Rozwiązanie niemożliwe! Przy stopniu napełnienia, przy którym możliwy przepływ jest największy (94,09 %), poszukiwanego przepływu nadal nie można odprowadzić"},
       {118, "Rozwiązanie niemożliwe! Przy najmniejszym dopuszczalnym spadku (0,1 mm/m) możliwy przepływ nadal przekracza poszukiwany przepływ"},
       {119, "Rozwiązanie niemożliwe! Przy największym dopuszczalnym spadku (480 mm/m) poszukiwanego przepływu nie można odprowadzić"},
       {120, "Rozwiązanie niemożliwe! Przy najmniejszej dopuszczalnej chropowatości eksploatacyjnej (średnica/8000) poszukiwanego przepływu nie można odprowadzić"},
