@@ -45,7 +45,7 @@ inline constexpr InputField kInputFields[] = {
     {"filling", Field::Filling, false, "filling ratio h/D"},
     {"viscosity", Field::Viscosity, false, "kinematic viscosity (formula pc, detailed mode)"},
     {"flow", Field::FlowRate, false, "flow rate to carry"},
-    {"sewer-type", Field::SewageType, true, "sewage: 0 mixed, 1 foul (critical-slope)"},
+    {"sewer-type", Field::SewageType, true, "sewer type: 0 combined, 1 foul (critical-slope)"},
     {"min-shear", Field::MinimumShearStress, false, "minimum bottom shear stress (critical-slope)"},
 };
 
