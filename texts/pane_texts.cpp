@@ -107,7 +107,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PaneText::Count)> kText
      "Za dużo wierszy: {1} (najwyżej {2})."},
     {"Řádků: {1}, z toho s chybou: {2}", "Zeilen: {1}, davon mit Fehler: {2}",
      "Rows: {1}, with an error: {2}", "Filas: {1}, con error: {2}",
-     "Lignes\u00A0: {1}, dont en erreur\u00A0: {2}", "Rijen: {1}, waarvan met een fout: {2}",
+     "Lignes\u00A0: {1}, dont en erreur\u00A0: {2}", "Rijen: {1}, met een fout: {2}",
      "Wierszy: {1}, w tym z błędem: {2}"},
     {"Soubory CSV (*.csv)", "CSV-Dateien (*.csv)", "CSV files (*.csv)", "Archivos CSV (*.csv)",
      "Fichiers CSV (*.csv)", "CSV-bestanden (*.csv)", "Pliki CSV (*.csv)"},
