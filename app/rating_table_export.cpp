@@ -6,6 +6,7 @@
 #include "cli/csv_writer.h"
 #include "cli/panel_driver.h"
 #include "cli/selection.h"
+#include "records/record_fields.h"
 #include "records/report.h"
 
 namespace ovra {
@@ -34,9 +35,7 @@ std::string oneLine(std::string text) {
 }  // namespace
 
 std::string columnCaption(const std::string& panelCaption) {
-  std::string caption = panelCaption;
-  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
-  return caption;
+  return records::bareCaption(panelCaption);
 }
 
 TextGrid ratingTableGrid(const curves::RatingTable& table, const std::string& messagesCaption) {
