@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTableView>
 #include <cmath>
 #include <string>
@@ -21,7 +20,9 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/rating_table_model.h"
+#include "app/records_controller.h"
 #include "number_text/number_text.h"
+#include "records/rating_table_csv.h"
 #include "records/record_fields.h"
 #include "texts/pane_texts.h"
 
@@ -133,7 +134,7 @@ void RatingTableDialog::refreshChoices() {
   QSignalBlocker block(vary_);
   vary_->clear();
   for (const curves::GivenValue& given : selection_.given)
-    vary_->addItem(qs(columnCaption(given.caption)), int(given.fieldId));
+    vary_->addItem(qs(records::bareCaption(given.caption)), int(given.fieldId));
   const int again = vary_->findData(chosen);
   vary_->setCurrentIndex(again >= 0 ? again : 0);
   proposeRange();
@@ -225,15 +226,11 @@ void RatingTableDialog::copyTable() {
 
 bool RatingTableDialog::saveCsv(const QString& path) {
   if (!table_) return false;
-  QSaveFile file(path);  // a temporary file beside `path`, renamed over it once complete
-  const std::string csv = batchCsv(*table_);
-  if (!file.open(QIODevice::WriteOnly) ||
-      file.write(csv.data(), qint64(csv.size())) != qint64(csv.size()) || !file.commit()) {
-    showProblem(qs(formatText(text(PaneText::RatingSaveFailed),
-                              {path.toStdString(), file.errorString().toStdString()})));
-    return false;
-  }
-  return true;
+  const QString reason = saveWhole(path, QByteArray::fromStdString(records::batchCsv(*table_)));
+  if (reason.isEmpty()) return true;
+  showProblem(
+      qs(formatText(text(PaneText::RatingSaveFailed), {path.toStdString(), reason.toStdString()})));
+  return false;
 }
 
 void RatingTableDialog::saveCsvAs() {

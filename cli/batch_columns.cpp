@@ -10,9 +10,6 @@ namespace ovra::cli {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kResultPrefix = "out-";
-constexpr std::string_view kMessagesColumn = "messages";
-constexpr std::string_view kErrorColumn = "error";
 
 std::string lowerCase(std::string_view text) {
   std::string lower(text);
@@ -52,6 +49,7 @@ bool isTypoOf(std::string_view name, std::string_view known) {
 }
 
 bool isDropped(std::string_view name) {
+  using namespace records;
   return name.starts_with(kResultPrefix) || name == kMessagesColumn || name == kErrorColumn;
 }
 
@@ -133,15 +131,6 @@ CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
     throw UsageError(
         formatText(text(BatchText::MissingTarget), {functionName(request.function), target->name}));
   return request;
-}
-
-std::vector<std::string> resultColumnNames() {
-  std::vector<std::string> names;
-  for (const ResultField& field : kResultFields)
-    names.push_back(std::string(kResultPrefix) + std::string(field.name));
-  names.emplace_back(kMessagesColumn);
-  names.emplace_back(kErrorColumn);
-  return names;
 }
 
 }  // namespace ovra::cli

@@ -53,10 +53,6 @@ class BatchColumns {
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };
 
-// Names of the columns a batch adds after the input columns: one per result field
-// ("out-flow", ...), then "messages" and "error".
-std::vector<std::string> resultColumnNames();
-
 // The known name `name` is most likely a typo of, or empty. Names of four letters or fewer
 // count only a swap of two neighbours, so that "node" stays a column of its own.
 std::string_view likelyTypoOf(std::string_view name);

@@ -8,22 +8,7 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::string_view kCommentSeparator = " | ";
 constexpr std::string_view kWarningPrefix = "[WRN";
-
-// The comment lines in one cell, without the blank lines between entries.
-void joinComments(const std::string& messages, std::string& text) {
-  text.clear();
-  forEachMessageLine(messages, [&text](std::string_view line) {
-    if (!text.empty()) text += kCommentSeparator;
-    text += line;
-  });
-}
-
-// Position among the result columns of the result in `fieldId`, named as `function` names it.
-std::size_t resultColumn(std::int16_t function, std::int16_t fieldId) {
-  return static_cast<std::size_t>(&resultField(function, fieldId) - kResultFields);
-}
 
 // The number an input box's text reads as; none for a text that is not one (a box the
 // layout could not fill).
@@ -77,7 +62,7 @@ std::string BatchOutput::header() const {
   std::vector<std::string> names;
   for (const std::size_t i : columns_.kept())
     names.push_back(escapedBytes(columns_.columns()[i].name));
-  for (std::string& name : resultColumnNames()) names.push_back(std::move(name));
+  for (std::string& name : records::resultColumnNames()) names.push_back(std::move(name));
   std::string line;
   csv_.append(std::vector<std::string_view>(names.begin(), names.end()), line);
   return line;
@@ -127,7 +112,9 @@ std::string_view BatchOutput::usedValue(const BatchColumns::Column& column,
     case BatchColumns::Role::Mode:
       return modeName(calc_.mode);
     case BatchColumns::Role::Input:
-      if (!takesGivenValue(calc_.function, calc_.mode, column.field->fieldId())) return cell;
+      if (!takesGivenValue(static_cast<Function>(calc_.function), static_cast<Mode>(calc_.mode),
+                           column.field->fieldId()))
+        return cell;
       for (const ShownRow& input : calc_.inputs)
         if (input.fieldId == column.field->fieldId()) return input.text;
       return cell;
@@ -183,9 +170,10 @@ void BatchOutput::writeJson(std::uint64_t row, const std::vector<std::string>& c
   if (calculated_) {
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
       const ShownRow& result = calc_.results[i];
-      const ResultField& field = resultField(calc_.function, result.fieldId);
+      const Field field =
+          records::resultField(static_cast<Function>(calc_.function), result.fieldId);
       if (i > 0) out += ',';
-      appendRow(out, field.name, field.unit(), result, result.value);
+      appendRow(out, fieldName(field), fieldSpec(field).unit, result, result.value);
     }
   }
   out += "],";
@@ -213,7 +201,7 @@ void BatchOutput::writeJson(std::uint64_t row, const std::vector<std::string>& c
 void BatchOutput::writeCsv(const std::vector<std::string>& cells, std::string& out) {
   const auto& columns = columns_.columns();
   const auto& kept = columns_.kept();
-  fields_.assign(kept.size() + std::size(kResultFields), std::string_view());
+  fields_.assign(kept.size() + records::kResultColumnCount, std::string_view());
   for (std::size_t k = 0; k < kept.size(); ++k) {
     const std::size_t i = kept[k];
     if (i < cells.size()) fields_[k] = shown(i, usedValue(columns[i], cells[i]));
@@ -222,8 +210,9 @@ void BatchOutput::writeCsv(const std::vector<std::string>& cells, std::string& o
   if (calculated_) {
     // Each shown result in its column; a layout holds each field id once.
     for (const ShownRow& result : calc_.results)
-      fields_[kept.size() + resultColumn(calc_.function, result.fieldId)] = result.text;
-    if (!calc_.failed) joinComments(calc_.messages, comments_);
+      fields_[kept.size() + records::resultColumn(static_cast<Function>(calc_.function),
+                                                  result.fieldId)] = result.text;
+    if (!calc_.failed) records::joinComments(calc_.messages, comments_);
   }
   fields_.push_back(comments_);
   fields_.push_back(error_);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "cli/batch_columns.h"
-#include "cli/csv_writer.h"
 #include "cli/panel_driver.h"
+#include "records/csv_writer.h"
 
 namespace ovra::cli {
 
@@ -44,7 +44,7 @@ class BatchOutput {
 
   bool json_;
   const BatchColumns& columns_;
-  CsvWriter csv_;
+  records::CsvWriter csv_;
   StartedPanels panels_;
   // The row's outcome, reused from row to row so that a steady batch allocates next to
   // nothing.

@@ -69,8 +69,8 @@ nlohmann::ordered_json toJson(const CalcOutcome& outcome) {
   }
   nlohmann::ordered_json results = nlohmann::ordered_json::array();
   for (const ShownRow& row : outcome.results) {
-    const ResultField& field = resultField(outcome.function, row.fieldId);
-    results.push_back(rowJson(field.name, field.unit(), row));
+    const Field field = records::resultField(static_cast<Function>(outcome.function), row.fieldId);
+    results.push_back(rowJson(fieldName(field), fieldSpec(field).unit, row));
   }
   return {
       {"function", functionName(outcome.function)},

@@ -13,31 +13,22 @@ namespace {
 constexpr std::int16_t kSimple = code(Mode::Simple);
 constexpr std::int16_t kDetailed = code(Mode::Detailed);
 
-// Clicks `option` unless it is chosen already; false when the window offers no such click
-// (the option is disabled or hidden).
-template <typename Option, typename Click>
-bool choose(const Option& option, Click click) {
-  if (option.value) return true;
-  if (!option.enabled || !option.visible) return false;
-  click();
-  return option.value;
-}
-
 // Clicks the selection of `r` on a started panel; raises UsageError for one the window does
 // not offer.
 void select(OvraCalculatorCtl& p, const CalcRequest& r) {
-  // Functions 3 to 5 are shown in detailed mode only.
-  if (!p.optFunct(r.function).visible)
-    choose(p.optMode(kDetailed), [&] { p.optMode_Click(kDetailed); });
-  if (!choose(p.optFormula(r.formula), [&] { p.optFormula_Click(r.formula); }) ||
-      !choose(p.optFunct(r.function), [&] { p.optFunct_Click(r.function); }))
-    throw UsageError(formatText(text(CommandLineText::NotOfferedWithFormula),
-                                {functionName(r.function), formulaName(r.formula)}));
-  // Without a mode: simple where the function offers it.
-  const std::int16_t mode = r.mode.value_or(p.optMode(kSimple).enabled ? kSimple : kDetailed);
-  if (!choose(p.optMode(mode), [&] { p.optMode_Click(mode); }))
-    throw UsageError(formatText(text(CommandLineText::NotOfferedInMode),
-                                {functionName(r.function), modeName(mode)}));
+  const std::optional<Mode> mode =
+      r.mode ? std::optional<Mode>(static_cast<Mode>(*r.mode)) : std::nullopt;
+  switch (chooseSelection(p, static_cast<Function>(r.function), static_cast<Formula>(r.formula),
+                          mode)) {
+    case SelectionRefusal::None:
+      return;
+    case SelectionRefusal::NotWithFormula:
+      throw UsageError(formatText(text(CommandLineText::NotOfferedWithFormula),
+                                  {functionName(r.function), formulaName(r.formula)}));
+    case SelectionRefusal::NotInMode:  // only a mode asked for: the default is offered
+      throw UsageError(formatText(text(CommandLineText::NotOfferedInMode),
+                                  {functionName(r.function), modeName(r.mode.value_or(kSimple))}));
+  }
 }
 
 // Row `index` of `rows`, appended when there are fewer, holding the given texts; no value.
@@ -52,33 +43,24 @@ ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fi
   return row;
 }
 
-int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
-  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
-    if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId) return i;
-  return -1;
-}
-
 void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
-  const std::int16_t mode = panel.optMode(kDetailed).value ? kDetailed : kSimple;
+  const Mode mode = chosenSelection(panel).mode;
   for (const GivenValue& given : r.given) {
     const std::string_view name = given.field->name;
-    if (inputRowOf(panel, given.field->fieldId()) < 0)
-      throw UsageError(
-          formatText(text(CommandLineText::NoSuchInput),
-                     {name, functionName(r.function), formulaName(r.formula), modeName(mode)}));
-    if (!takesGivenValue(r.function, mode, given.field->fieldId()))
+    if (shownInputRow(panel, given.field->fieldId()) < 0)
+      throw UsageError(formatText(
+          text(CommandLineText::NoSuchInput),
+          {name, functionName(r.function), formulaName(r.formula), modeName(code(mode))}));
+    if (!takesGivenValue(static_cast<Function>(r.function), mode, given.field->fieldId()))
       throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
   }
 }
 
 void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
   int lastRow = -1;
-  for (const GivenValue& given : r.given) {
-    lastRow = inputRowOf(panel, given.field->fieldId());
-    panel.typeInput(lastRow, given.text);
-  }
-  // The selection's own run already shows the values the window starts with.
-  if (lastRow >= 0) panel.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
+  for (const GivenValue& given : r.given)
+    lastRow = typeGiven(panel, given.field->fieldId(), given.text);
+  pressEnter(panel, lastRow);
 }
 
 // The value an output box was formatted from, in display units as the runs convert it; the
@@ -97,11 +79,10 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
 
 // Fills `out` in place, so that a caller running many requests reuses its buffers.
 void outcomeOf(const OvraCalculatorCtl& p, bool withValues, CalcOutcome& out) {
-  for (std::int16_t i = 0; i < OvraCalculatorCtl::kFunctionCount; ++i)
-    if (p.optFunct(i).value) out.function = i;
-  const std::int16_t manning = code(Formula::ManningStrickler);
-  out.formula = p.optFormula(manning).value ? manning : code(Formula::PrandtlColebrook);
-  out.mode = p.optMode(kDetailed).value ? kDetailed : kSimple;
+  const Selection chosen = chosenSelection(p);
+  out.function = code(chosen.function);
+  out.formula = code(chosen.formula);
+  out.mode = code(chosen.mode);
   std::size_t shown = 0;
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = p.txtInput(i);
@@ -134,12 +115,6 @@ void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withVa
 }
 
 }  // namespace
-
-// The simple critical-slope run shows the viscosity box but takes the default viscosity.
-bool takesGivenValue(std::int16_t function, std::int16_t mode, std::int16_t fieldId) {
-  return !(function == code(Function::CriticalSlope) && mode == kSimple &&
-           fieldId == ovra::fieldId(Field::Viscosity));
-}
 
 // From the layout table, not a started panel: a start-up loads captions, which would fix the
 // display language before the command line has named it.
@@ -211,25 +186,6 @@ CalcOutcome StartedPanels::run(const CalcRequest& request) {
   CalcOutcome outcome;
   run(request, true, outcome);
   return outcome;
-}
-
-void forEachMessageLine(std::string_view messages,
-                        const std::function<void(std::string_view)>& visit) {
-  std::size_t start = 0;
-  while (start <= messages.size()) {
-    std::size_t end = messages.find('\n', start);
-    if (end == std::string_view::npos) end = messages.size();
-    std::string_view line = messages.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (!line.empty()) visit(line);
-    start = end + 1;
-  }
-}
-
-std::vector<std::string> messageLines(const std::string& messages) {
-  std::vector<std::string> lines;
-  forEachMessageLine(messages, [&lines](std::string_view line) { lines.emplace_back(line); });
-  return lines;
 }
 
 }  // namespace ovra::cli

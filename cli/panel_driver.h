@@ -13,6 +13,7 @@
 
 #include "cli/selection.h"
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/panel_script.h"
 
 namespace ovra::cli {
 
@@ -35,10 +36,6 @@ struct CalcOutcome {
   std::string messages;           // the messages box: comments, or the error's description
   bool failed = false;            // the run ended with an error, shown in `messages`
 };
-
-// False for the one box that a selection shows but whose value its run does not take: the
-// viscosity of the critical slope in simple mode, which uses the default.
-bool takesGivenValue(std::int16_t function, std::int16_t mode, std::int16_t fieldId);
 
 // The field ids of the input boxes that some formula and mode of `function` shows.
 std::vector<std::int16_t> offeredInputs(std::int16_t function);
@@ -76,11 +73,5 @@ class StartedPanels {
       prototypes_;
   std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
 };
-
-// The lines of the messages box, without the blank lines between its entries: as a list, or
-// one by one to `visit`.
-std::vector<std::string> messageLines(const std::string& messages);
-void forEachMessageLine(std::string_view messages,
-                        const std::function<void(std::string_view)>& visit);
 
 }  // namespace ovra::cli

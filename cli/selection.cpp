@@ -16,9 +16,11 @@ struct CodeName {
   std::string_view name;
   std::int16_t code;
 };
-constexpr CodeName kFormulas[] = {{"pc", code(Formula::PrandtlColebrook)},
-                                  {"ms", code(Formula::ManningStrickler)}};
-constexpr CodeName kModes[] = {{"simple", code(Mode::Simple)}, {"detailed", code(Mode::Detailed)}};
+constexpr CodeName kFormulas[] = {
+    {ovra::formulaName(Formula::PrandtlColebrook).option, code(Formula::PrandtlColebrook)},
+    {ovra::formulaName(Formula::ManningStrickler).option, code(Formula::ManningStrickler)}};
+constexpr CodeName kModes[] = {{ovra::modeName(Mode::Simple), code(Mode::Simple)},
+                               {ovra::modeName(Mode::Detailed), code(Mode::Detailed)}};
 
 template <typename Table>
 std::string choices(const Table& table) {
@@ -101,13 +103,6 @@ const InputField* inputFieldById(std::int16_t fieldId) {
   for (const InputField& field : kInputFields)
     if (field.fieldId() == fieldId) return &field;
   return nullptr;
-}
-
-const ResultField& resultField(std::int16_t function, std::int16_t fieldId) {
-  const std::optional<Field> shown = outputField(static_cast<Function>(function), fieldId);
-  for (const ResultField& field : kResultFields)
-    if (shown == field.field) return field;
-  throw std::logic_error("no result field " + std::to_string(fieldId));
 }
 
 double readNumber(std::string_view text, std::string_view source) {

@@ -1,6 +1,7 @@
 #pragma once
-// The names the command line and the batch columns use for the panel's functions, formulas,
-// modes and fields, and one calculation request in those terms.
+// The command line's options and batch columns for the panel's functions, formulas, modes
+// and fields, named from the panel's table of names, and one calculation request in those
+// terms.
 
 #include <cstdint>
 #include <optional>
@@ -10,21 +11,24 @@
 
 #include "number_text/number_text.h"
 #include "panel/fields.h"
+#include "panel/names.h"
+#include "records/batch_row.h"
 
 namespace ovra::cli {
 
 // Numbers on the command line, in batch files and in the output: a dot, no digit grouping.
-inline NumberLocale cliNumbers() { return {".", ""}; }
+inline NumberLocale cliNumbers() { return records::plainNumbers(); }
 
 // A function of the panel by its command name ("flow-rate" ... "critical-slope").
 struct FunctionName {
   std::string_view name;
   std::int16_t code;
 };
+constexpr FunctionName commandOf(Function f) { return {ovra::functionName(f), code(f)}; }
 inline constexpr FunctionName kFunctions[] = {
-    {"flow-rate", code(Function::FlowRate)},  {"diameter", code(Function::Diameter)},
-    {"filling", code(Function::Filling)},     {"slope", code(Function::Slope)},
-    {"roughness", code(Function::Roughness)}, {"critical-slope", code(Function::CriticalSlope)},
+    commandOf(Function::FlowRate),  commandOf(Function::Diameter),
+    commandOf(Function::Filling),   commandOf(Function::Slope),
+    commandOf(Function::Roughness), commandOf(Function::CriticalSlope),
 };
 
 // An input box by its option and column name, in display units.
@@ -37,38 +41,20 @@ struct InputField {
   std::int16_t fieldId() const { return ovra::fieldId(field); }
   std::string_view unit() const { return fieldSpec(field).unit; }
 };
+constexpr InputField option(Field field, std::string_view description) {
+  return {fieldName(field), field, isWholeNumber(field), description};
+}
+// In the order of the options' help.
 inline constexpr InputField kInputFields[] = {
-    {"diameter", Field::Diameter, false, "inside diameter"},
-    {"roughness", Field::Roughness, false, "operating roughness kb (formula pc)"},
-    {"manning", Field::Manning, false, "Manning-Strickler coefficient (formula ms)"},
-    {"slope", Field::Slope, false, "slope J"},
-    {"filling", Field::Filling, false, "filling ratio h/D"},
-    {"viscosity", Field::Viscosity, false, "kinematic viscosity (formula pc, detailed mode)"},
-    {"flow", Field::FlowRate, false, "flow rate to carry"},
-    {"sewer-type", Field::SewageType, true, "sewer type: 0 combined, 1 foul (critical-slope)"},
-    {"min-shear", Field::MinimumShearStress, false, "minimum bottom shear stress (critical-slope)"},
-};
-
-// A result box by its name in JSON and (with the "out_" prefix) in batch columns.
-struct ResultField {
-  std::string_view name;
-  Field field;
-
-  std::string_view unit() const { return fieldSpec(field).unit; }
-};
-inline constexpr ResultField kResultFields[] = {
-    {"diameter", Field::Diameter},
-    {"roughness", Field::Roughness},
-    {"slope", Field::Slope},
-    {"critical-slope", Field::CriticalSlope},
-    {"filling", Field::Filling},
-    {"flow", Field::FlowRate},
-    {"velocity", Field::Velocity},
-    {"shear-stress", Field::ShearStress},
-    {"wetted-perimeter", Field::WettedPerimeter},
-    {"wetted-section", Field::WettedSection},
-    {"hydraulic-radius", Field::HydraulicRadius},
-    {"reynolds", Field::Reynolds},
+    option(Field::Diameter, "inside diameter"),
+    option(Field::Roughness, "operating roughness kb (formula pc)"),
+    option(Field::Manning, "Manning-Strickler coefficient (formula ms)"),
+    option(Field::Slope, "slope J"),
+    option(Field::Filling, "filling ratio h/D"),
+    option(Field::Viscosity, "kinematic viscosity (formula pc, detailed mode)"),
+    option(Field::FlowRate, "flow rate to carry"),
+    option(Field::SewageType, "sewer type: 0 combined, 1 foul (critical-slope)"),
+    option(Field::MinimumShearStress, "minimum bottom shear stress (critical-slope)"),
 };
 
 // One given value: the text goes into the box as typed.
@@ -96,10 +82,6 @@ const InputField* inputFieldById(std::int16_t fieldId);   // nullptr when none
 std::string_view functionName(std::int16_t code);
 std::string_view formulaName(std::int16_t code);
 std::string_view modeName(std::int16_t code);
-
-// Name of the result in the output box holding `fieldId` while `function` is chosen (the
-// slope's id holds the critical slope in the critical-slope function).
-const ResultField& resultField(std::int16_t function, std::int16_t fieldId);
 
 // Checks that `text` reads as a number of `field` with a dot and no digit grouping;
 // raises UsageError naming `source` (an option or a column) otherwise.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "number_text/number_text.h"
+#include "panel/panel_script.h"
 
 namespace ovra::curves {
 namespace {
@@ -11,51 +12,18 @@ namespace {
 // Lets a range whose last value lands on `to` up to rounding keep that value.
 constexpr double kRangeEndSlack = 1e-9;  // share of a step
 
-template <typename Option, typename Click>
-void choose(const Option& option, Click click) {
-  if (!option.value) click();
-}
-
-// Clicks the selection on a started panel in an order the window allows: functions 3 to 5
-// are offered in detailed mode only, and the formula goes before the function it limits.
-void select(OvraCalculatorCtl& p, const RatingSelection& s) {
-  if (!p.optFunct(s.function).visible)
-    choose(p.optMode(Mode::Detailed), [&] { p.optMode_Click(Mode::Detailed); });
-  choose(p.optFormula(s.formula), [&] { p.optFormula_Click(s.formula); });
-  choose(p.optFunct(s.function), [&] { p.optFunct_Click(s.function); });
-  choose(p.optMode(s.mode), [&] { p.optMode_Click(s.mode); });
-}
-
-int inputRowOf(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
-  for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
-    if (panel.txtInput(i).visible && panel.txtInput(i).fieldId == fieldId) return i;
-  return -1;
-}
-
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
-    text.replace(at, from.size(), to);
-    at += to.size();
-  }
-}
-
 }  // namespace
 
 RatingSelection ratingSelection(const OvraCalculatorCtl& panel) {
   RatingSelection s;
-  for (Function function : kAllFunctions)
-    if (panel.optFunct(function).value) s.function = function;
-  s.formula = panel.optFormula(Formula::ManningStrickler).value ? Formula::ManningStrickler
-                                                                : Formula::PrandtlColebrook;
-  s.mode = panel.optMode(Mode::Detailed).value ? Mode::Detailed : Mode::Simple;
+  const Selection chosen = chosenSelection(panel);
+  s.function = chosen.function;
+  s.formula = chosen.formula;
+  s.mode = chosen.mode;
   s.locale = panel.locale();
   for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i) {
     const TextBox& box = panel.txtInput(i);
-    if (!box.visible) continue;
-    if (s.function == Function::CriticalSlope && s.mode == Mode::Simple &&
-        box.fieldId == fieldId(Field::Viscosity))
-      continue;
+    if (!box.visible || !takesGivenValue(s.function, s.mode, box.fieldId)) continue;
     s.given.push_back({box.fieldId, panel.lblInput(i).caption, box.text()});
   }
   return s;
@@ -77,7 +45,9 @@ RatingTable ratingTable(const RatingSelection& selection, std::size_t varied,
 
   OvraCalculatorCtl prototype(selection.locale);
   prototype.Initialize();
-  select(prototype, selection);
+  if (chooseSelection(prototype, selection.function, selection.formula, selection.mode) !=
+      SelectionRefusal::None)
+    throw std::invalid_argument("the window does not offer the rating table's selection");
 
   RatingTable table;
   table.selection = selection;
@@ -102,10 +72,10 @@ RatingTable ratingTable(const RatingSelection& selection, std::size_t varied,
     work = prototype;
     int lastRow = -1;
     for (std::size_t g = 0; g < selection.given.size(); ++g) {
-      lastRow = inputRowOf(work, selection.given[g].fieldId);
-      if (lastRow >= 0) work.typeInput(lastRow, row.inputs[g]);
+      const int typed = typeGiven(work, selection.given[g].fieldId, row.inputs[g]);
+      if (typed >= 0) lastRow = typed;
     }
-    if (lastRow >= 0) work.txtInput_KeyPress(lastRow, OvraCalculatorCtl::kEnterKey);
+    pressEnter(work, lastRow);
     for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
       if (work.txtOutput(i).visible) row.results.push_back(work.txtOutput(i).text());
     row.messages = work.tMessages().text();
@@ -113,16 +83,6 @@ RatingTable ratingTable(const RatingSelection& selection, std::size_t varied,
     table.rows.push_back(std::move(row));
   }
   return table;
-}
-
-std::string plainNumberText(std::string_view text, const NumberLocale& locale) {
-  std::string plain(text);
-  replaceAll(plain, locale.groupSeparator, "");
-  // A no-break space as group separator also accepts a plain space, as the reader does.
-  if (locale.groupSeparator == "\u00A0" || locale.groupSeparator == "\u202F")
-    replaceAll(plain, " ", "");
-  replaceAll(plain, locale.decimalSeparator, ".");
-  return plain;
 }
 
 }  // namespace ovra::curves

@@ -75,9 +75,4 @@ struct RatingTable {
 RatingTable ratingTable(const RatingSelection& selection, std::size_t varied,
                         const RatingRange& range);
 
-// A number text of `locale` written with a dot and no digit grouping, as the command line
-// and its CSV files write numbers; a text that is no number stays as it is, but for the
-// separators.
-std::string plainNumberText(std::string_view text, const NumberLocale& locale);
-
 }  // namespace ovra::curves

@@ -20,8 +20,8 @@
 #include "cli/batch_columns.h"
 #include "cli/command_line.h"
 #include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
 #include "fuzz/fuzz_support.h"
+#include "records/csv_writer.h"
 
 namespace ovra::fuzz {
 namespace {
@@ -76,7 +76,7 @@ std::vector<std::vector<std::string>> recordsOfSeveralFields(
 
 std::string writeRecords(const std::vector<std::vector<std::string>>& records, char delimiter) {
   std::ostringstream out;
-  cli::CsvWriter writer(out, delimiter);
+  records::CsvWriter writer(out, delimiter);
   for (const auto& record : records)
     writer.write(std::vector<std::string_view>(record.begin(), record.end()));
   return out.str();

@@ -29,7 +29,7 @@ void checkRead(const records::Calculation& c, std::string_view bytes) {
             !records::modeKey(c.mode).empty(),
         "a read selection is known", bytes);
   for (const records::GivenValue& given : c.given)
-    check(records::isGiven(given.field) && std::isfinite(given.value),
+    check(isGiven(given.field) && std::isfinite(given.value),
           "a read value is finite and of a known box", bytes);
   records::Calculation again;
   check(!records::readCalculationFile(records::writeCalculationFile(c, {}), again) && again == c,

@@ -1,6 +1,7 @@
 #include "panel/input_hints.h"
 
 #include "engine/engine_limits.h"
+#include "panel/panel_script.h"
 #include "texts/panel_hint_texts.h"
 
 namespace ovra {
@@ -44,17 +45,11 @@ bool isAccepted(Field field, Function function, double value) {
   return true;
 }
 
-Function chosenFunction(const OvraCalculatorCtl& panel) {
-  for (const Function function : kAllFunctions)
-    if (panel.optFunct(code(function)).value) return function;
-  return Function::FlowRate;
-}
-
 std::string inputHint(const OvraCalculatorCtl& panel, int row) {
   const NumberLocale& locale = panel.locale();
   const std::optional<Field> field = inputField(panel.txtInput(row).fieldId);
   if (!field) return {};
-  if (const auto range = acceptedRange(*field, chosenFunction(panel)))
+  if (const auto range = acceptedRange(*field, chosenSelection(panel).function))
     return formatText(
         text(PanelHintText::Range),
         {generalText(range->lowest, locale), generalText(range->highest, locale), unitOf(*field)});

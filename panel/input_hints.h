@@ -26,7 +26,4 @@ bool isAccepted(Field field, Function function, double value);
 // The hint of input row `row` in the panel's current layout; empty for a hidden row.
 std::string inputHint(const OvraCalculatorCtl& panel, int row);
 
-// The function chosen on the panel: the first chosen option, else the flow rate.
-Function chosenFunction(const OvraCalculatorCtl& panel);
-
 }  // namespace ovra

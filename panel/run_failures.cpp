@@ -6,6 +6,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/input_hints.h"
+#include "panel/panel_script.h"
 #include "texts/panel_message_texts.h"
 
 namespace ovra {
@@ -120,7 +121,7 @@ std::string OvraCalculatorCtl::conversionMessage(const CalcError& error) const {
 // as the cause: such a value reaches a logarithm, a root or a division before the engine's
 // range checks. Null when every given value is one the engine accepts.
 const GivenValue* OvraCalculatorCtl::arithmeticCulprit() const {
-  const Function function = chosenFunction(*this);
+  const Function function = chosenSelection(*this).function;
   const GivenValue* culprit = std::find_if(faults_.begin(), faults_.end(), [](const GivenValue& g) {
     return g.field != Field::SewageType && g.value <= 0;
   });

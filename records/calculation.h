@@ -10,6 +10,7 @@
 
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/fields.h"
+#include "panel/panel_script.h"
 #include "records/refusal.h"
 
 namespace ovra::records {
@@ -54,8 +55,5 @@ std::optional<Refusal> applyCalculation(OvraCalculatorCtl& panel, const Calculat
 // it is.
 std::optional<Refusal> checkApplicable(const OvraCalculatorCtl& panel,
                                        const Calculation& calculation);
-
-// The lines of a messages box, without the blank lines between its entries.
-std::vector<std::string> messageLines(const std::string& messages);
 
 }  // namespace ovra::records

@@ -1,92 +1,48 @@
 #include "records/record_fields.h"
 
-#include <array>
+#include "panel/names.h"
 
 namespace ovra::records {
 namespace {
 
-struct RecordField {
-  Field field;
-  std::string_view key;
-  bool given;  // typed by the user, so a file gives its value
-};
-
-// In the order of enum Field.
-constexpr RecordField kRecordFields[] = {
-    {Field::Diameter, "diameter", true},
-    {Field::Roughness, "roughness", true},
-    {Field::Manning, "manning", true},
-    {Field::Slope, "slope", true},
-    {Field::Filling, "filling", true},
-    {Field::Viscosity, "viscosity", true},
-    {Field::FlowRate, "flow", true},
-    {Field::Velocity, "velocity", false},
-    {Field::WettedPerimeter, "wetted-perimeter", false},
-    {Field::WettedSection, "wetted-section", false},
-    {Field::HydraulicRadius, "hydraulic-radius", false},
-    {Field::Reynolds, "reynolds", false},
-    {Field::CriticalSlope, "critical-slope", false},
-    {Field::ShearStress, "shear-stress", false},
-    {Field::MinimumShearStress, "min-shear", true},
-    {Field::SewageType, "sewer-type", true},
-};
-static_assert(std::size(kRecordFields) == std::size(kFields));
-
-constexpr bool inFieldOrder() {
-  for (std::size_t i = 0; i < std::size(kRecordFields); ++i)
-    if (static_cast<std::size_t>(kRecordFields[i].field) != i) return false;
-  return true;
-}
-static_assert(inFieldOrder(), "kRecordFields lists the fields in the order of enum Field");
-
-constexpr std::array<std::string_view, kFunctionCount> kFunctionKeys{
-    "flow-rate", "diameter", "filling", "slope", "roughness", "critical-slope"};
-constexpr std::array<std::string_view, kFormulaCount> kFormulaKeys{"prandtl-colebrook",
-                                                                   "manning-strickler"};
-constexpr std::array<std::string_view, kModeCount> kModeKeys{"simple", "detailed"};
-
-template <typename Choice, std::size_t N>
-std::string_view keyOf(const std::array<std::string_view, N>& keys, Choice choice) {
-  const auto index = static_cast<std::size_t>(code(choice));
-  return index < N ? keys[index] : std::string_view{};
-}
-
-template <typename Choice, std::size_t N>
-std::optional<Choice> choiceOf(const std::array<std::string_view, N>& keys, std::string_view key) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (keys[i] == key) return static_cast<Choice>(i);
+template <typename Choice, typename Names, typename Name>
+std::optional<Choice> choiceOf(const Names& names, std::string_view key, Name name) {
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    if (name(names[i]) == key) return static_cast<Choice>(i);
   return std::nullopt;
 }
 
+constexpr auto itself = [](std::string_view name) { return name; };
+
 }  // namespace
 
-std::string_view fieldKey(Field field) {
-  return kRecordFields[static_cast<std::size_t>(field)].key;
-}
-
-bool isGiven(Field field) { return kRecordFields[static_cast<std::size_t>(field)].given; }
+std::string_view fieldKey(Field field) { return fieldName(field); }
 
 std::optional<Field> givenFieldByKey(std::string_view key) {
   const auto field = fieldByKey(key);
   return field && isGiven(*field) ? field : std::nullopt;
 }
 
-std::optional<Field> fieldByKey(std::string_view key) {
-  for (const RecordField& record : kRecordFields)
-    if (record.key == key) return record.field;
-  return std::nullopt;
-}
+std::optional<Field> fieldByKey(std::string_view key) { return fieldByName(key); }
 
-std::string_view functionKey(Function function) { return keyOf(kFunctionKeys, function); }
-std::string_view formulaKey(Formula formula) { return keyOf(kFormulaKeys, formula); }
-std::string_view modeKey(Mode mode) { return keyOf(kModeKeys, mode); }
+std::string_view functionKey(Function function) {
+  return code(function) >= 0 && code(function) < kFunctionCount ? functionName(function) : "";
+}
+std::string_view formulaKey(Formula formula) {
+  return code(formula) >= 0 && code(formula) < kFormulaCount ? formulaName(formula).key : "";
+}
+std::string_view modeKey(Mode mode) {
+  return code(mode) >= 0 && code(mode) < kModeCount ? modeName(mode) : "";
+}
 std::optional<Function> functionByKey(std::string_view key) {
-  return choiceOf<Function>(kFunctionKeys, key);
+  return choiceOf<Function>(kFunctionNames, key, itself);
 }
 std::optional<Formula> formulaByKey(std::string_view key) {
-  return choiceOf<Formula>(kFormulaKeys, key);
+  return choiceOf<Formula>(kFormulaNames, key, [](const FormulaName& name) { return name.key; });
 }
-std::optional<Mode> modeByKey(std::string_view key) { return choiceOf<Mode>(kModeKeys, key); }
+std::optional<Mode> modeByKey(std::string_view key) {
+  return choiceOf<Mode>(kModeNames, key, itself);
+}
 
 std::string bareCaption(std::string caption) {
   // French sets a no-break space (U+00A0, UTF-8 C2 A0) before the colon.

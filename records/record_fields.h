@@ -1,22 +1,18 @@
 #pragma once
-// The names a calculation file gives the panel's choices and fields. The names are the
-// file's own vocabulary and never change within a format version; units, captions and
-// factors come from the panel's field table.
+// The names a calculation file gives the panel's choices and fields, from the panel's one
+// table of names; units, captions and factors come from its field table.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "panel/fields.h"
+#include "panel/names.h"
 
 namespace ovra::records {
 
 // The field's name in a file: "diameter", "flow", "critical-slope", ...
 std::string_view fieldKey(Field field);
-// True for a field a user types into, which a file gives as a value.
-bool isGiven(Field field);
-// True for the sewer type, a whole number.
-constexpr bool isWholeNumber(Field field) { return field == Field::SewageType; }
 
 // Lookups by name; none for a name that is not one.
 std::optional<Field> givenFieldByKey(std::string_view key);

@@ -10,12 +10,6 @@ namespace {
 
 constexpr int kWindowCaption = 50;
 
-Function chosenFunction(const OvraCalculatorCtl& p) {
-  for (Function function : kAllFunctions)
-    if (p.optFunct(function).value) return function;
-  return Function::FlowRate;
-}
-
 // A box's unit from the field it holds; none for a box without a field.
 std::string unitOf(std::optional<Field> field) {
   return field ? std::string(fieldSpec(*field).unit) : std::string();
@@ -96,7 +90,7 @@ ReportContent reportOf(const OvraCalculatorCtl& p) {
       r.inputs.push_back(
           {bareCaption(p.lblInput(i).caption), box.text(), unitOf(inputField(box.fieldId))});
   }
-  const Function function = chosenFunction(p);
+  const Function function = chosenSelection(p).function;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
     if (box.visible)

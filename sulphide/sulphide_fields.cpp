@@ -31,14 +31,15 @@ constexpr Caption own() {
 constexpr InputSpec pipeInput(Input id, std::string_view name, Field field, Applies applies) {
   const FieldSpec& item = fieldSpec(field);
   const Caption caption = catalogue(item.captionId);
-  return {id, name, caption, item.factor, applies, Group::Pipe, kAny, item.set, item.get};
+  return {id,      name,        item.unit, caption,  item.factor,
+          applies, Group::Pipe, kAny,      item.set, item.get};
 }
 
 // A value of the sulphide model itself, in the engine's unit.
-constexpr InputSpec modelInput(Input id, std::string_view name, Caption caption, Applies applies,
-                               Group group, Range range, void (*set)(Engine&, double),
-                               double (*get)(const Engine&)) {
-  return {id, name, caption, 1, applies, group, range, set, get};
+constexpr InputSpec modelInput(Input id, std::string_view name, std::string_view unit,
+                               Caption caption, Applies applies, Group group, Range range,
+                               void (*set)(Engine&, double), double (*get)(const Engine&)) {
+  return {id, name, unit, caption, 1, applies, group, range, set, get};
 }
 
 // A wall material needs a density above 0, as the alkalinity divides by it.
@@ -50,59 +51,62 @@ constexpr std::array<InputSpec, kInputCount> kInputs{{
     pipeInput(Input::Filling, "filling", Field::Filling, Applies::Gravity),
     pipeInput(Input::Viscosity, "viscosity", Field::Viscosity, Applies::GravityPc),
     modelInput(
-        Input::Length, "length", catalogue(62), Applies::Gravity, Group::Water, kNotNegative,
+        Input::Length, "length", "m", catalogue(62), Applies::Gravity, Group::Water, kNotNegative,
         [](Engine& e, double v) { e.Length(v); }, [](const Engine& e) { return e.Length(); }),
     modelInput(
-        Input::DetentionTime, "residence-time", catalogue(66), Applies::Pressure, Group::Water,
+        Input::DetentionTime, "residence-time", "s", catalogue(66), Applies::Pressure, Group::Water,
         kNotNegative, [](Engine& e, double v) { e.ResidenceTime(v); },
         [](const Engine& e) { return e.ResidenceTime(); }),
     modelInput(
-        Input::Bod, "bod", catalogue(60), Applies::Both, Group::Water, kNotNegative,
+        Input::Bod, "bod", "mg/l", catalogue(60), Applies::Both, Group::Water, kNotNegative,
         [](Engine& e, double v) { e.WaterBOD(v); }, [](const Engine& e) { return e.WaterBOD(); }),
     modelInput(
-        Input::Temperature, "temperature", catalogue(61), Applies::Both, Group::Water, kTemperature,
-        [](Engine& e, double v) { e.WaterTemp(v); }, [](const Engine& e) { return e.WaterTemp(); }),
+        Input::Temperature, "temperature", "°C", catalogue(61), Applies::Both, Group::Water,
+        kTemperature, [](Engine& e, double v) { e.WaterTemp(v); },
+        [](const Engine& e) { return e.WaterTemp(); }),
     modelInput(
-        Input::ConcIn, "sulphide-in", catalogue(67), Applies::Both, Group::Water, kNotNegative,
-        [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
+        Input::ConcIn, "sulphide-in", "mg/l", catalogue(67), Applies::Both, Group::Water,
+        kNotNegative, [](Engine& e, double v) { e.WaterSulphideConcIn(v); },
         [](const Engine& e) { return e.WaterSulphideConcIn(); }),
     modelInput(
-        Input::Density, "density", catalogue(63), Applies::Both, Group::Wall, kPositive,
+        Input::Density, "density", "kg/m³", catalogue(63), Applies::Both, Group::Wall, kPositive,
         [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
         [](const Engine& e) { return e.PipeWallMaterialDensity(); }),
     modelInput(
-        Input::Cement, "cement", catalogue(64), Applies::Both, Group::Wall, kNotNegative,
+        Input::Cement, "cement", "kg/m³", catalogue(64), Applies::Both, Group::Wall, kNotNegative,
         [](Engine& e, double v) { e.PipeWallCementContent(v); },
         [](const Engine& e) { return e.PipeWallCementContent(); }),
     modelInput(
-        Input::CaO, "cao", catalogue(65), Applies::Both, Group::Wall, kShare,
+        Input::CaO, "cao", "-", catalogue(65), Applies::Both, Group::Wall, kShare,
         [](Engine& e, double v) { e.PipeWallCementCaOContent(v); },
         [](const Engine& e) { return e.PipeWallCementCaOContent(); }),
-    modelInput(Input::SacrificialLayer, "sacrificial-layer", own<SulphideText::SacrificialLayer>(),
-               Applies::Gravity, Group::Wall, kNotNegative, nullptr, nullptr),
+    modelInput(Input::SacrificialLayer, "sacrificial-layer", "mm",
+               own<SulphideText::SacrificialLayer>(), Applies::Gravity, Group::Wall, kNotNegative,
+               nullptr, nullptr),
 }};
 
 // The captions without a catalogue text are those ovra-calc prints. A pressure line has a
 // detention time but no limit, flux or corrosion (the engine reads 0 there); its detention
 // time is an input.
 constexpr std::array<ResultSpec, kResultCount> kResults{{
-    {Result::DetentionTime, "residence-time", catalogue(66), Applies::Gravity, Group::Water,
+    {Result::DetentionTime, "residence-time", "s", catalogue(66), Applies::Gravity, Group::Water,
      "#,##0", [](const Engine& e) { return e.ResidenceTime(); }},
-    {Result::ConcLimit, "sulphide-limit", own<CommandLineText::SulphideLimitCaption>(),
+    {Result::ConcLimit, "sulphide-limit", "mg/l", own<CommandLineText::SulphideLimitCaption>(),
      Applies::Gravity, Group::Water, "#,##0.000",
      [](const Engine& e) { return e.WaterSulphideConcLimit(); }},
-    {Result::ConcOut, "sulphide-out", catalogue(68), Applies::Both, Group::Water, "#,##0.000",
-     [](const Engine& e) { return e.WaterSulphideConcOut(); }},
-    {Result::FluxToAtmosphere, "flux-atmosphere", catalogue(69), Applies::Gravity, Group::Wall,
-     "#,##0.000", [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
-    {Result::FluxToPipeWall, "flux-pipe-wall",
+    {Result::ConcOut, "sulphide-out", "mg/l", catalogue(68), Applies::Both, Group::Water,
+     "#,##0.000", [](const Engine& e) { return e.WaterSulphideConcOut(); }},
+    {Result::FluxToAtmosphere, "flux-atmosphere", "g/m²/h", catalogue(69), Applies::Gravity,
+     Group::Wall, "#,##0.000", [](const Engine& e) { return e.SulphideFluxToAtmosphere(); }},
+    {Result::FluxToPipeWall, "flux-pipe-wall", "g/m²/h",
      own<CommandLineText::SulphideFluxToPipeWallCaption>(), Applies::Gravity, Group::Wall,
      "#,##0.000", [](const Engine& e) { return e.SulphideFluxToPipeWall(); }},
-    {Result::Alkalinity, "alkalinity", own<CommandLineText::WallAlkalinityCaption>(), Applies::Both,
-     Group::Wall, "#,##0.000", [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
-    {Result::CorrosionRate, "corrosion-rate", catalogue(70), Applies::Gravity, Group::Wall,
+    {Result::Alkalinity, "alkalinity", "-", own<CommandLineText::WallAlkalinityCaption>(),
+     Applies::Both, Group::Wall, "#,##0.000",
+     [](const Engine& e) { return e.PipeMaterialAlkalinity(); }},
+    {Result::CorrosionRate, "corrosion-rate", "mm/yr", catalogue(70), Applies::Gravity, Group::Wall,
      "#,##0.00", [](const Engine& e) { return e.PipeWallCorrosionRate(); }},
-    {Result::ServiceLife, "service-life", own<SulphideText::ServiceLife>(), Applies::Gravity,
+    {Result::ServiceLife, "service-life", "yr", own<SulphideText::ServiceLife>(), Applies::Gravity,
      Group::Wall, "#,##0.0", nullptr},
 }};
 

@@ -94,6 +94,7 @@ const NamedText& named() {
 struct InputSpec {
   Input id;
   std::string_view name;  // as ovra-calc spells its option
+  std::string_view unit;  // the display unit
   Caption caption;
   double scale;  // display value = engine value × scale
   Applies applies;
@@ -106,6 +107,7 @@ struct InputSpec {
 struct ResultSpec {
   Result id;
   std::string_view name;  // as ovra-calc names it
+  std::string_view unit;  // the display unit
   Caption caption;
   Applies applies;
   Group group;

@@ -46,7 +46,7 @@ QByteArray inputColumns(const QByteArray& csv, int columns) {
 // A saved line with a decimal point for every decimal comma inside its quoted message: a
 // failed run's message writes its numbers in the regional format of the program that ran it,
 // German in this window and the command line's own in the batch.
-QByteArray withPointDecimalsInTheMessage(QByteArray line) {
+[[maybe_unused]] QByteArray withPointDecimalsInTheMessage(QByteArray line) {
   const qsizetype quote = line.indexOf('"');
   if (quote < 0) return line;
   for (qsizetype i = quote + 1; i + 1 < line.size(); ++i)
@@ -134,6 +134,9 @@ class RatingTableWindowTest : public QObject {
     input.write(inputColumns(table, inputs));
     input.close();
 
+#ifndef OVRA_CALC_PROGRAM
+    QSKIP("built without the command line, whose batch the saved table is compared with");
+#else
     QProcess batch;
     batch.start(OVRA_CALC_PROGRAM, {"batch", input.fileName(), "-o", dir.filePath("batch.csv")});
     QVERIFY(batch.waitForFinished(60000));
@@ -143,6 +146,7 @@ class RatingTableWindowTest : public QObject {
     QCOMPARE(ours.size(), theirs.size());
     for (qsizetype i = 0; i < ours.size(); ++i)
       QCOMPARE(withPointDecimalsInTheMessage(ours[i]), theirs[i]);
+#endif
   }
 
   void aRowThatFailsShowsItsMessageAndTheRestGoOn() {

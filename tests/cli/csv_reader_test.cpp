@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "cli/csv_reader.h"
-#include "cli/csv_writer.h"
+#include "records/csv_writer.h"
 
 namespace ovra::cli {
 namespace {
@@ -113,7 +113,7 @@ TEST(CsvReader, FieldsBeyondTheLimitAreCountedNotKept) {
 
 TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBack) {
   std::ostringstream out;
-  CsvWriter writer(out, ',');
+  records::CsvWriter writer(out, ',');
   writer.write({"plain", "a,b", "say \"hi\"", "two\nlines", " padded", ""});
   const std::string text = out.str();
   EXPECT_EQ(text, "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\" padded\",\n");

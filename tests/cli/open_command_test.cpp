@@ -56,7 +56,7 @@ nlohmann::json shownBy(const OvraCalculatorCtl& panel) {
     if (panel.txtInput(i).visible) shown["inputs"].push_back(panel.txtInput(i).text());
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
     if (panel.txtOutput(i).visible) shown["results"].push_back(panel.txtOutput(i).text());
-  shown["messages"] = records::messageLines(panel.tMessages().text());
+  shown["messages"] = messageLines(panel.tMessages().text());
   return shown;
 }
 

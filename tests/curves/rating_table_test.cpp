@@ -95,14 +95,5 @@ TEST(RatingTable, CriticalSlopeInSimpleModeGivesNoViscosity) {
   EXPECT_EQ(selection.mode, Mode::Simple);
 }
 
-TEST(PlainNumberText, DropsGroupingAndWritesADot) {
-  EXPECT_EQ(plainNumberText("1.234,5", NumberLocale::deDE()), "1234.5");
-  EXPECT_EQ(plainNumberText("1,234.5", NumberLocale::enUS()), "1234.5");
-  EXPECT_EQ(plainNumberText("12\u202F345,60", NumberLocale::frFR()), "12345.60");
-  EXPECT_EQ(plainNumberText("12 345,6", NumberLocale::csCZ()), "12345.6");
-  EXPECT_EQ(plainNumberText("1,3E-06", NumberLocale::deDE()), "1.3E-06");
-  EXPECT_EQ(plainNumberText("", NumberLocale::deDE()), "");
-}
-
 }  // namespace
 }  // namespace ovra::curves

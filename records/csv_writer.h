@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ovra::cli {
+namespace ovra::records {
 
 class CsvWriter {
  public:
@@ -30,4 +30,4 @@ class CsvWriter {
   std::string line_;                 // the record being written, reused: one write per record
 };
 
-}  // namespace ovra::cli
+}  // namespace ovra::records

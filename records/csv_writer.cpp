@@ -1,8 +1,8 @@
-#include "cli/csv_writer.h"
+#include "records/csv_writer.h"
 
 #include <csv.h>
 
-namespace ovra::cli {
+namespace ovra::records {
 
 CsvWriter::CsvWriter(char delimiter) : delimiter_(delimiter) {
   for (const char c : {delimiter, '"', '\r', '\n'}) special_[static_cast<unsigned char>(c)] = true;
@@ -44,4 +44,4 @@ void CsvWriter::write(const std::vector<std::string_view>& fields) {
   if (out_ != nullptr) out_->write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
-}  // namespace ovra::cli
+}  // namespace ovra::records
