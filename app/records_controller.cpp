@@ -86,6 +86,9 @@ void RecordsController::buildMenus() {
   auto* guide = addAction(help, "actionUserGuide", qText(text(RecordText::UserGuide)));
   guide->setShortcut(QKeySequence::HelpContents);
   connect(guide, &QAction::triggered, this, &RecordsController::showUserGuide);
+  auto* reference =
+      addAction(help, "actionTechnicalReference", qText(text(HelpMenuText::TechnicalReference)));
+  connect(reference, &QAction::triggered, this, &RecordsController::showTechnicalReference);
   auto* about = addAction(help, "actionAbout", qText(text(RecordText::About)));
   about->setMenuRole(QAction::AboutRole);
   connect(about, &QAction::triggered, this, &RecordsController::showAbout);

@@ -61,6 +61,7 @@ class RecordsController : public QObject {
   void exportPdf();
   void copyResults();
   void showUserGuide();
+  void showTechnicalReference();
   void showAbout();
 
  private:

@@ -18,4 +18,21 @@ const NamedText& namedText(MenuText id) { return kTexts[static_cast<std::size_t>
 
 std::span<const NamedText> menuTexts() { return kTexts; }
 
+namespace {
+
+// cs, de, en, es, fr, nl, pl; access keys unique within the Help menu.
+constexpr std::array<NamedText, static_cast<std::size_t>(HelpMenuText::Count)> kHelpTexts{{
+    {"&Technická příručka (anglicky)", "&Technische Referenz", "&Technical Reference",
+     "Referencia &técnica (en inglés)", "Référence &technique (en anglais)",
+     "&Technische referentie (Engels)", "Dokumentacja &techniczna (po angielsku)"},
+    {"Technická příručka", "Technische Referenz", "Technical Reference", "Referencia técnica",
+     "Référence technique", "Technische referentie", "Dokumentacja techniczna"},
+}};
+
+}  // namespace
+
+const NamedText& namedText(HelpMenuText id) { return kHelpTexts[static_cast<std::size_t>(id)]; }
+
+std::span<const NamedText> helpMenuTexts() { return kHelpTexts; }
+
 }  // namespace ovra

@@ -11,4 +11,11 @@ enum class MenuText { File, Edit, View, Tools, Help, Count };
 const NamedText& namedText(MenuText id);
 std::span<const NamedText> menuTexts();
 
+// Help entries beyond the user guide: the technical reference, which is written in English
+// and German; the entry says that it is English in the other languages.
+enum class HelpMenuText { TechnicalReference, TechnicalReferenceTitle, Count };
+
+const NamedText& namedText(HelpMenuText id);
+std::span<const NamedText> helpMenuTexts();
+
 }  // namespace ovra

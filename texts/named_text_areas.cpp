@@ -26,6 +26,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"calculation records", recordTexts()},
       {"sulphide window", sulphideTexts()},
       {"web page", webTexts()},
+      {"help menu", helpMenuTexts()},
   };
   return kAreas;
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
@@ -61,7 +62,7 @@ class RecordsWindowTest : public QObject {
   void menusOfferTheRecordsEntries() {
     for (const char* name :
          {"actionOpen", "actionSave", "actionSaveAs", "actionPrint", "actionExportPdf",
-          "actionCopyResults", "actionUserGuide", "actionAbout"})
+          "actionCopyResults", "actionUserGuide", "actionTechnicalReference", "actionAbout"})
       QVERIFY2(calc->window().findChild<QAction*>(name) != nullptr, name);
     QCOMPARE(action("actionCopyResults")->text(), named(RecordText::CopyResults));
     QCOMPARE(action("actionCopyResults")->shortcut(), QKeySequence("Ctrl+Shift+C"));
@@ -294,6 +295,23 @@ class RecordsWindowTest : public QObject {
     QVERIFY(!records()->exportPdfTo("/nonexistent/report.pdf"));
     QCOMPARE(problems.size(), 1);
     QVERIFY(problems[0].contains("report.pdf"));
+  }
+
+  // German has a translation of its own; every other language reads the English one.
+  void theTechnicalReferenceShowsItsTranslationWithItsFigure() {
+    action("actionTechnicalReference")->trigger();
+    auto* reference = calc->window().findChild<QTextBrowser*>("technicalReference");
+    QVERIFY(reference != nullptr);
+    const bool german = displayLanguage() == Language::German;
+    QVERIFY(reference->toPlainText().startsWith(german
+                                                    ? "Hydraulikrechner Marlith: Technische"
+                                                    : "Marlith hydraulic calculator: technical"));
+    const QUrl figure = reference->source().resolved(
+        QUrl(german ? "technical-reference-section.de.png" : "technical-reference-section.png"));
+    const QVariant image = reference->document()->resource(QTextDocument::ImageResource, figure);
+    QVERIFY2(!image.value<QImage>().isNull() || !image.toByteArray().isEmpty(),
+             qPrintable(figure.toString()));
+    reference->window()->close();
   }
 
   void theUserGuideShowsTheHowToAndAboutNamesVersionLicenceAndLibraries() {
