@@ -10,6 +10,7 @@
 #include "app/side_pane.h"
 #include "app/sulphide_install.h"
 #include "app/twips.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra {
@@ -51,6 +52,8 @@ void OvraCalculatorFrm::buildMenuBar() {
   menus_[static_cast<std::size_t>(MenuText::Help)]->setObjectName("menuHelp");
 }
 
-void OvraCalculatorFrm::Form_Load() { setWindowTitle(QString::fromStdString(getText(50))); }
+void OvraCalculatorFrm::Form_Load() {
+  setWindowTitle(QString::fromStdString(getText(catalogue::kCalculatorWindowCaption)));
+}
 
 }  // namespace ovra

@@ -10,6 +10,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "app/qt_text.h"
 #include "texts/pane_texts.h"
 
 namespace ovra {
@@ -27,10 +28,6 @@ constexpr double kLegendFontShare = 0.92;  // of the labels' size: three entries
 const QColor kFlowColour(20, 84, 150);
 const QColor kVelocityColour(204, 85, 0);
 const QColor kMarkColour(30, 30, 30);
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString legendName(PaneText name, const char* symbol) {
   return qs(text(name)) + QStringLiteral(" ") + QLatin1String(symbol);

@@ -12,31 +12,11 @@
 #include <algorithm>
 
 #include "app/panel_view.h"
+#include "app/widget_mirror.h"
 #include "panel/input_hints.h"
 
 namespace ovra {
 namespace {
-
-// The panel writes line breaks as CR LF, as the Windows toolkit it mimics does; a Qt text
-// area wants LF alone.
-QString plainText(const std::string& text) {
-  QString result = QString::fromStdString(text);
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return result;
-}
-
-// Replaces the text of the box being typed in without moving its cursor or dropping its
-// selection, as far as the new text allows.
-void replaceKeepingCursor(QLineEdit* box, const QString& text) {
-  const int cursor = box->cursorPosition();
-  const int selectionStart = box->selectionStart();
-  const int selectionLength = box->selectedText().size();
-  box->setText(text);
-  if (selectionStart >= 0 && selectionStart + selectionLength <= text.size())
-    box->setSelection(selectionStart, selectionLength);
-  else
-    box->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
-}
 
 // True when the box's whole text is visible between its frame and its margins.
 bool numberFits(const QLineEdit* box) {
@@ -139,22 +119,12 @@ void PanelView::mirrorCaptionStates() {
 }
 
 void PanelView::mirrorOption(const OptionButton& option, QRadioButton* widget) {
-  widget->setEnabled(option.enabled);
-  if (widget->isChecked() == option.value) return;
-  // An exclusive group refuses to uncheck its last checked button.
-  widget->setAutoExclusive(false);
-  widget->setChecked(option.value);
-  widget->setAutoExclusive(true);
+  mirrorOptionValue(option, widget);
 }
 
 void PanelView::mirrorLine(const TextBox& box, QLineEdit* widget) {
   widget->setReadOnly(box.readOnly);
-  const QString text = QString::fromStdString(box.text());
-  if (widget->text() == text) return;
-  const QSignalBlocker block(widget);  // the model has raised Change already
-  if (widget->hasFocus()) return replaceKeepingCursor(widget, text);
-  widget->setText(text);
-  widget->setCursorPosition(0);  // a number too long for the box shows its leading digits
+  mirrorLineText(box, widget);
 }
 
 // An input box tells what it accepts, or, while it is the box at fault in the last failed

@@ -19,6 +19,7 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
+#include "app/qt_text.h"
 #include "app/rating_table_model.h"
 #include "app/records_controller.h"
 #include "number_text/number_text.h"
@@ -34,10 +35,7 @@ constexpr double kProposedStart = 0.5;
 constexpr double kProposedSteps = 10;
 constexpr int kMessagesWidth = 320;  // px, at first
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-QString qs(PaneText id) { return qs(text(id)); }
+QString qs(PaneText id) { return ovra::qs(text(id)); }
 
 // A label's text as a caption in a message: no access key, no colon.
 QString plainCaption(PaneText id) {

@@ -2,14 +2,12 @@
 
 #include <QColor>
 
+#include "app/qt_text.h"
+
 namespace ovra {
 namespace {
 
 const QColor kFailedRow(255, 228, 225);
-
-QString qs(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -12,26 +12,29 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
+#include "app/qt_text.h"
 #include "app/records_install.h"
 #include "records/report.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr int kWindowCaption = 50;
 const char* const kRecentKey = "recentFiles";
 
-QSettings settings() {
+// The application's own settings, where the pane's choice is kept too.
+QSettings settings() { return QSettings(); }
+
+// Where earlier versions kept the recent files.
+QSettings earlierSettings() {
   return QSettings(QStringLiteral("ovra"), QStringLiteral("ovra-calculator"));
 }
 
 }  // namespace
 
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qText(std::string_view text) { return qs(text); }
 
 void installRecords(OvraCalculatorFrm& window) { new RecordsController(window); }
 
@@ -39,7 +42,7 @@ RecordsController::RecordsController(OvraCalculatorFrm& window)
     : QObject(&window), window_(window) {
   setObjectName("records");
   showProblem = [this](const QString& message) {
-    QMessageBox::warning(&window_, qText(getText(kWindowCaption)), message);
+    QMessageBox::warning(&window_, qText(getText(catalogue::kCalculatorWindowCaption)), message);
   };
   buildMenus();
   connect(&panel(), &PanelView::modelChanged, this, [this] {
@@ -95,7 +98,9 @@ void RecordsController::buildMenus() {
 }
 
 QStringList RecordsController::recentFiles() const {
-  return settings().value(kRecentKey).toStringList();
+  const QSettings own = settings();
+  if (own.contains(kRecentKey)) return own.value(kRecentKey).toStringList();
+  return earlierSettings().value(kRecentKey).toStringList();
 }
 
 void RecordsController::fillRecentMenu() {
@@ -132,7 +137,7 @@ void RecordsController::setCurrentFile(const QString& path) {
 
 // "pipe.ovra – Hydraulic calculator Marlith", with Qt's mark for unsaved changes.
 void RecordsController::updateTitle() {
-  const QString caption = qText(getText(kWindowCaption));
+  const QString caption = qText(getText(catalogue::kCalculatorWindowCaption));
   window_.setWindowTitle(currentFile_.isEmpty() ? caption
                                                 : QFileInfo(currentFile_).fileName() +
                                                       QStringLiteral("[*] \u2013 ") + caption);

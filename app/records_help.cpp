@@ -12,6 +12,7 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/records_controller.h"
+#include "texts/catalogue_ids.h"
 #include "texts/languages.h"
 #include "texts/menu_texts.h"
 #include "texts/record_texts.h"
@@ -23,7 +24,6 @@ static void loadGuideResources() { Q_INIT_RESOURCE(records_help); }
 namespace ovra {
 namespace {
 
-constexpr int kWindowCaption = 50;
 constexpr const char* kLicence =
     "GNU General Public License, version 3 or later (GPL-3.0-or-later)";
 constexpr QSize kGuideSize{680, 600};      // pixels at 96 dpi
@@ -92,7 +92,8 @@ QString RecordsController::aboutText() {
   auto paragraph = [](const std::string& line) {
     return QStringLiteral("<p>") + qText(line).toHtmlEscaped() + QStringLiteral("</p>");
   };
-  return QStringLiteral("<h3>") + qText(getText(kWindowCaption)).toHtmlEscaped() +
+  return QStringLiteral("<h3>") +
+         qText(getText(catalogue::kCalculatorWindowCaption)).toHtmlEscaped() +
          QStringLiteral("</h3>") +
          paragraph(formatText(text(RecordText::AboutVersion), {OVRA_VERSION})) +
          paragraph(std::string(text(RecordText::AboutPurpose))) +
@@ -102,7 +103,8 @@ QString RecordsController::aboutText() {
 
 void RecordsController::showAbout() {
   QMessageBox::about(&window_,
-                     qText(formatText(text(RecordText::AboutTitle), {getText(kWindowCaption)})),
+                     qText(formatText(text(RecordText::AboutTitle),
+                                      {getText(catalogue::kCalculatorWindowCaption)})),
                      aboutText());
 }
 

@@ -23,13 +23,13 @@
 #include "app/section_painter.h"
 #include "curves/pipe_picture.h"
 #include "records/report.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
 
-constexpr int kWindowCaption = 50;
 constexpr qreal kMarginMm = 20;
 constexpr qreal kFontPt = 10;
 constexpr qreal kFigureFontPt = 8;
@@ -91,7 +91,8 @@ void RecordsController::buildReport(QTextDocument& document) const {
   font.setPointSizeF(kFontPt);
   document.setDefaultFont(font);
   document.setHtml(QString::fromStdString(records::reportHtml(content)));
-  document.setMetaInformation(QTextDocument::DocumentTitle, qText(getText(kWindowCaption)));
+  document.setMetaInformation(QTextDocument::DocumentTitle,
+                              qText(getText(catalogue::kCalculatorWindowCaption)));
 }
 
 // Everything in logical pixels at 96 dpi, scaled to the device; the figures take the room the
@@ -124,7 +125,7 @@ bool RecordsController::exportPdfTo(const QString& path) {
     QPdfWriter writer(&pdf);
     laidOutForA4(writer);
     writer.setResolution(static_cast<int>(4 * kLayoutDpi));
-    writer.setTitle(qText(getText(kWindowCaption)));
+    writer.setTitle(qText(getText(catalogue::kCalculatorWindowCaption)));
     writer.setCreator(QStringLiteral("ovra-calculator " OVRA_VERSION));
     paintReport(writer);
   }
@@ -149,7 +150,7 @@ void RecordsController::exportPdf() {
 void RecordsController::print() {
   QPrinter printer(QPrinter::HighResolution);
   laidOutForA4(printer);
-  printer.setDocName(qText(getText(kWindowCaption)));
+  printer.setDocName(qText(getText(catalogue::kCalculatorWindowCaption)));
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
   paintReport(printer);

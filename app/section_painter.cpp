@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/qt_text.h"
+
 namespace ovra {
 namespace {
 
@@ -23,10 +25,6 @@ constexpr double kDepthLabelRoom = 14;  // for the "h" beside the depth's dimens
 constexpr double kPipeShare = 0.45;     // of the width at most, the rest for the figures
 const QColor kWater(86, 156, 214);      // water body
 const QColor kWaterEdge(20, 84, 150);   // wetted perimeter and free surface
-
-QString qs(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A thin line's width in whole device pixels, at least one.
 double crispWidth(double logical, double ratio) {

@@ -8,6 +8,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/curves_view.h"
 #include "app/panel_view.h"
+#include "app/qt_text.h"
 #include "app/rating_table_dialog.h"
 #include "app/section_view.h"
 #include "app/twips.h"
@@ -15,13 +16,7 @@
 #include "texts/pane_texts.h"
 
 namespace ovra {
-namespace {
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SidePane::SidePane(const PanelView& panel, QWidget* parent)
     : QWidget(parent),

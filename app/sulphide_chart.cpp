@@ -7,6 +7,8 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "app/qt_text.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra {
@@ -20,12 +22,6 @@ constexpr double kHeadroom = 1.15;    // space above the highest line
 // A limit further above the curve than this would squash the curve flat; it is left out.
 constexpr double kLimitShownUpTo = 10;
 constexpr double kWholeNumbersFrom = 20;  // axis labels without decimals from here
-constexpr int kLengthText = 62;
-constexpr int kDetentionTimeText = 66;
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A caption without its closing colon, as an axis title.
 QString axisTitle(int catalogueId) { return qs(sulphide::boxName(sulphide::Caption{catalogueId})); }
@@ -86,7 +82,8 @@ void SulphideChart::useFont(const QFont& font) {
 
 void SulphideChart::draw(const sulphide::SulphideCalculatorCtl& model) {
   const bool gravity = model.conduit() == Conduit::Gravity;
-  position_->setTitleText(axisTitle(gravity ? kLengthText : kDetentionTimeText));
+  position_->setTitleText(
+      axisTitle(gravity ? catalogue::kLengthCaption : catalogue::kDetentionTimeCaption));
   const auto& profile = model.profile();
   QList<QPointF> points;
   double highest = kWarningConc;

@@ -5,12 +5,11 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/sulphide_window.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra {
 namespace {
-
-constexpr int kWindowCaption = 51;
 
 // The window is made on first use and kept; closing it only hides it, so its values are
 // still there when it is opened again.
@@ -25,9 +24,10 @@ void openSulphideWindow(OvraCalculatorFrm& frame) {
 }  // namespace
 
 void installSulphideWindow(OvraCalculatorFrm& frame) {
-  QAction* open = frame.menu(MenuText::Tools)
-                      ->addAction(QString::fromStdString(getText(kWindowCaption)), &frame,
-                                  [&frame] { openSulphideWindow(frame); });
+  QAction* open =
+      frame.menu(MenuText::Tools)
+          ->addAction(QString::fromStdString(getText(catalogue::kSulphideWindowCaption)), &frame,
+                      [&frame] { openSulphideWindow(frame); });
   open->setObjectName("actSulphideWindow");
   open->setShortcut(kSulphideWindowShortcut);
 }

@@ -15,8 +15,10 @@
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
+#include "app/qt_text.h"
 #include "app/sulphide_chart.h"
 #include "app/sulphide_window.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra {
@@ -24,16 +26,11 @@ namespace {
 
 using namespace sulphide;
 
-constexpr int kWindowCaption = 51;
 constexpr int kBoxWidth = 90;     // px, room for a number of seven digits and separators
 constexpr int kLabelWidth = 200;  // px
 constexpr int kChartHeight = 280;
 constexpr int kMessagesWidth = 300;
 constexpr int kGap = 8;
-
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The panel's colours: the highlight colour around everything, frames in the button shadow
 // colour with light headings, rows on the button face.
@@ -71,7 +68,7 @@ SulphideWindow::SulphideWindow(PanelView& panel, QWidget* parent)
   setFont(panel.font());                      // the panel's own, with its fallback
   fill(this, QPalette::Highlight, QPalette::WindowText);
   buildWidgets();
-  setWindowTitle(QString::fromStdString(getText(kWindowCaption)));
+  setWindowTitle(QString::fromStdString(getText(catalogue::kSulphideWindowCaption)));
   connect(&panel_, &PanelView::modelChanged, this, &SulphideWindow::calculatorChanged);
   forward([this] {
     model_.Initialize();

@@ -14,31 +14,9 @@
 #include "app/panel_view.h"
 #include "app/sulphide_chart.h"
 #include "app/sulphide_window.h"
+#include "app/widget_mirror.h"
 
 namespace ovra {
-namespace {
-
-QString plainText(const std::string& text) {
-  QString result = QString::fromStdString(text);
-  result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return result;
-}
-
-void mirrorBox(const TextBox& box, QLineEdit* widget) {
-  const QString text = QString::fromStdString(box.text());
-  if (widget->text() == text) return;
-  const QSignalBlocker block(widget);  // the model has raised Change already
-  if (!widget->hasFocus()) {
-    widget->setText(text);
-    widget->setCursorPosition(0);
-    return;
-  }
-  const int cursor = widget->cursorPosition();
-  widget->setText(text);
-  widget->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
-}
-
-}  // namespace
 
 // Events raised by the window's own updates (a box hidden while it has the focus) are not
 // the user's and are dropped.
@@ -104,23 +82,12 @@ void SulphideWindow::mirrorControl(const Binding& binding) {
     }
     case ControlKind::OptionButton: {
       const auto& option = static_cast<const OptionButton&>(control);
-      auto* button = static_cast<QRadioButton*>(widget);
-      button->setEnabled(option.enabled);
-      if (button->isChecked() == option.value) return;
-      button->setAutoExclusive(false);
-      button->setChecked(option.value);
-      button->setAutoExclusive(true);
-      return;
+      return mirrorOptionValue(option, static_cast<QRadioButton*>(widget));
     }
     case ControlKind::TextBox: {
       const auto& box = static_cast<const TextBox&>(control);
-      if (box.multiLine) {
-        auto* messages = static_cast<QPlainTextEdit*>(widget);
-        const QString text = plainText(box.text());
-        if (messages->toPlainText() != text) messages->setPlainText(text);
-        return;
-      }
-      return mirrorBox(box, static_cast<QLineEdit*>(widget));
+      if (box.multiLine) return mirrorPlainText(box, static_cast<QPlainTextEdit*>(widget));
+      return mirrorLineText(box, static_cast<QLineEdit*>(widget));
     }
     case ControlKind::Frame:
     case ControlKind::Shape:

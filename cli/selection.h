@@ -41,20 +41,20 @@ struct InputField {
   std::int16_t fieldId() const { return ovra::fieldId(field); }
   std::string_view unit() const { return fieldSpec(field).unit; }
 };
-constexpr InputField option(Field field, std::string_view description) {
+constexpr InputField inputOption(Field field, std::string_view description) {
   return {fieldName(field), field, isWholeNumber(field), description};
 }
 // In the order of the options' help.
 inline constexpr InputField kInputFields[] = {
-    option(Field::Diameter, "inside diameter"),
-    option(Field::Roughness, "operating roughness kb (formula pc)"),
-    option(Field::Manning, "Manning-Strickler coefficient (formula ms)"),
-    option(Field::Slope, "slope J"),
-    option(Field::Filling, "filling ratio h/D"),
-    option(Field::Viscosity, "kinematic viscosity (formula pc, detailed mode)"),
-    option(Field::FlowRate, "flow rate to carry"),
-    option(Field::SewageType, "sewer type: 0 combined, 1 foul (critical-slope)"),
-    option(Field::MinimumShearStress, "minimum bottom shear stress (critical-slope)"),
+    inputOption(Field::Diameter, "inside diameter"),
+    inputOption(Field::Roughness, "operating roughness kb (formula pc)"),
+    inputOption(Field::Manning, "Manning-Strickler coefficient (formula ms)"),
+    inputOption(Field::Slope, "slope J"),
+    inputOption(Field::Filling, "filling ratio h/D"),
+    inputOption(Field::Viscosity, "kinematic viscosity (formula pc, detailed mode)"),
+    inputOption(Field::FlowRate, "flow rate to carry"),
+    inputOption(Field::SewageType, "sewer type: 0 combined, 1 foul (critical-slope)"),
+    inputOption(Field::MinimumShearStress, "minimum bottom shear stress (critical-slope)"),
 };
 
 // One given value: the text goes into the box as typed.

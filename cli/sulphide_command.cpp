@@ -9,6 +9,7 @@
 #include "cli/sulphide_model.h"
 #include "cli/usage_error.h"
 #include "engine/engine_constants.h"
+#include "texts/catalogue_ids.h"
 #include "texts/command_line_texts.h"
 #include "texts/texts.h"
 
@@ -16,8 +17,6 @@ namespace ovra::cli {
 namespace {
 
 constexpr int kConduitTypeLabel = 13;
-constexpr int kPressureLineText = 16;
-constexpr int kGravityLineText = 17;
 constexpr std::size_t kGap = 2;
 
 struct SulphideOptions {
@@ -49,7 +48,9 @@ void writeText(std::ostream& out, const SulphideOutcome& o) {
   for (const auto* values : {&o.inputs, &o.results})
     for (const SulphideValue& v : *values) width = std::max(width, displayWidth(v.label));
   out << getText(kConduitTypeLabel) << ": "
-      << getText(o.conduit == kGravityLine ? kGravityLineText : kPressureLineText) << '\n';
+      << getText(o.conduit == kGravityLine ? catalogue::kGravityLineCaption
+                                           : catalogue::kPressureLineCaption)
+      << '\n';
   out << getText(31) << '\n';
   writeValues(out, o.inputs, width, false);
   out << getText(32) << '\n';

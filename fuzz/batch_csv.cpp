@@ -21,6 +21,7 @@
 #include "cli/command_line.h"
 #include "cli/csv_reader.h"
 #include "fuzz/fuzz_support.h"
+#include "records/batch_row.h"
 #include "records/csv_writer.h"
 
 namespace ovra::fuzz {
@@ -115,7 +116,7 @@ void checkCsvOutput(const std::string& out, char delimiter, std::vector<std::str
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower.starts_with("out-") || lower == "messages" || lower == "error";
   });
-  for (std::string& name : cli::resultColumnNames()) header.push_back(std::move(name));
+  for (std::string& name : records::resultColumnNames()) header.push_back(std::move(name));
   check(!output.fields.empty() && output.fields[0].size() == header.size(),
         "the output header is not the input's columns and the results", text);
   check(output.fields.size() == rows + 1, "not one output row per input row", text);

@@ -82,18 +82,16 @@ void OvraCalculatorCtl::writeFlowOutputs() {
 
 void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComments()); }
 
-// K stands for the roughness (mm) under Prandtl-Colebrook, the Manning-Strickler
-// coefficient under Manning-Strickler.
+// K stands for the flow law's wall coefficient: the roughness (mm) under Prandtl-Colebrook,
+// the Manning-Strickler coefficient under Manning-Strickler. A code no law has reads none and
+// writes back the Manning-Strickler one.
 void OvraCalculatorCtl::readFlowLawCoefficient(std::int16_t formula) {
-  if (formula == code(Formula::PrandtlColebrook)) readInput(Field::Roughness);
-  if (formula == code(Formula::ManningStrickler)) readInput(Field::Manning);
+  if (const FlowLaw* law = flowLaw(formula)) readInput(law->coefficient);
 }
 
 void OvraCalculatorCtl::writeFlowLawCoefficient(std::int16_t formula) {
-  if (formula != code(Formula::PrandtlColebrook))
-    writeInput(Field::Manning);
-  else
-    writeInput(Field::Roughness);
+  const FlowLaw* law = flowLaw(formula);
+  writeInput(law != nullptr ? law->coefficient : Field::Manning);
 }
 
 void OvraCalculatorCtl::calcForFlowRate(const std::int16_t& formula, const std::int16_t& mode) {

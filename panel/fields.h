@@ -133,7 +133,38 @@ constexpr std::optional<Field> outputField(Function function, std::int16_t id) {
   return inputField(id);
 }
 
+// A flow law and what the panel asks of it; a further law would be one more row.
+struct FlowLaw {
+  Formula formula;
+  Field coefficient;  // the given value for the pipe wall: roughness kb or Manning-Strickler kst
+  // Its friction depends on the Reynolds number, so the water's viscosity is an input.
+  bool usesViscosity;
+  // Offers the roughness and the critical-slope functions, whose methods rest on the
+  // operating roughness.
+  bool offersRoughnessFunctions;
+};
+
+inline constexpr FlowLaw kFlowLaws[] = {
+    {Formula::PrandtlColebrook, Field::Roughness, true, true},
+    {Formula::ManningStrickler, Field::Manning, false, false},
+};
+static_assert(std::size(kFlowLaws) == std::size(kAllFormulas));
+
+// The law of formula code `formula`; none for a code no law has.
+constexpr const FlowLaw* flowLaw(std::int16_t formula) {
+  for (const FlowLaw& law : kFlowLaws)
+    if (code(law.formula) == formula) return &law;
+  return nullptr;
+}
+
 namespace detail {
+constexpr bool flowLawsInOrder() {
+  for (std::size_t i = 0; i < std::size(kFlowLaws); ++i)
+    if (kFlowLaws[i].formula != kAllFormulas[i]) return false;
+  return true;
+}
+static_assert(flowLawsInOrder(), "kFlowLaws lists the laws in the order of their codes");
+
 constexpr bool fieldsInOrder() {
   for (std::size_t i = 0; i < std::size(kFields); ++i)
     if (static_cast<std::size_t>(kFields[i].field) != i) return false;

@@ -9,7 +9,6 @@ constexpr RowEntry kHidden{};
 constexpr RowEntry kDiameter = row(Field::Diameter);
 constexpr RowEntry kFlowRate = row(Field::FlowRate);
 constexpr RowEntry kRoughness = row(Field::Roughness);
-constexpr RowEntry kManning = row(Field::Manning);
 constexpr RowEntry kSlope = row(Field::Slope);
 constexpr RowEntry kFilling = row(Field::Filling);
 constexpr RowEntry kViscosity = row(Field::Viscosity);
@@ -25,8 +24,9 @@ constexpr RowEntry kReynolds = row(Field::Reynolds);
 
 std::array<RowEntry, kInputRows> inputRows(std::int16_t function, std::int16_t formula,
                                            std::int16_t mode) {
-  const bool pc = formula == code(Formula::PrandtlColebrook);
-  const RowEntry k = formula == code(Formula::ManningStrickler) ? kManning : kRoughness;
+  const FlowLaw* law = flowLaw(formula);
+  const bool pc = law != nullptr && law->usesViscosity;
+  const RowEntry k = law != nullptr ? row(law->coefficient) : kRoughness;
   const RowEntry v = showsViscosity(formula, mode) ? kViscosity : kHidden;
   switch (static_cast<Function>(function)) {
     case Function::FlowRate:
@@ -80,7 +80,8 @@ OptionStates optionStates(std::int16_t function, std::int16_t formula, std::int1
   auto is = [function](Function f) { return function == code(f); };
   states.simpleModeEnabled = !(is(Function::Slope) || is(Function::Roughness));
   states.manningEnabled = !(is(Function::Roughness) || is(Function::CriticalSlope));
-  states.functions4And5Enabled = formula != code(Formula::ManningStrickler);
+  const FlowLaw* law = flowLaw(formula);
+  states.functions4And5Enabled = law == nullptr || law->offersRoughnessFunctions;
   states.functions3To5Visible = mode != code(Mode::Simple);
   return states;
 }

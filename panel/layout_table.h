@@ -37,7 +37,8 @@ struct OptionStates {
 // A detailed Prandtl-Colebrook calculation takes the typed viscosity; every other run takes
 // the default water, and the first three functions then show no viscosity row.
 constexpr bool showsViscosity(std::int16_t formula, std::int16_t mode) {
-  return formula == code(Formula::PrandtlColebrook) && mode == code(Mode::Detailed);
+  const FlowLaw* law = flowLaw(formula);
+  return law != nullptr && law->usesViscosity && mode == code(Mode::Detailed);
 }
 
 // Rows for function 0 to 5, formula 0 to 1, mode 0 to 1; other codes give hidden rows.

@@ -67,7 +67,8 @@ void OvraCalculatorCtl::calcForSlope(const std::int16_t& formula, const std::int
     writeInput(Field::FlowRate, pFlowRate);
     writeFlowLawCoefficient(formula);
     writeInput(Field::Filling);
-    if (formula == code(Formula::PrandtlColebrook)) writeInput(Field::Viscosity);
+    if (const FlowLaw* law = flowLaw(formula); law != nullptr && law->usesViscosity)
+      writeInput(Field::Viscosity);
 
     storeSolved(Field::Slope, e.findSlope(pFlowRate));  // 0.1 mm/m
     writeOutput(Field::Slope);

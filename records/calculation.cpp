@@ -5,15 +5,11 @@
 #include "panel/panel_script.h"
 #include "records/record_fields.h"
 #include "texts/calc_error.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra::records {
 namespace {
-
-// Catalogue texts of the options' captions, for a refusal that names them.
-constexpr int kFunctionCaption = 2;  // texts 2 to 7
-constexpr int kFormulaCaption = 11;  // texts 11, 12
-constexpr int kModeCaption = 21;     // texts 21, 22
 
 bool offered(const Calculation& c) {
   return code(c.function) >= 0 && code(c.function) < kFunctionCount && code(c.formula) >= 0 &&
@@ -30,8 +26,9 @@ std::string typedText(Field field, double value, const NumberLocale& locale) {
 
 Refusal notOffered(const Calculation& c) {
   return {RecordText::SelectionNotOffered,
-          {getText(kFunctionCaption + code(c.function)), getText(kFormulaCaption + code(c.formula)),
-           getText(kModeCaption + code(c.mode))}};
+          {getText(catalogue::kFirstFunctionCaption + code(c.function)),
+           getText(catalogue::kFirstFormulaCaption + code(c.formula)),
+           getText(catalogue::kFirstModeCaption + code(c.mode))}};
 }
 
 }  // namespace

@@ -2,24 +2,21 @@
 
 #include "records/calculation.h"
 #include "records/record_fields.h"
+#include "texts/catalogue_ids.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
 namespace ovra::records {
 namespace {
 
-constexpr int kWindowCaption = 50;
-
 // A box's unit from the field it holds; none for a box without a field.
 std::string unitOf(std::optional<Field> field) {
   return field ? std::string(fieldSpec(*field).unit) : std::string();
 }
 
-template <typename Option, typename Caption>
-ReportRow choiceRow(const Label& heading, int count, Option option, Caption caption) {
-  for (int i = 0; i < count; ++i)
-    if (option(i).value) return {bareCaption(heading.caption), caption(i).caption, {}};
-  return {bareCaption(heading.caption), {}, {}};
+// A choice's heading and the caption of its chosen option.
+ReportRow choiceRow(const Label& heading, const Label& chosen) {
+  return {bareCaption(heading.caption), chosen.caption, {}};
 }
 
 // A cell's text on one line: tabs and line breaks would split the spreadsheet's rows.
@@ -63,20 +60,12 @@ void appendValueTable(std::string& out, const ReportContent& r, const std::strin
 
 ReportContent reportOf(const OvraCalculatorCtl& p) {
   ReportContent r;
-  r.title = getText(kWindowCaption);
+  r.title = getText(catalogue::kCalculatorWindowCaption);
+  const Selection chosen = chosenSelection(p);
   r.selection = {
-      choiceRow(
-          p.lblFunction(), OvraCalculatorCtl::kFunctionCount,
-          [&](int i) -> const OptionButton& { return p.optFunct(i); },
-          [&](int i) -> const Label& { return p.lblOptFunct(i); }),
-      choiceRow(
-          p.lblFormula(), OvraCalculatorCtl::kFormulaCount,
-          [&](int i) -> const OptionButton& { return p.optFormula(i); },
-          [&](int i) -> const Label& { return p.lblOptFormula(i); }),
-      choiceRow(
-          p.lblMode(), OvraCalculatorCtl::kModeCount,
-          [&](int i) -> const OptionButton& { return p.optMode(i); },
-          [&](int i) -> const Label& { return p.lblOptMode(i); }),
+      choiceRow(p.lblFunction(), p.lblOptFunct(code(chosen.function))),
+      choiceRow(p.lblFormula(), p.lblOptFormula(code(chosen.formula))),
+      choiceRow(p.lblMode(), p.lblOptMode(code(chosen.mode))),
   };
   r.inputsHeading = p.lInputs().caption;
   r.resultsHeading = p.lOutputs().caption;
@@ -90,7 +79,7 @@ ReportContent reportOf(const OvraCalculatorCtl& p) {
       r.inputs.push_back(
           {bareCaption(p.lblInput(i).caption), box.text(), unitOf(inputField(box.fieldId))});
   }
-  const Function function = chosenSelection(p).function;
+  const Function function = chosen.function;
   for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
     const TextBox& box = p.txtOutput(i);
     if (box.visible)

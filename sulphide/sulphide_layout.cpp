@@ -2,19 +2,11 @@
 // show, and the events.
 
 #include "sulphide/SulphideCalculatorCtl.h"
+#include "texts/catalogue_ids.h"
 #include "texts/texts.h"
 
 namespace ovra::sulphide {
 namespace {
-
-constexpr int kConduitTypeText = 13;
-constexpr int kWaterGroupText = 14;
-constexpr int kWallGroupText = 15;
-constexpr int kPressureLineText = 16;
-constexpr int kGravityLineText = 17;
-constexpr int kFormulaText = 10;
-constexpr int kPrandtlColebrookText = 11;
-constexpr int kManningStricklerText = 12;
 
 template <std::size_t N>
 int chosen(const std::array<OptionButton, N>& group) {
@@ -99,15 +91,16 @@ void SulphideCalculatorCtl::Initialize() {
 }
 
 void SulphideCalculatorCtl::setCaptions() {
-  lblConduit_.caption = getText(kConduitTypeText);
-  lblOptConduit_[0].caption = getText(kGravityLineText);
-  lblOptConduit_[1].caption = getText(kPressureLineText);
-  lblFormula_.caption = getText(kFormulaText);
-  lblOptFormula_[0].caption = getText(kPrandtlColebrookText);
-  lblOptFormula_[1].caption = getText(kManningStricklerText);
+  lblConduit_.caption = getText(catalogue::kConduitHeading);
+  lblOptConduit_[0].caption = getText(catalogue::kGravityLineCaption);
+  lblOptConduit_[1].caption = getText(catalogue::kPressureLineCaption);
+  lblFormula_.caption = getText(catalogue::kFormulaHeading);
+  lblOptFormula_[0].caption = getText(catalogue::kFirstFormulaCaption + kPrandtlColebrook);
+  lblOptFormula_[1].caption = getText(catalogue::kFirstFormulaCaption + kManningStrickler);
   lblGroup_[static_cast<std::size_t>(Group::Pipe)].caption = text(SulphideText::PipeGroup);
-  lblGroup_[static_cast<std::size_t>(Group::Water)].caption = getText(kWaterGroupText);
-  lblGroup_[static_cast<std::size_t>(Group::Wall)].caption = getText(kWallGroupText);
+  lblGroup_[static_cast<std::size_t>(Group::Water)].caption =
+      getText(catalogue::kWaterGroupHeading);
+  lblGroup_[static_cast<std::size_t>(Group::Wall)].caption = getText(catalogue::kWallGroupHeading);
   for (const InputSpec& item : inputSpecs())
     inputs_[index(item.id)].label.caption = item.caption.text();
   for (const ResultSpec& item : resultSpecs())

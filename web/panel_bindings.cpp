@@ -11,6 +11,9 @@
 #include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/input_hints.h"
+#include "panel/names.h"
+#include "panel/panel_script.h"
+#include "texts/catalogue_ids.h"
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
@@ -19,8 +22,6 @@ namespace ovra {
 namespace {
 
 using emscripten::val;
-
-constexpr int kWindowCaption = 50;  // catalogue text of the window's title
 
 val labelState(const Label& label) {
   val state = val::object();
@@ -165,6 +166,44 @@ class WebPanel {
   OvraCalculatorCtl panel_;
 };
 
+// The names ovra-calc gives the functions, formulas, modes and given values (by field id),
+// and the selections the window offers, each reached on a fresh panel as a user clicks it.
+// The browser tests name their requests to ovra-calc from these. The panels load their
+// captions, so a page chooses its language first.
+val names() {
+  val functions = val::array();
+  for (const std::string_view name : kFunctionNames)
+    functions.call<void>("push", std::string(name));
+  val formulas = val::array();
+  for (const FormulaName& name : kFormulaNames)
+    formulas.call<void>("push", std::string(name.option));
+  val modes = val::array();
+  for (const std::string_view name : kModeNames) modes.call<void>("push", std::string(name));
+  val given = val::object();
+  for (const FieldName& field : kFieldNames)
+    if (field.given) given.set(std::to_string(fieldId(field.field)), std::string(field.name));
+  val selections = val::array();
+  for (const Function function : kAllFunctions)
+    for (const Formula formula : kAllFormulas)
+      for (const Mode mode : kAllModes) {
+        OvraCalculatorCtl panel;
+        panel.Initialize();
+        if (chooseSelection(panel, function, formula, mode) != SelectionRefusal::None) continue;
+        val selection = val::object();
+        selection.set("function", code(function));
+        selection.set("formula", code(formula));
+        selection.set("mode", code(mode));
+        selections.call<void>("push", selection);
+      }
+  val all = val::object();
+  all.set("functions", functions);
+  all.set("formulas", formulas);
+  all.set("modes", modes);
+  all.set("given", given);
+  all.set("selections", selections);
+  return all;
+}
+
 // The module's display language, chosen once before any text is read; false for a name
 // without a language or when a language is chosen already.
 bool chooseLanguage(std::string iso639) { return setDisplayLanguage(iso639); }
@@ -185,7 +224,7 @@ val languages() {
 val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
   const NumberLocale locale{std::move(decimalSeparator), std::move(groupSeparator)};
   val texts = val::object();
-  texts.set("title", getText(kWindowCaption));
+  texts.set("title", getText(catalogue::kCalculatorWindowCaption));
   texts.set("language", std::string(text(WebText::Language)));
   texts.set("newCalculation", std::string(text(WebText::NewCalculation)));
   texts.set("axisFilling", std::string(text(PaneText::AxisFilling)));
@@ -218,4 +257,5 @@ EMSCRIPTEN_BINDINGS(ovra_panel) {
   function("chooseLanguage", &ovra::chooseLanguage);
   function("languages", &ovra::languages);
   function("pageTexts", &ovra::pageTexts);
+  function("names", &ovra::names);
 }

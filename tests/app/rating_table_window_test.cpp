@@ -2,11 +2,15 @@
 // `ovra-calc batch` writes for the same values; failed rows keep their message; bad ranges
 // are refused with a reason; the table goes to the clipboard as text and HTML.
 
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -14,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cctype>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -193,6 +198,39 @@ class RatingTableWindowTest : public QObject {
     QVERIFY(!dialog.calculate());
     QCOMPARE(dialog.findChild<QLabel*>("ratingSummary")->text(), reason);
     QVERIFY(!dialog.table());
+  }
+
+  // The checked save: a short write (a full disk) and a device in place of a file.
+  void aFailedSaveLeavesTheOldFileAndSaysWhy() {
+    RatingTableDialog& dialog = open();
+    setRange(dialog, "300", "400", "1");  // 101 rows, some kilobytes
+    QVERIFY(dialog.calculate());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("table.csv");
+    {
+      QFile old(path);
+      QVERIFY(old.open(QIODevice::WriteOnly));
+      old.write("old table\n");
+    }
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit normal{};
+    getrlimit(RLIMIT_FSIZE, &normal);
+    rlimit full = normal;
+    full.rlim_cur = 100;  // the temporary file cannot grow beyond 100 bytes
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = dialog.saveCsv(path);
+    setrlimit(RLIMIT_FSIZE, &normal);
+    QVERIFY(!saved);
+    QCOMPARE(readAll(path), QByteArray("old table\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"table.csv"});
+    const QString said = dialog.findChild<QLabel*>("ratingSummary")->text();
+    QVERIFY2(said.contains(path), qPrintable(said));
+
+    QVERIFY(!dialog.saveCsv("/dev/full"));
+    QVERIFY(QFileInfo("/dev/full").exists() && !QFileInfo("/dev/full").isFile());
+
+    QVERIFY(dialog.saveCsv(path));
+    QVERIFY(readAll(path).startsWith("function,formula,mode,"));
   }
 
   void theTableIsCopiedAsTextAndHtml() {

@@ -44,6 +44,8 @@ const SameCase kCases[] = {
      {{"residence-time", "5400"}, {"diameter", "250"}, {"temperature", "19"}}},
 };
 
+void PrintTo(const SameCase& c, std::ostream* os) { *os << c.name; }
+
 class SameNumbers : public testing::TestWithParam<SameCase> {};
 
 TEST_P(SameNumbers, InTheWindowAndOnTheCommandLine) {

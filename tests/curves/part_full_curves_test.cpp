@@ -44,6 +44,8 @@ const PanelCase kPanelCases[] = {
      {{Field::Slope, "12"}, {Field::Filling, "20"}}},
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
 class PartFullCurvesOfARun : public testing::TestWithParam<PanelCase> {
  protected:
   PartFullCurvesOfARun()

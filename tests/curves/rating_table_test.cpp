@@ -1,9 +1,11 @@
 // The rating table: ranges, one fresh run per row with the window's numbers, failed rows
-// that keep their message, and numbers written plainly for CSV.
+// that keep their message, and only a selection the window offers.
 
 #include "curves/rating_table.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "tests/curves/curves_test_support.h"
 
@@ -28,6 +30,8 @@ const RangeCase kRangeCases[] = {
     {"NegativeStep", {2, 1, -1}, RangeProblem::StepNotPositive, 0},
     {"ToBelowFrom", {2, 1, 1}, RangeProblem::ToBelowFrom, 0},
 };
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
 class RatingRangeCheck : public testing::TestWithParam<RangeCase> {};
 
@@ -83,6 +87,15 @@ TEST(RatingTable, AFailedRowHoldsItsMessageAndTheRestGoOn) {
     EXPECT_FALSE(table.rows[r].results[0].empty());
   }
   EXPECT_EQ(table.rows[4].inputs[0], "70");
+}
+
+TEST(RatingTable, ASelectionTheWindowDoesNotOfferIsRefused) {
+  const OvraCalculatorCtl window =
+      startedPanel(Function::FlowRate, Formula::PrandtlColebrook, Mode::Simple, {});
+  RatingSelection selection = ratingSelection(window);
+  selection.function = Function::Roughness;  // with Prandtl-Colebrook only
+  selection.formula = Formula::ManningStrickler;
+  EXPECT_THROW(ratingTable(selection, 0, {300, 400, 50}), std::invalid_argument);
 }
 
 TEST(RatingTable, CriticalSlopeInSimpleModeGivesNoViscosity) {

@@ -100,6 +100,8 @@ const Case kCases[] = {
      "", kErrFillingTooHigh, std::nullopt},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class RunMessages : public ::testing::TestWithParam<Case> {};
 
 // The options of a case, chosen from detailed mode so that every function can be reached.

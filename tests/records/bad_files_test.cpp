@@ -112,6 +112,8 @@ const BadFile kBadFiles[] = {
      {RecordText::Damaged, {"messages"}}},
 };
 
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
 class BadFileRefused : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadFileRefused, withItsOwnReason) {
@@ -170,6 +172,8 @@ const UnopenableFile kUnopenable[] = {
      calculationFile(kFlowRate, R"({"diameter": 300, "roughness": 0.5})"),
      {RecordText::MissingValue, {"slope"}}},
 };
+
+void PrintTo(const UnopenableFile& c, std::ostream* os) { *os << c.name; }
 
 class UnopenableFileRefused : public testing::TestWithParam<UnopenableFile> {};
 

@@ -42,6 +42,10 @@ struct Selection {
   Mode mode;
 };
 
+void PrintTo(const Selection& s, std::ostream* os) {
+  *os << functionKey(s.function) << ' ' << formulaKey(s.formula) << ' ' << modeKey(s.mode);
+}
+
 // Chooses the selection by clicks as a user does; false when the window does not offer it.
 bool clickSelection(OvraCalculatorCtl& p, const Selection& s) {
   p.optMode_Click(Mode::Detailed);

@@ -35,6 +35,8 @@ const RefusalCase kRefusals[] = {
     {"BeyondTheDoubleRange", Input::Bod, "1E400", "BOD (mg/l): Overflow"},
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedInput : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(RefusedInput, HasItsMessageAndNoResult) {

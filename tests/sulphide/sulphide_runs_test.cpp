@@ -43,6 +43,8 @@ const RunCase kRunCases[] = {
      {{Input::DetentionTime, "3600"}, {Input::Temperature, "20"}, {Input::Diameter, "150"}}},
 };
 
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class ResultsAreTheEngines : public testing::TestWithParam<RunCase> {};
 
 // The engine given the same values: the typed ones over the engine's defaults.

@@ -12,8 +12,8 @@ import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
 import { cliOutcomes, launchBrowser, serve } from './harness.mjs';
-import { cliRequest, differences, kReadmeExamples, localized, randomCases, randomSource,
-  runInPage } from './cases.mjs';
+import { cliRequest, differences, kReadmeExamples, localized, namesOfPage, randomCases,
+  randomSource, runInPage } from './cases.mjs';
 
 const [siteDir, cli, screenshotDir] = process.argv.slice(2);
 const seed = Number(process.env.OVRA_WEB_SEED ?? 20261224);
@@ -23,10 +23,14 @@ const problems = [];  // console errors, failed or outside requests, over every 
 
 let server;
 let browser;
+let names;  // ovra-calc's names and the offered selections, from the page's module
 
 before(async () => {
   server = await serve(siteDir);
   browser = await launchBrowser();
+  const page = await openPage('en-US');
+  names = await namesOfPage(page);
+  await page.context().close();
 });
 
 after(async () => {
@@ -84,7 +88,8 @@ async function compareWithCli(page, language, cases) {
   const typing = cases.map((c) => ({ ...c, typing: Object.fromEntries(Object.entries(c.given)
     .map(([id, text]) => [id, localized(text, numbers, c.grouped)])) }));
   const shown = await page.evaluate(runInPage, typing);
-  const outcomes = cliOutcomes(cli, language, cases.map((c, i) => cliRequest(c, shown[i].typed)));
+  const outcomes = cliOutcomes(cli, language,
+    cases.map((c, i) => cliRequest(c, shown[i].typed, names)));
   const found = [];
   shown.forEach((s, i) => {
     for (const d of differences(s, outcomes[i], numbers)) {
@@ -131,7 +136,7 @@ test('the README examples typed key by key equal ovra-calc in English and German
         if (n === ids.length - 1) await box.press(example.function % 2 ? 'Tab' : 'Enter');
       }
       const shown = await page.evaluate(shownState);
-      const [outcome] = cliOutcomes(cli, language, [cliRequest(example, ids)]);
+      const [outcome] = cliOutcomes(cli, language, [cliRequest(example, ids, names)]);
       assert.deepEqual(differences(shown, outcome, numbers), [], `${locale} ${example.name}`);
       assert.equal(outcome.error, null, example.name);
       assert.ok(shown.outputs[0].bold && !shown.outputs[1].bold, 'the unknown alone in bold');
@@ -150,7 +155,7 @@ test('random cases of every function equal ovra-calc in three languages and numb
     for (const [locale, language] of [['en-US', 'en'], ['de-DE', 'de'], ['cs-CZ', 'pl']]) {
       const page = await openPage(locale);
       if (language === 'pl') await chooseLanguage(page, 'pl');
-      const cases = randomCases(random, casesPerFunction);
+      const cases = randomCases(random, casesPerFunction, names);
       const started = Date.now();
       const { found, errors } = await compareWithCli(page, language, cases);
       if (found.length) console.log(found.join('\n'));

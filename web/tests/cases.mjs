@@ -1,29 +1,15 @@
 // What the browser tests type: the README's worked examples and seeded random cases of every
 // function, the page's texts compared with ovra-calc's for the same inputs.
 
-// ovra-calc's names of the functions, formulas, modes and input fields (by field id).
-export const kFunctions = ['flow-rate', 'diameter', 'filling', 'slope', 'roughness',
-  'critical-slope'];
-export const kFormulas = ['pc', 'ms'];
-export const kModes = ['simple', 'detailed'];
-export const kFieldNames = { 2: 'diameter', 3: 'roughness', 4: 'manning', 5: 'slope',
-  6: 'filling', 7: 'viscosity', 9: 'flow', 17: 'min-shear', 18: 'sewer-type' };
-const kViscosity = 7;
-const kCriticalSlope = 5;
-
-// The selections the window offers: slope, roughness and critical slope in detailed mode
-// (the critical slope in simple mode too), roughness and critical slope with
-// Prandtl-Colebrook only.
-export const kSelections = [];
-for (let f = 0; f < 6; ++f) {
-  for (let formula = 0; formula < 2; ++formula) {
-    for (let mode = 0; mode < 2; ++mode) {
-      if ((f === 3 || f === 4) && mode === 0) continue;
-      if ((f === 4 || f === 5) && formula === 1) continue;
-      kSelections.push({ function: f, formula, mode });
-    }
-  }
+// ovra-calc's names of the functions, formulas, modes and given values (by field id), and the
+// selections the window offers, as the built page's module gives them.
+export async function namesOfPage(page) {
+  return page.evaluate(async () => {
+    const { default: createPanelModule } = await import('./ovra_panel.mjs');
+    return (await createPanelModule()).names();
+  });
 }
+const kViscosity = 7;
 
 // The README's table, each on a freshly started calculator in detailed mode with
 // Prandtl-Colebrook; given values by field id, in dot notation.
@@ -74,13 +60,13 @@ const kTargets = [null, '9', '9', '9', '9', '17'];
 
 // `count` cases of every function: a selection it offers and a value for each field, of
 // which the page types those its layout shows and the case gives.
-export function randomCases(random, count) {
+export function randomCases(random, count, names) {
   const cases = [];
-  for (let f = 0; f < kFunctions.length; ++f) {
-    const selections = kSelections.filter((s) => s.function === f);
+  for (let f = 0; f < names.functions.length; ++f) {
+    const selections = names.selections.filter((s) => s.function === f);
     for (let i = 0; i < count; ++i) {
       const given = {};
-      for (const id of Object.keys(kFieldNames)) {
+      for (const id of Object.keys(names.given)) {
         if (random.next() < 0.75 || id === kTargets[f]) given[id] = randomValue(random, Number(id));
       }
       cases.push({ ...random.pick(selections), given, grouped: random.next() < 0.5 });
@@ -142,11 +128,11 @@ export function runInPage(cases) {
 }
 
 // The command line's request for a case and what the page typed of it.
-export function cliRequest(c, typed) {
+export function cliRequest(c, typed, names) {
   const given = {};
-  for (const id of typed) given[kFieldNames[id]] = c.given[id];
-  return { function: kFunctions[c.function], formula: kFormulas[c.formula],
-    mode: kModes[c.mode], given };
+  for (const id of typed) given[names.given[id]] = c.given[id];
+  return { function: names.functions[c.function], formula: names.formulas[c.formula],
+    mode: names.modes[c.mode], given };
 }
 
 function messageLines(text) {

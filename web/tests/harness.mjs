@@ -55,15 +55,14 @@ export function launchBrowser() {
   });
 }
 
-const kCsvColumns = ['function', 'formula', 'mode', 'diameter', 'roughness', 'manning', 'slope',
-  'filling', 'viscosity', 'flow', 'sewer-type', 'min-shear'];
-
 // ovra-calc's outcome of each request {function, formula, mode, given: {name: text}}, in
 // `language`, as JSON objects in request order.
 export function cliOutcomes(cli, language, requests) {
-  const lines = [kCsvColumns.join(',')];
+  const columns = [...new Set(['function', 'formula', 'mode',
+    ...requests.flatMap((r) => Object.keys(r.given))])];
+  const lines = [columns.join(',')];
   for (const r of requests) {
-    lines.push(kCsvColumns.map((column) => r[column] ?? r.given[column] ?? '').join(','));
+    lines.push(columns.map((column) => r[column] ?? r.given[column] ?? '').join(','));
   }
   let output;
   try {
