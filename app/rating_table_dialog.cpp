@@ -41,7 +41,7 @@ QString qs(PaneText id) { return ovra::qs(text(id)); }
 QString plainCaption(PaneText id) {
   std::string caption(text(id));
   std::erase(caption, '&');
-  return qs(records::bareCaption(std::move(caption)));
+  return ovra::qs(records::bareCaption(std::move(caption)));
 }
 
 QLineEdit* numberBox(const char* objectName) {
