@@ -7,6 +7,7 @@
 
 #include "app/panel_view.h"
 #include "app/records_install.h"
+#include "app/report_fields.h"
 #include "app/side_pane.h"
 #include "app/sulphide_install.h"
 #include "app/twips.h"
@@ -34,6 +35,7 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   buildMenuBar();
   installPipeViews(*this);
   installRecords(*this);
+  installReportFields(*this);
   installSulphideWindow(*this);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();

@@ -1,6 +1,7 @@
 #include "app/curves_chart.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
+#include <algorithm>
 
 #include "app/qt_text.h"
 #include "texts/pane_texts.h"
@@ -25,6 +27,8 @@ constexpr double kLabelShare = 12;         // %, height of the largest flow rate
 constexpr double kLabelGap = 4;            // px, between the label and its guide
 constexpr double kLabelLayer = 100;        // above the grid and the series
 constexpr double kLegendFontShare = 0.92;  // of the labels' size: three entries in one row
+constexpr double kTitleSlack = 8;          // px the chart's title keeps clear of its edges
+constexpr double kLegendMarkerRoom = 2.5;  // line heights a legend entry takes beside its name
 const QColor kFlowColour(20, 84, 150);
 const QColor kVelocityColour(204, 85, 0);
 const QColor kMarkColour(30, 30, 30);
@@ -52,19 +56,75 @@ QValueAxis* makeAxis(const QString& title, double top, int ticks, const QFont& f
   return axis;
 }
 
-// Left of the guide, low in the plot, where no curve passes.
+// A space where a line may break: not inside "Q = 142.1 l/s", between a symbol, its equals
+// sign, its number and its unit.
+bool breaksAt(const QString& text, qsizetype i) {
+  const QChar before = i > 0 ? text[i - 1] : QChar();
+  const QChar after = i + 1 < text.size() ? text[i + 1] : QChar();
+  return text[i] == QLatin1Char(' ') && before != QLatin1Char('=') && after != QLatin1Char('=') &&
+         !before.isDigit();
+}
+
+// The title at the chart's width: on one line where it fits, else wrapped at the spaces where
+// it may break, each line as long as the width allows.
+QStringList titleLines(const QString& title, const QFont& font, double width) {
+  const QFontMetricsF metrics(font);
+  QStringList lines;
+  qsizetype start = 0;
+  while (start < title.size()) {
+    qsizetype end = title.size();
+    qsizetype lastBreak = -1;
+    for (qsizetype i = start; i < title.size(); ++i) {
+      if (!breaksAt(title, i)) continue;
+      if (metrics.horizontalAdvance(title.mid(start, i - start)) > width && lastBreak >= 0) break;
+      lastBreak = i;
+    }
+    if (metrics.horizontalAdvance(title.mid(start)) > width && lastBreak >= 0) end = lastBreak;
+    lines << title.mid(start, end - start);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The report's fonts are sized in pixels, the window's in points.
+QFont shrunk(QFont font, double share) {
+  if (font.pointSizeF() > 0)
+    font.setPointSizeF(font.pointSizeF() * share);
+  else
+    font.setPixelSize(std::max(1, int(font.pixelSize() * share)));
+  return font;
+}
+
+// Left of the guide, low in the plot, where no curve passes; in a smaller font where the
+// plot is too narrow for it.
 void placeLargestFlowLabel(const CurvesChart& c) {
   if (c.largestFlowGuide->count() == 0) return;
   const QPointF foot =
       c.chart->mapToPosition(QPointF(c.largestFlowGuide->at(0).x(), kLabelShare), c.flow);
+  const double room = foot.x() - kLabelGap - c.chart->plotArea().left();
+  QFont font = c.labelFont;
+  const double wide = QFontMetricsF(font).horizontalAdvance(c.largestFlowLabel->text());
+  if (wide > room && room > 0) font = shrunk(font, room / wide);
+  c.largestFlowLabel->setFont(font);
   const QRectF box = c.largestFlowLabel->boundingRect();
   c.largestFlowLabel->setPos(foot.x() - kLabelGap - box.width(), foot.y() - box.height() / 2);
+}
+
+// The legend's entries in one row: each a marker, a gap and its name.
+double legendWidth(const CurvesChart& c, const QFont& font) {
+  const QFontMetricsF metrics(font);
+  double width = 0;
+  for (const QLegendMarker* marker : c.chart->legend()->markers())
+    if (marker->isVisible())
+      width += metrics.horizontalAdvance(marker->label()) + kLegendMarkerRoom * metrics.height();
+  return width;
 }
 
 }  // namespace
 
 CurvesChart makeCurvesChart(const QFont& font) {
   CurvesChart c;
+  c.labelFont = font;
   c.chart = new QChart;
   c.chart->setObjectName("curvesChart");
   c.chart->setMargins(QMargins(6, 2, 10, 4));
@@ -73,9 +133,7 @@ CurvesChart makeCurvesChart(const QFont& font) {
   QFont title = font;
   title.setBold(true);
   c.chart->setTitleFont(title);
-  QFont legend = font;
-  legend.setPointSizeF(font.pointSizeF() * kLegendFontShare);
-  c.chart->legend()->setFont(legend);
+  c.chart->legend()->setFont(shrunk(font, kLegendFontShare));
   c.chart->legend()->setAlignment(Qt::AlignBottom);
 
   c.flow = new QLineSeries;
@@ -123,8 +181,30 @@ CurvesChart makeCurvesChart(const QFont& font) {
   return c;
 }
 
+QStringList curvesTitleLines(const CurvesChart& c) {
+  const QMargins margins = c.chart->margins();
+  const double width = c.chart->size().width() - margins.left() - margins.right() - kTitleSlack;
+  return titleLines(c.title, c.chart->titleFont(), width);
+}
+
+void fitCurvesText(CurvesChart& c) {
+  QStringList lines = curvesTitleLines(c);
+  for (QString& line : lines) line = line.toHtmlEscaped();
+  c.chart->setTitle(lines.join(QStringLiteral("<br>")));
+  // The legend in one row: a smaller font where its names need more than the width.
+  const QFont legend = shrunk(c.labelFont, kLegendFontShare);
+  const double wide = legendWidth(c, legend);
+  const double room = c.chart->size().width() - kTitleSlack;
+  c.chart->legend()->setFont(wide > room && room > 0 ? shrunk(legend, room / wide) : legend);
+  placeLargestFlowLabel(c);
+}
+
+bool legendFits(const CurvesChart& c) {
+  return legendWidth(c, c.chart->legend()->font()) <= c.chart->size().width() - kTitleSlack + 0.5;
+}
+
 void showCurves(CurvesChart& c, const curves::PipePicture& picture) {
-  c.chart->setTitle(qs(picture.curvesTitle));
+  c.title = qs(picture.curvesTitle);
   if (!picture.curves) {
     for (QXYSeries* series :
          {static_cast<QXYSeries*>(c.flow), static_cast<QXYSeries*>(c.velocity),
@@ -132,7 +212,7 @@ void showCurves(CurvesChart& c, const curves::PipePicture& picture) {
           static_cast<QXYSeries*>(c.operatingPoint)})
       series->clear();
     c.largestFlowLabel->setText(QString());
-    return;
+    return fitCurvesText(c);
   }
   const curves::PartFullCurves& curves = *picture.curves;
   c.flow->replace(curve(curves, &curves::CurvePoint::flowRatio));
@@ -142,7 +222,6 @@ void showCurves(CurvesChart& c, const curves::PipePicture& picture) {
   c.largestFlow->replace({largest});
   c.largestFlowGuide->replace({QPointF(largest.x(), 0), largest});
   c.largestFlowLabel->setText(qs(picture.largestFlowLegend));
-  placeLargestFlowLabel(c);
   QList<QPointF> marks;
   if (const auto& op = curves.operatingPoint) {
     marks.append(QPointF(op->filling * kPercent, op->flowRatio * kPercent));
@@ -152,6 +231,7 @@ void showCurves(CurvesChart& c, const curves::PipePicture& picture) {
   // Without water there is no operating point to name in the legend.
   for (QLegendMarker* marker : c.chart->legend()->markers(c.operatingPoint))
     marker->setVisible(!marks.isEmpty());
+  fitCurvesText(c);
 }
 
 void paintCurves(QPainter& painter, const QRectF& target, const curves::PipePicture& picture,
@@ -161,6 +241,9 @@ void paintCurves(QPainter& painter, const QRectF& target, const curves::PipePict
   scene.addItem(c.chart);  // the scene owns the chart from here
   c.chart->resize(target.size());
   showCurves(c, picture);
+  // No event loop lays a chart out between here and the rendering: without this the title
+  // keeps an empty geometry and is left out.
+  c.chart->layout()->activate();
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   scene.render(&painter, target, QRectF(QPointF(0, 0), target.size()));

@@ -21,4 +21,9 @@ CurvesView::CurvesView(CurvesChart chart, QWidget* parent)
 
 void CurvesView::setPicture(const curves::PipePicture& picture) { showCurves(chart_, picture); }
 
+void CurvesView::resizeEvent(QResizeEvent* event) {
+  QChartView::resizeEvent(event);  // resizes the chart to the view
+  fitCurvesText(chart_);
+}
+
 }  // namespace ovra

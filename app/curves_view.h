@@ -16,6 +16,9 @@ class CurvesView : public QChartView {
   void setPicture(const curves::PipePicture& picture);
   const CurvesChart& chartParts() const { return chart_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;  // the title wraps to the new width
+
  private:
   // The view takes the chart from the start: one set later would leave the view's own
   // default chart behind.

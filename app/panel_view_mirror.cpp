@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cmath>
 
 #include "app/panel_view.h"
 #include "app/widget_mirror.h"
@@ -134,26 +135,29 @@ void PanelView::mirrorToolTip(const TextBox& box, QLineEdit* widget) const {
   QString tip;
   if (box.name == "txtInput") {
     const bool marked = box.index == model_.markedInputRow();
-    tip = QString::fromStdString(marked ? model_.markedMessage() : inputHint(model_, box.index));
+    tip = QString::fromStdString(marked ? model_.markedMessage() : inputTooltip(model_, box.index));
     if (widget->property("marked").toBool() != marked) showMark(widget, marked);
   }
   if (box.name == "txtOutput" && !numberFits(widget)) tip = widget->text();
   if (widget->toolTip() != tip) widget->setToolTip(tip);
 }
 
-// The mark is the box's base colour tinted towards the palette's highlight, as a selection
-// is tinted, so that it reads in any colour scheme.
+// The mark is the box's base colour tinted towards an error red: a pale pink on a light
+// palette, a dark wine red on a dark one, so that it reads as an error in either and the
+// palette's own text colour stays legible on it.
 void PanelView::showMark(QLineEdit* widget, bool marked) {
-  constexpr double kTint = 0.35;  // share of the highlight colour
+  const QColor kErrorRed(220, 40, 40);
+  constexpr double kLightTint = 0.22;  // share of the red over a light base
+  constexpr double kDarkTint = 0.40;   // over a dark base, where a little red hardly shows
   widget->setProperty("marked", marked);
   if (!marked) return widget->setPalette(QPalette());  // inherit the panel's palette again
   QPalette palette = widget->palette();
   const QColor base = palette.color(QPalette::Base);
-  const QColor highlight = palette.color(QPalette::Highlight);
-  auto mix = [&](int from, int to) { return int(from + (to - from) * kTint); };
+  const double tint = base.lightnessF() > 0.5 ? kLightTint : kDarkTint;
+  auto mix = [tint](int from, int to) { return int(std::lround(from + (to - from) * tint)); };
   palette.setColor(QPalette::Base,
-                   QColor(mix(base.red(), highlight.red()), mix(base.green(), highlight.green()),
-                          mix(base.blue(), highlight.blue())));
+                   QColor(mix(base.red(), kErrorRed.red()), mix(base.green(), kErrorRed.green()),
+                          mix(base.blue(), kErrorRed.blue())));
   widget->setPalette(palette);
 }
 

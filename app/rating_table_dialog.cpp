@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -18,9 +20,11 @@
 #include <string>
 
 #include "app/OvraCalculatorFrm.h"
+#include "app/mnemonics.h"
 #include "app/panel_view.h"
 #include "app/qt_text.h"
 #include "app/rating_table_model.h"
+#include "app/rating_table_shown.h"
 #include "app/records_controller.h"
 #include "number_text/number_text.h"
 #include "records/rating_table_csv.h"
@@ -105,9 +109,11 @@ RatingTableDialog::RatingTableDialog(const PanelView& panel, QWidget* parent)
 
   connect(calculateButton, &QPushButton::clicked, this, &RatingTableDialog::calculate);
   connect(copyButton, &QPushButton::clicked, this, &RatingTableDialog::copyTable);
-  connect(saveButton, &QPushButton::clicked, this, &RatingTableDialog::saveCsvAs);
+  connect(saveButton, &QPushButton::clicked, this, &RatingTableDialog::chooseCsvFile);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   connect(vary_, &QComboBox::currentIndexChanged, this, &RatingTableDialog::proposeRange);
+  confirmReplace = [this](const QString& path) { return askReplace(path); };
+  separateMnemonics(*this);
   connect(&panel, &PanelView::modelChanged, this, &RatingTableDialog::refreshChoices);
   refreshChoices();
 }
@@ -143,10 +149,14 @@ void RatingTableDialog::proposeRange() {
   if (index < 0) return;
   const NumberLocale& locale = selection_.locale;
   try {
-    const double value = textToDouble(selection_.given.at(std::size_t(index)).text, locale);
-    from_->setText(qs(generalText(value * kProposedStart, locale)));
-    to_->setText(qs(generalText(value, locale)));
-    step_->setText(qs(generalText(value * (1 - kProposedStart) / kProposedSteps, locale)));
+    const curves::GivenValue& given = selection_.given.at(std::size_t(index));
+    const double value = textToDouble(given.text, locale);
+    const auto shown = [&](double proposed) {
+      return qs(asShownByThePanel(given.fieldId, generalText(proposed, locale), locale));
+    };
+    from_->setText(shown(value * kProposedStart));
+    to_->setText(shown(value));
+    step_->setText(shown(value * (1 - kProposedStart) / kProposedSteps));
   } catch (const CalcError&) {
     // a box that holds no number proposes nothing
   }
@@ -201,8 +211,8 @@ bool RatingTableDialog::calculate() {
     failed.push_back(row.failed);
     failures += row.failed ? 1 : 0;
   }
-  model_->setGrid(ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages))),
-                  std::move(failed));
+  ShownRatingTable shown = shownTable();
+  model_->setGrid(std::move(shown.shown), std::move(shown.full), std::move(failed));
   // Numbers as wide as they are; the messages take the rest, in full as a tooltip.
   const int messages = model_->columnCount() - 1;
   for (int column = 0; column < messages; ++column) rows_->resizeColumnToContents(column);
@@ -215,7 +225,7 @@ bool RatingTableDialog::calculate() {
 
 void RatingTableDialog::copyTable() {
   if (!table_) return;
-  const TextGrid grid = ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages)));
+  const TextGrid grid = shownTable().shown;
   auto* data = new QMimeData;
   data->setText(qs(tabSeparatedText(grid)));
   data->setHtml(qs(htmlTable(grid)));
@@ -231,11 +241,34 @@ bool RatingTableDialog::saveCsv(const QString& path) {
   return false;
 }
 
-void RatingTableDialog::saveCsvAs() {
+void RatingTableDialog::chooseCsvFile() {
   if (!table_) return;
   const QString path = QFileDialog::getSaveFileName(this, qs(PaneText::RatingTitle).remove('&'),
                                                     QString(), qs(PaneText::RatingCsvFilter));
-  if (!path.isEmpty()) saveCsv(path);
+  if (!path.isEmpty()) saveCsvAs(path);
+}
+
+// The file dialog asked about the name chosen; a name that gains ".csv" may be another file.
+bool RatingTableDialog::saveCsvAs(QString path) {
+  if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+    path += QStringLiteral(".csv");
+    if (QFileInfo::exists(path) && !confirmReplace(path)) return false;
+  }
+  return saveCsv(path);
+}
+
+bool RatingTableDialog::askReplace(const QString& path) {
+  const QString question =
+      qs(formatText(text(PaneText::RatingReplace), {QFileInfo(path).fileName().toStdString()}));
+  return QMessageBox::question(this, qs(PaneText::RatingTitle), question) == QMessageBox::Yes;
+}
+
+ShownRatingTable RatingTableDialog::shownTable() const {
+  const OvraCalculatorCtl& panel = panel_.model();
+  return shownRatingTable(*table_,
+                          ratingTableGrid(*table_, std::string(text(PaneText::RatingMessages))),
+                          records::bareCaption(panel.lInputs().caption),
+                          records::bareCaption(panel.lOutputs().caption));
 }
 
 void installRatingTable(OvraCalculatorFrm& window) {

@@ -3,9 +3,11 @@
 // by step, one row of results per value, copied as a table or saved as CSV.
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 #include "app/rating_table_export.h"
+#include "app/rating_table_shown.h"
 #include "curves/rating_table.h"
 
 class QComboBox;
@@ -34,6 +36,11 @@ class RatingTableDialog : public QDialog {
   // The last table in the batch's CSV columns, written to `path` through a temporary file
   // beside it; false, with the reason shown, when it cannot be written.
   bool saveCsv(const QString& path);
+  // Save as CSV with the name chosen: ".csv" added where it is missing, and then a file of
+  // that name replaced only when confirmReplace says so.
+  bool saveCsvAs(QString path);
+  // Asks whether the file at the path may be replaced; a message box unless a test replaces it.
+  std::function<bool(const QString& path)> confirmReplace;
   // The last table to the clipboard, as tab-separated text and as HTML.
   void copyTable();
 
@@ -41,7 +48,9 @@ class RatingTableDialog : public QDialog {
   void refreshChoices();
   void proposeRange();
   void showProblem(const QString& message);
-  void saveCsvAs();
+  void chooseCsvFile();
+  bool askReplace(const QString& path);
+  ShownRatingTable shownTable() const;
   std::optional<double> number(const QLineEdit& box, const QString& caption);
 
   const PanelView& panel_;

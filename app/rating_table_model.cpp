@@ -11,9 +11,10 @@ const QColor kFailedRow(255, 228, 225);
 
 }  // namespace
 
-void RatingTableModel::setGrid(TextGrid grid, std::vector<bool> failed) {
+void RatingTableModel::setGrid(TextGrid shown, TextGrid full, std::vector<bool> failed) {
   beginResetModel();
-  grid_ = std::move(grid);
+  grid_ = std::move(shown);
+  full_ = std::move(full);
   failed_ = std::move(failed);
   endResetModel();
 }
@@ -33,8 +34,9 @@ QVariant RatingTableModel::data(const QModelIndex& index, int role) const {
   const bool messages = column + 1 == grid_.header.size();
   switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
       return qs(grid_.rows.at(row).at(column));
+    case Qt::ToolTipRole:
+      return qs(full_.rows.at(row).at(column));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue((messages ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     case Qt::BackgroundRole:

@@ -1,6 +1,6 @@
 #pragma once
-// The rows of a rating table for a table view: the texts the dialog shows, failed rows
-// tinted.
+// The rows of a rating table for a table view: the texts the dialog shows, each cell's text
+// as typed in its tooltip, failed rows tinted.
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -15,7 +15,8 @@ class RatingTableModel : public QAbstractTableModel {
  public:
   using QAbstractTableModel::QAbstractTableModel;
 
-  void setGrid(TextGrid grid, std::vector<bool> failed);
+  // `shown` and `full` have the same rows and columns.
+  void setGrid(TextGrid shown, TextGrid full, std::vector<bool> failed);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -24,6 +25,7 @@ class RatingTableModel : public QAbstractTableModel {
 
  private:
   TextGrid grid_;
+  TextGrid full_;
   std::vector<bool> failed_;
 };
 

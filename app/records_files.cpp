@@ -10,6 +10,7 @@
 #include "app/OvraCalculatorFrm.h"
 #include "app/panel_view.h"
 #include "app/records_controller.h"
+#include "app/report_fields.h"
 #include "records/calculation_file.h"
 #include "texts/languages.h"
 #include "texts/record_texts.h"
@@ -77,6 +78,7 @@ bool RecordsController::openFile(const QString& path) {
     return false;
   }
   panel().apply([&](OvraCalculatorCtl& model) { records::applyCalculation(model, calculation); });
+  setReportFields(window_, calculation.report);
   setCurrentFile(path);
   return true;
 }
@@ -90,6 +92,7 @@ bool RecordsController::saveTo(const QString& path) {
   const records::SaveInfo info{"ovra-calculator " OVRA_VERSION,
                                QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(),
                                std::string(languageInfo(displayLanguage()).iso639)};
+  calculation.report = reportFieldsOf(window_);
   const std::string content = records::writeCalculationFile(calculation, info);
 
   const QString reason = saveWhole(path, QByteArray::fromStdString(content));

@@ -1,13 +1,15 @@
-// The report on one A4 page, printed or written as PDF, in the display language and the
-// panel's number format: the values as a rich-text document, then the pipe's section and the
-// part-full curves drawn below it by the pane's own painters, as vector graphics.
+// The report on A4, printed or written as PDF, in the display language and the panel's
+// number format: the values as a rich-text document, then the pipe's section and the
+// part-full curves drawn below it by the pane's own painters, as vector graphics; on a second
+// page where the values leave them too little room. A footer on every page names the
+// program, the file and the page.
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,11 +17,14 @@
 #include <QPrinter>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/curves_chart.h"
 #include "app/panel_view.h"
 #include "app/records_controller.h"
+#include "app/report_fields.h"
 #include "app/section_painter.h"
 #include "curves/pipe_picture.h"
 #include "records/report.h"
@@ -40,7 +45,32 @@ constexpr qreal kFigureAspect = 0.8;   // height to the page width, at the most
 constexpr qreal kStackedAspect = 0.6;  // from this height to width on, one figure above the other
 constexpr qreal kStackedSectionShare = 0.4;   // stacked: of the height
 constexpr qreal kStackedSectionAspect = 2.4;  // stacked: width to height, at the most
-constexpr qreal kMinFigureHeight = 120;
+constexpr qreal kMinFigureShare = 0.55;       // of the page width: less room moves the figures on
+constexpr qreal kFooterGap = 8;               // between the page's body and its footer
+constexpr qreal kFooterFontPt = 8;
+
+// Ligatures would put "ﬁ" and "ﬂ" glyphs into the PDF's text, which then cannot be
+// searched for "filling" or "flow"; Latin text needs no shaping anyway.
+QFont unshaped(QFont font) {
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+QFont pixelFont(qreal points) {
+  QFont font = unshaped(QApplication::font());
+  font.setPixelSize(qRound(points * kLayoutDpi / 72));
+  return font;
+}
+
+// ISO 8601 to the minute with the offset of the local time zone: 2026-03-14T09:30+01:00.
+QString isoDateTime(const QDateTime& local) {
+  const int offset = local.offsetFromUtc() / 60;  // minutes
+  const QChar sign = offset < 0 ? QLatin1Char('-') : QLatin1Char('+');
+  return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm")) + sign +
+         QStringLiteral("%1:%2")
+             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+}
 
 void laidOutForA4(QPagedPaintDevice& device) {
   device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -61,8 +91,7 @@ QPalette paperPalette() {
 void paintFigures(QPainter& painter, const QRectF& area, const curves::PipePicture& picture) {
   // In logical pixels: a point size would follow the device's resolution on top of the
   // painter's scale.
-  QFont font = QApplication::font();
-  font.setPixelSize(qRound(kFigureFontPt * kLayoutDpi / 72));
+  const QFont font = pixelFont(kFigureFontPt);
   QRectF section = area;
   QRectF curves = area;
   if (area.height() >= area.width() * kStackedAspect) {
@@ -77,17 +106,33 @@ void paintFigures(QPainter& painter, const QRectF& area, const curves::PipePictu
   paintCurves(painter, curves, picture, font);
 }
 
+// The program and its version at the left, the file in the middle, the page at the right.
+void paintFooter(QPainter& painter, const QSizeF& body, const QFont& font, const QString& file,
+                 int page, int pages) {
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const QRectF line(0, body.height() + kFooterGap, body.width(), QFontMetricsF(font).height());
+  painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("ovra-calculator " OVRA_VERSION));
+  painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, file);
+  painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                   qText(formatText(text(RecordText::ReportPage),
+                                    {std::to_string(page), std::to_string(pages)})));
+  painter.restore();
+}
+
 }  // namespace
 
 void RecordsController::buildReport(QTextDocument& document) const {
   records::ReportContent content = records::reportOf(panel().model());
-  const QString now =
-      QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+  const QString now = isoDateTime(QDateTime::currentDateTime());
   content.dateLine = formatText(text(RecordText::ReportDate), {now.toStdString()});
   if (!currentFile_.isEmpty())
     content.fileLine = formatText(text(RecordText::ReportFile),
                                   {QFileInfo(currentFile_).fileName().toStdString()});
-  QFont font = document.defaultFont();
+  content.details = records::detailRows(reportFieldsOf(window_));
+  QFont font = unshaped(document.defaultFont());
   font.setPointSizeF(kFontPt);
   document.setDefaultFont(font);
   document.setHtml(QString::fromStdString(records::reportHtml(content)));
@@ -96,25 +141,37 @@ void RecordsController::buildReport(QTextDocument& document) const {
 }
 
 // Everything in logical pixels at 96 dpi, scaled to the device; the figures take the room the
-// values leave on the page, up to a band of the page's width.
+// values leave on the page, up to a band of the page's width, or a page of their own when
+// that room is too small to draw them legibly.
 void RecordsController::paintReport(QPagedPaintDevice& device) const {
   QPainter painter(&device);
   const qreal scale = device.logicalDpiX() / kLayoutDpi;
   painter.scale(scale, scale);
   const QRectF page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-  const QSizeF size(page.width() / scale, page.height() / scale);
+  const QFont footerFont = pixelFont(kFooterFontPt);
+  const qreal footerHeight = QFontMetricsF(footerFont).height() + kFooterGap;
+  const QSizeF size(page.width() / scale, page.height() / scale - footerHeight);
 
   QTextDocument document;
   document.setDocumentMargin(0);
   buildReport(document);
   document.setTextWidth(size.width());
-  document.drawContents(&painter);
 
-  const qreal top = document.size().height() + kFigureGap;
-  const QRectF figures(0, top, size.width(),
-                       std::min(size.height() - top, size.width() * kFigureAspect));
-  if (figures.height() >= kMinFigureHeight)
-    paintFigures(painter, figures, curves::pipePicture(panel().model()));
+  const qreal wanted = size.width() * kFigureAspect;
+  qreal top = document.size().height() + kFigureGap;
+  const bool ownPage = size.height() - top < size.width() * kMinFigureShare;
+  const int pages = ownPage ? 2 : 1;
+  const QString file = currentFile_.isEmpty() ? qText(text(RecordText::Untitled))
+                                              : QFileInfo(currentFile_).fileName();
+  document.drawContents(&painter);
+  paintFooter(painter, size, footerFont, file, 1, pages);
+  if (ownPage) {
+    device.newPage();
+    top = 0;
+    paintFooter(painter, size, footerFont, file, 2, pages);
+  }
+  const QRectF figures(0, top, size.width(), std::min(size.height() - top, wanted));
+  paintFigures(painter, figures, curves::pipePicture(panel().model()));
 }
 
 // The PDF is made in memory and then saved whole, so a failure leaves no partial file.

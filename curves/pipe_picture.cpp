@@ -58,7 +58,9 @@ std::string curvesTitle(const PipePicture& picture, const OvraCalculatorCtl& pan
 }  // namespace
 
 WaterState waterState(const OvraCalculatorCtl& panel) {
-  if (panel.lastRunFailed()) return WaterState::RunFailed;
+  // An edit after a failed run empties the messages box with the results: the failure is
+  // no longer what the panel shows.
+  if (panel.lastRunFailed() && !panel.tMessages().text().empty()) return WaterState::RunFailed;
   // Output row 0 holds the run's unknown in every layout; every edit empties it.
   if (panel.txtOutput(0).text().empty()) return WaterState::InputsEdited;
   return WaterState::Shown;
@@ -75,7 +77,10 @@ PipePicture pipePicture(const OvraCalculatorCtl& panel) {
       picture.water = WaterState::RunFailed;  // cannot happen after a run that succeeded
     }
   }
-  if (picture.water == WaterState::RunFailed) picture.note = text(PaneText::NoteRunFailed);
+  if (picture.water == WaterState::RunFailed) {
+    picture.note = text(PaneText::NoteRunFailed);
+    if (!panel.runAdvice().empty()) picture.note += "\n" + panel.runAdvice();
+  }
   if (picture.water == WaterState::InputsEdited) picture.note = text(PaneText::NoteInputsEdited);
   try {
     picture.curves = partFullCurves(panel.engine(), picture.water == WaterState::Shown);

@@ -116,9 +116,13 @@ class OvraCalculatorCtl {
   // box then shows; false before the first run.
   bool lastRunFailed() const { return lastRunFailed_; }
   // The input box at fault in the last failed run, until the user edits it: its row, or -1
-  // when no box is marked. Its message is the text the messages box showed.
+  // when no box is marked. Its message says what was typed there and what the box accepts;
+  // for a failed conversion it is the text the messages box showed.
   int markedInputRow() const;
   const std::string& markedMessage() const { return faults_.markedMessage(); }
+  // What the last failed run can still tell: what the pipe carries where no value carries
+  // the target, or which way the flow must go; empty when there is nothing to add.
+  const std::string& runAdvice() const { return faults_.advice(); }
 
  private:
   friend class OvraCalculatorCtlProbe;  // white-box access for the tests
@@ -165,6 +169,9 @@ class OvraCalculatorCtl {
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
   std::string failureMessage(const CalcError& error);  // and marks the box at fault
+  void markEngineError(std::int32_t textId, const std::string& description);
+  std::string rangeMark(Field field) const;
+  std::string targetMark(Field target, std::int32_t textId, const std::string& advice) const;
   std::string conversionMessage(const CalcError& error) const;
   std::string arithmeticMessage(const CalcError& error) const;
   const GivenValue* arithmeticCulprit() const;

@@ -67,4 +67,18 @@ std::string inputHint(const OvraCalculatorCtl& panel, int row) {
   }
 }
 
+std::string inputTooltip(const OvraCalculatorCtl& panel, int row) {
+  std::string tip = inputHint(panel, row);
+  const std::optional<Field> field = inputField(panel.txtInput(row).fieldId);
+  const bool setsReynolds =
+      field == Field::Diameter || field == Field::Slope || field == Field::Viscosity;
+  if (setsReynolds && panel.optFormula(code(Formula::PrandtlColebrook)).value) {
+    const NumberLocale& locale = panel.locale();
+    tip += "\n" + formatText(text(PanelHintText::ReynoldsRange),
+                             {formatPattern(kMinReynolds, "#,##0", locale),
+                              formatPattern(kMaxReynolds, "#,##0", locale)});
+  }
+  return tip;
+}
+
 }  // namespace ovra

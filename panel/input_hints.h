@@ -26,4 +26,9 @@ bool isAccepted(Field field, Function function, double value);
 // The hint of input row `row` in the panel's current layout; empty for a hidden row.
 std::string inputHint(const OvraCalculatorCtl& panel, int row);
 
+// The tooltip of input row `row`: its hint and, where the flow law checks the Reynolds
+// number of the flow (Prandtl-Colebrook), the range it must stay in for the boxes that set
+// it (diameter, slope, viscosity).
+std::string inputTooltip(const OvraCalculatorCtl& panel, int row);
+
 }  // namespace ovra

@@ -1,6 +1,6 @@
 // Reading the given values so that a failed run can tell which box is at fault, and the
 // message that says so: the box's row caption, what was typed and what the box expects.
-// Engine errors keep their catalogue texts and mark the box of the quantity they check.
+// Engine errors keep their catalogue texts; the marks they set are in run_marks.cpp.
 
 #include <algorithm>
 
@@ -76,14 +76,16 @@ std::string OvraCalculatorCtl::rowHint(Field field) const {
 }
 
 // A failed conversion names its box; an engine error keeps its text and marks the box of
-// the quantity it checks; an arithmetic fault names the given value that leads to it.
+// the quantity it checks (run_marks.cpp); an arithmetic fault names the given value that
+// leads to it.
 std::string OvraCalculatorCtl::failureMessage(const CalcError& error) {
   std::string message;
   std::optional<Field> marked;
   if (const std::int32_t textId = engineTextId(error)) {
-    message = error.what();
-    marked = fieldOfEngineError(textId);
-  } else if (faults_.failedField()) {
+    markEngineError(textId, error.what());
+    return error.what();
+  }
+  if (faults_.failedField()) {
     message = conversionMessage(error);
     marked = faults_.failedField();
   } else {

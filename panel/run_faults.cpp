@@ -11,6 +11,7 @@ void RunFaults::startRun() {
   failedField_.reset();
   failedText_.clear();
   clearMark();
+  advice_.clear();
 }
 
 void RunFaults::given(Field field, double value) {
@@ -22,9 +23,21 @@ void RunFaults::conversionFailed(Field field, std::string typed) {
   failedText_ = std::move(typed);
 }
 
-void RunFaults::mark(std::optional<Field> field, std::string message) {
+void RunFaults::mark(std::optional<Field> field, std::string message, std::string advice) {
   markedField_ = field;
   markedMessage_ = std::move(message);
+  advice_ = std::move(advice);
+}
+
+void RunFaults::clearMark() {
+  markedField_.reset();
+  markedMessage_.clear();
+}
+
+const GivenValue* RunFaults::givenValue(Field field) const {
+  for (const GivenValue& g : *this)
+    if (g.field == field) return &g;
+  return nullptr;
 }
 
 std::optional<Field> fieldOfEngineError(std::int32_t textId) {

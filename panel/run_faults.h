@@ -33,11 +33,15 @@ class RunFaults {
   std::optional<Field> failedField() const { return failedField_; }
   const std::string& failedText() const { return failedText_; }
 
-  // The run ended with `message`, which marks the box of `field` (none: no box).
-  void mark(std::optional<Field> field, std::string message);
-  void clearMark() { mark(std::nullopt, {}); }
+  // The run ended with `message`, which marks the box of `field` (none: no box); `advice`
+  // says what the pipe can still do, or is empty. The advice stays until the next run.
+  void mark(std::optional<Field> field, std::string message, std::string advice = {});
+  void clearMark();
   std::optional<Field> markedField() const { return markedField_; }
   const std::string& markedMessage() const { return markedMessage_; }
+  const std::string& advice() const { return advice_; }
+  // The value the run read from the box of `field`; null when it read none.
+  const GivenValue* givenValue(Field field) const;
 
  private:
   std::array<GivenValue, kMaxGiven> given_{};
@@ -46,10 +50,12 @@ class RunFaults {
   std::string failedText_;
   std::optional<Field> markedField_;
   std::string markedMessage_;
+  std::string advice_;
 };
 
 // The input field whose box an engine error points at: the quantity whose range check it
-// reports. A range check on the flow, such as the Reynolds number, names no box.
+// reports. A range check on the flow, such as the Reynolds number, names no box, nor does a
+// solver that finds no solution.
 std::optional<Field> fieldOfEngineError(std::int32_t textId);
 
 }  // namespace ovra

@@ -29,6 +29,19 @@ struct ResultValue {
   friend bool operator==(const ResultValue&, const ResultValue&) = default;
 };
 
+// What the report tells about the calculation besides its values, each optional.
+struct ReportFields {
+  std::string project;
+  std::string reach;  // the reach or the manhole calculated
+  std::string engineer;
+  std::string revision;
+
+  bool empty() const {
+    return project.empty() && reach.empty() && engineer.empty() && revision.empty();
+  }
+  friend bool operator==(const ReportFields&, const ReportFields&) = default;
+};
+
 struct Calculation {
   Function function = Function::FlowRate;
   Formula formula = Formula::PrandtlColebrook;
@@ -37,6 +50,7 @@ struct Calculation {
   // For the reader only: opening a file runs the calculation again.
   std::vector<ResultValue> results;
   std::vector<std::string> messages;  // the lines of the messages box
+  ReportFields report;                // kept with the file, for the printed report
 
   friend bool operator==(const Calculation&, const Calculation&) = default;
 };

@@ -1,10 +1,13 @@
 #include "records/calculation_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "records/record_fields.h"
 
@@ -145,6 +148,35 @@ std::optional<Refusal> readInformation(const Json& root, Calculation& c) {
   return std::nullopt;
 }
 
+// The report's fields: each optional, a text; a key the program does not know is refused.
+constexpr std::pair<const char*, std::string ReportFields::*> kReportKeys[] = {
+    {"project", &ReportFields::project},
+    {"reach", &ReportFields::reach},
+    {"engineer", &ReportFields::engineer},
+    {"revision", &ReportFields::revision},
+};
+
+std::optional<Refusal> readReport(const Json& root, Calculation& c) {
+  const auto it = root.find("report");
+  if (it == root.end()) return std::nullopt;
+  if (!it->is_object()) return damaged("report");
+  for (const auto& [key, value] : it->items()) {
+    const auto known = std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
+                                    [&key](const auto& entry) { return key == entry.first; });
+    if (known == std::end(kReportKeys)) return Refusal{RecordText::UnknownField, {"report." + key}};
+    if (!value.is_string()) return damaged("report." + key);
+    c.report.*(known->second) = value.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+Json reportObject(const ReportFields& report) {
+  Json object = Json::object();
+  for (const auto& [key, member] : kReportKeys)
+    if (!(report.*member).empty()) object[key] = report.*member;
+  return object;
+}
+
 std::optional<Refusal> readVersion(const Json& root) {
   const auto format = root.find("format");
   if (format == root.end() || *format != kFormatName)
@@ -163,6 +195,7 @@ std::optional<Refusal> readDocument(const Json& root, Calculation& c) {
   if (auto r = readVersion(root)) return r;
   if (auto r = readSelection(root, c)) return r;
   if (auto r = readGiven(root, c)) return r;
+  if (auto r = readReport(root, c)) return r;
   return readInformation(root, c);
 }
 
@@ -193,6 +226,7 @@ std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
         result.value ? Json(*result.value) : Json(nullptr);
   root["results"] = std::move(results);
   root["messages"] = c.messages;
+  if (!c.report.empty()) root["report"] = reportObject(c.report);
   // A text that is not UTF-8 is written with replacement characters rather than refused.
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

@@ -90,6 +90,18 @@ ReportContent reportOf(const OvraCalculatorCtl& p) {
   return r;
 }
 
+std::vector<ReportRow> detailRows(const ReportFields& fields) {
+  std::vector<ReportRow> rows;
+  const auto add = [&rows](RecordText caption, const std::string& value) {
+    if (!value.empty()) rows.push_back({std::string(text(caption)), value, {}});
+  };
+  add(RecordText::ReportProject, fields.project);
+  add(RecordText::ReportReach, fields.reach);
+  add(RecordText::ReportEngineer, fields.engineer);
+  add(RecordText::ReportRevision, fields.revision);
+  return rows;
+}
+
 std::string tableText(const ReportContent& r) {
   std::string out;
   for (const ReportRow& row : r.selection) appendRow(out, row);
@@ -125,6 +137,9 @@ std::string reportHtml(const ReportContent& r) {
                     escapeHtml(r.dateLine);
   if (!r.fileLine.empty()) out += "<br>" + escapeHtml(r.fileLine);
   out += "</p>\n<table cellspacing=\"0\" cellpadding=\"2\">\n";
+  for (const ReportRow& row : r.details)
+    out += "<tr><td><b>" + escapeHtml(row.caption) + "</b></td><td>" + escapeHtml(row.value) +
+           "</td></tr>\n";
   for (const ReportRow& row : r.selection)
     out += "<tr><td><b>" + escapeHtml(row.caption) + "</b></td><td>" + escapeHtml(row.value) +
            "</td></tr>\n";

@@ -28,11 +28,16 @@ struct ReportContent {
   std::vector<std::string> messages;                       // the lines of the messages box
   std::string quantityHeading, valueHeading, unitHeading;  // column headings
   // Set by the caller for a printed report; the copied table leaves them out.
-  std::string dateLine;  // "Date: ..."
-  std::string fileLine;  // "File: ...", empty for a calculation not saved
+  std::string dateLine;            // "Date: ..."
+  std::string fileLine;            // "File: ...", empty for a calculation not saved
+  std::vector<ReportRow> details;  // project, reach, engineer, revision: those given
 };
 
 ReportContent reportOf(const OvraCalculatorCtl& panel);
+
+struct ReportFields;
+// The report's rows for the fields given in `fields`, captioned in the display language.
+std::vector<ReportRow> detailRows(const ReportFields& fields);
 
 // Tab-separated rows for a spreadsheet: the selection, a blank row, the input and result
 // rows under their headings, a blank row and the messages, one per row; lines end in "\n".

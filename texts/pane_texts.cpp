@@ -115,6 +115,11 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PaneText::Count)> kText
      "Could not save {1}: {2}", "No se ha podido guardar {1}: {2}",
      "Impossible d'enregistrer {1}\u00A0: {2}", "{1} kon niet worden opgeslagen: {2}",
      "Nie można zapisać pliku {1}: {2}"},
+    {"Soubor {1} již existuje. Chcete jej nahradit?",
+     "{1} ist bereits vorhanden. Soll die Datei ersetzt werden?",
+     "{1} already exists. Do you want to replace it?", "{1} ya existe. ¿Desea reemplazarlo?",
+     "{1} existe déjà. Voulez-vous le remplacer ?", "{1} bestaat al. Wilt u het vervangen?",
+     "Plik {1} już istnieje. Czy chcesz go zastąpić?"},
 }};
 
 }  // namespace

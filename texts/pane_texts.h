@@ -49,6 +49,7 @@ enum class PaneText {
   RatingSummary,      // {1} rows, {2} of them with an error
   RatingCsvFilter,
   RatingSaveFailed,  // {1} the file, {2} the reason
+  RatingReplace,     // {1} the file
   Count
 };
 

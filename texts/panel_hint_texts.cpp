@@ -24,6 +24,13 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelHintText::Count)> 
      "Valeurs admises\u00A0: 0 (réseau unitaire) ou 1 (réseau d'eaux usées)",
      "Toegestaan: 0 (gemengd riool) of 1 (DWA-riool)",
      "Dopuszczalne: 0 (kanał ogólnospławny) lub 1 (kanał sanitarny)"},
+    {"Reynoldsovo číslo proudění musí zůstat v rozsahu {1} až {2}.",
+     "Die Reynolds-Zahl der Strömung muss zwischen {1} und {2} bleiben.",
+     "The Reynolds number of the flow must stay within {1} to {2}.",
+     "El número de Reynolds del flujo debe quedar entre {1} y {2}.",
+     "Le nombre de Reynolds de l'écoulement doit rester entre {1} et {2}.",
+     "Het Reynoldsgetal van de stroming moet tussen {1} en {2} blijven.",
+     "Liczba Reynoldsa przepływu musi pozostać w zakresie od {1} do {2}."},
 }};
 
 }  // namespace

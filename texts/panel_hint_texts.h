@@ -6,10 +6,11 @@
 namespace ovra {
 
 enum class PanelHintText {
-  Range,       // {1} lowest, {2} highest value, {3} unit
-  Positive,    // {1} unit
-  Viscosity,   // {1} the default kinematic viscosity
-  SewageType,  // the two codes of the sewer type
+  Range,          // {1} lowest, {2} highest value, {3} unit
+  Positive,       // {1} unit
+  Viscosity,      // {1} the default kinematic viscosity
+  SewageType,     // the two codes of the sewer type
+  ReynoldsRange,  // {1}..{2}: where the Prandtl-Colebrook law holds
   Count
 };
 

@@ -210,6 +210,19 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "d'enregistrer.",
      "De waarde in ‘{1}’ is geen getal; corrigeer deze vóór het opslaan.",
      "Wartość w polu „{1}” nie jest liczbą; popraw ją przed zapisaniem."},
+    {"Strana {1} z {2}", "Seite {1} von {2}", "Page {1} of {2}", "Página {1} de {2}",
+     "Page {1} sur {2}", "Pagina {1} van {2}", "Strona {1} z {2}"},
+    {"Projekt", "Projekt", "Project", "Proyecto", "Projet", "Project", "Projekt"},
+    {"Úsek nebo šachta", "Haltung oder Schacht", "Reach or manhole", "Tramo o pozo",
+     "Tronçon ou regard", "Streng of put", "Odcinek lub studzienka"},
+    {"Zpracovatel", "Bearbeiter", "Engineer", "Proyectista", "Ingénieur", "Ontwerper",
+     "Projektant"},
+    {"Revize", "Änderungsstand", "Revision", "Revisión", "Indice de révision", "Revisie",
+     "Rewizja"},
+    {"Údaje &protokolu…", "Berichts&angaben…", "&Report Details…", "&Datos del informe…",
+     "In&formations du rapport…", "Rapport&gegevens…", "Dane &raportu…"},
+    {"Údaje protokolu", "Berichtsangaben", "Report Details", "Datos del informe",
+     "Informations du rapport", "Rapportgegevens", "Dane raportu"},
 }};
 
 }  // namespace

@@ -65,6 +65,15 @@ enum class RecordText {
   MissingValue,         // {1} value name
   // Why a calculation cannot be saved.
   NotSavable,  // {1} the box's caption
+  // The report's footer.
+  ReportPage,  // {1} this page, {2} the pages
+  // The report's optional details of the calculation, and the dialog that edits them.
+  ReportProject,
+  ReportReach,
+  ReportEngineer,
+  ReportRevision,
+  ReportDetailsMenu,
+  ReportDetailsTitle,
   Count
 };
 

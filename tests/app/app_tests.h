@@ -12,5 +12,6 @@ int runWindowLabelFitTests(int argc, char** argv);
 int runWindowControlsTests(int argc, char** argv);
 int runWindowNoEnglishTests(int argc, char** argv);
 int runSulphideWindowTests(int argc, char** argv);
+int runWindowMarksTests(int argc, char** argv);
 
 }  // namespace ovra::uitest

@@ -23,7 +23,8 @@ constexpr Suite kSuites[] = {{"events", ovra::uitest::runWindowEventTests},
                              {"labelfit", ovra::uitest::runWindowLabelFitTests},
                              {"controls", ovra::uitest::runWindowControlsTests},
                              {"noenglish", ovra::uitest::runWindowNoEnglishTests},
-                             {"sulphide", ovra::uitest::runSulphideWindowTests}};
+                             {"sulphide", ovra::uitest::runSulphideWindowTests},
+                             {"marks", ovra::uitest::runWindowMarksTests}};
 
 }  // namespace
 

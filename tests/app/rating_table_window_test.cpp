@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cctype>
@@ -23,6 +26,7 @@
 #include <memory>
 
 #include "app/OvraCalculatorFrm.h"
+#include "app/mnemonics.h"
 #include "app/panel_view.h"
 #include "app/rating_table_dialog.h"
 #include "app_tests.h"
@@ -200,6 +204,74 @@ class RatingTableWindowTest : public QObject {
     QVERIFY(!dialog.table());
   }
 
+  // The flow rate of the diameter function, 39.8908253296806 l/s in the engine, is proposed
+  // and tabulated as the panel's flow-rate box shows it; the given and the result flow rate
+  // are told apart.
+  void theRangeAndCellsAreShownAsThePanelShowsThem() {
+    window->OvraCalculatorCtl1().apply([](OvraCalculatorCtl& p) { p.optFunct_Click(1); });
+    RatingTableDialog& dialog = open();
+    auto* vary = dialog.findChild<QComboBox*>("ratingVary");
+    vary->setCurrentIndex(vary->findText("Flow rate (l/s)"));
+    const QRegularExpression oneDecimal(R"(^\d+(,\d)?$)");
+    for (const char* box : {"ratingFrom", "ratingTo", "ratingStep"}) {
+      const QString shown = dialog.findChild<QLineEdit*>(box)->text();
+      QVERIFY2(oneDecimal.match(shown).hasMatch(), qPrintable(QString(box) + ": " + shown));
+    }
+    QVERIFY(dialog.calculate());
+    const QAbstractItemModel* rows = dialog.findChild<QTableView*>("ratingRows")->model();
+    QCOMPARE(rows->headerData(0, Qt::Horizontal).toString(), QString("Flow rate (l/s)\n(Inputs)"));
+    QCOMPARE(rows->headerData(1, Qt::Horizontal).toString(), QString("Inside diameter (mm)"));
+    QCOMPARE(rows->headerData(2, Qt::Horizontal).toString(), QString("Flow rate (l/s)\n(Results)"));
+    for (int row = 0; row < rows->rowCount(); ++row)
+      QVERIFY(oneDecimal.match(rows->index(row, 0).data().toString()).hasMatch());
+  }
+
+  // "rating" is saved as rating.csv; an existing rating.csv is replaced only when the user
+  // says so.
+  void saveAsCsvAddsTheSuffixAndAsksBeforeReplacing() {
+    RatingTableDialog& dialog = open();
+    setRange(dialog, "300", "400", "50");
+    QVERIFY(dialog.calculate());
+    QTemporaryDir dir;
+    QStringList asked;
+    bool allow = false;
+    dialog.confirmReplace = [&](const QString& path) {
+      asked << path;
+      return allow;
+    };
+    const QString csv = dir.filePath("rating.csv");
+    QVERIFY(dialog.saveCsvAs(dir.filePath("rating")));
+    QVERIFY(QFile::exists(csv));
+    QVERIFY(asked.isEmpty());
+    QFile(csv).resize(0);
+    QVERIFY(!dialog.saveCsvAs(dir.filePath("rating")));
+    QCOMPARE(asked, QStringList{csv});
+    QCOMPARE(QFile(csv).size(), 0);  // kept
+    allow = true;
+    QVERIFY(dialog.saveCsvAs(dir.filePath("rating")));
+    QVERIFY(QFile(csv).size() > 0);
+    QVERIFY(dialog.saveCsvAs(csv));  // the file dialog has asked about this name already
+    QCOMPARE(asked.size(), 2);
+  }
+
+  // Every label with a buddy and every button, Qt's own Close included, has its own key.
+  void noTwoControlsShareAnAccessKey() {
+    RatingTableDialog& dialog = open();
+    QMap<QChar, QString> keys;
+    QStringList texts;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->buddy() != nullptr) texts << label->text();
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+      if (!button->text().isEmpty()) texts << button->text();  // not the table's corner
+    QVERIFY(texts.size() >= 8);
+    for (const QString& shown : texts) {
+      const QChar key = mnemonicOf(shown);
+      QVERIFY2(!key.isNull(), qPrintable(shown + " has no access key"));
+      QVERIFY2(!keys.contains(key), qPrintable(shown + " and " + keys.value(key) + " share one"));
+      keys.insert(key, shown);
+    }
+  }
+
   // The checked save: a short write (a full disk) and a device in place of a file.
   void aFailedSaveLeavesTheOldFileAndSaysWhy() {
     RatingTableDialog& dialog = open();
@@ -241,8 +313,11 @@ class RatingTableWindowTest : public QObject {
     const QMimeData* copied = QApplication::clipboard()->mimeData();
     const QStringList lines = copied->text().split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
-    QVERIFY(lines[0].startsWith("Inside diameter (mm)\tOperating roughness (mm)\t"));
-    QVERIFY(lines[1].startsWith("300\t0,5\t5\t100\t79,8\t1,13\t"));
+    // The varied value first, then the results, then the other given values.
+    QVERIFY2(lines[0].startsWith("Inside diameter (mm)\tFlow rate (l/s)\tFlow velocity (m/s)\t"
+                                 "Operating roughness (mm)\t"),
+             qPrintable(lines[0]));
+    QVERIFY2(lines[1].startsWith("300\t79,8\t1,13\t0,5\t5\t100\t"), qPrintable(lines[1]));
     QVERIFY(copied->html().contains("<th>Flow rate (l/s)</th>"));
     QVERIFY(copied->html().contains("<td>79,8</td>"));
   }

@@ -78,15 +78,19 @@ class WindowControlsTest : public QObject {
     const QStringList start;
     const QStringList manning = {"optFormula_1"};
     const QStringList critical = {"optMode_1", "optFunct_5"};
-    QTest::newRow("diameter") << start << 0 << "Accepted: 50 to 8000 mm";
+    // The boxes that set the Reynolds number of a Prandtl-Colebrook flow.
+    const QString reynolds =
+        "\nThe Reynolds number of the flow must stay within 2,320 to 5,000,000.";
+    QTest::newRow("diameter") << start << 0 << "Accepted: 50 to 8000 mm" + reynolds;
     QTest::newRow("roughness") << start << 1 << "Accepted: 0.01 to 300 mm";
-    QTest::newRow("slope") << start << 2 << "Accepted: 0.1 to 480 mm/m";
+    QTest::newRow("slope") << start << 2 << "Accepted: 0.1 to 480 mm/m" + reynolds;
     QTest::newRow("filling ratio") << start << 3 << "Accepted: 0.5 to 100 %";
     QTest::newRow("Manning-Strickler") << manning << 1 << "Accepted: 70 to 90 m^(1/3)/s";
     QTest::newRow("flow rate") << QStringList{"optFunct_1"} << 0 << "Accepted: greater than 0 l/s";
     QTest::newRow("viscosity") << QStringList{"optMode_1"} << 4
-                               << "Accepted: greater than 0 m²/s; default 1.3E-06";
-    QTest::newRow("critical slope diameter") << critical << 0 << "Accepted: 100 to 1000 mm";
+                               << "Accepted: greater than 0 m²/s; default 1.3E-06" + reynolds;
+    QTest::newRow("critical slope diameter")
+        << critical << 0 << "Accepted: 100 to 1000 mm" + reynolds;
     QTest::newRow("sewer type") << critical << 4
                                 << "Accepted: 0 (combined sewer) or 1 (foul sewer)";
     QTest::newRow("minimum shear stress") << critical << 5 << "Accepted: 1 to 3 N/m²";

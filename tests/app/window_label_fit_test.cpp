@@ -1,15 +1,22 @@
 // Every caption and row label of every layout, drawn as the window draws it in the display
 // language of this run (LANGUAGE) at this screen's dpi: each on one line, whole, clear of the
 // row below, never broken inside a unit or a number, and the captions of one option group in
-// one font.
+// one font. The pane beside the panel likewise: its figures, notes, chart title, legend and
+// labels whole, wrapped only between words.
 
+#include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLegend>
 #include <QTest>
 #include <QTextLayout>
 #include <map>
 #include <optional>
 
+#include "app/curves_view.h"
+#include "app/section_layout.h"
+#include "app/section_view.h"
 #include "app_tests.h"
 #include "texts/texts.h"
 #include "window_fixture.h"
@@ -56,6 +63,44 @@ class WindowLabelFitTest : public QObject {
         }
   }
 
+  // The worked example, a large pipe's figures, a failed run's note with its advice, an edit,
+  // and inputs for which no curves can be drawn.
+  void everyTextOfThePaneIsWhole_data() {
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QStringList>("typed");  // row, text, row, text, ...
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("400 mm at 60 %")
+        << "optFunct_0"
+        << "optFormula_0" << QStringList{"0", "400", "2", "3.5", "3", "60"} << true;
+    QTest::newRow("8000 mm, Manning-Strickler")
+        << "optFunct_0"
+        << "optFormula_1" << QStringList{"0", "8000", "2", "480", "3", "80"} << true;
+    QTest::newRow("no filling carries the flow")
+        << "optFunct_2"
+        << "optFormula_0" << QStringList{"1", "5000"} << true;
+    QTest::newRow("beyond the Reynolds range")
+        << "optFunct_0"
+        << "optFormula_0" << QStringList{"0", "8000", "2", "3.5", "3", "60"} << true;
+    QTest::newRow("an edit") << "optFunct_0"
+                             << "optFormula_0" << QStringList{"0", "40"} << false;
+    QTest::newRow("no curves") << "optFunct_0"
+                               << "optFormula_0" << QStringList{"0", "0"} << true;
+  }
+  void everyTextOfThePaneIsWhole() {
+    QFETCH(QString, function);
+    QFETCH(QString, formula);
+    QFETCH(QStringList, typed);
+    QFETCH(bool, enter);
+    calc->click("optMode_1");
+    calc->click(formula);
+    calc->click(function);
+    for (qsizetype i = 0; i + 1 < typed.size(); i += 2) calc->type(typed[i].toInt(), typed[i + 1]);
+    if (enter) calc->pressEnter(typed.front().toInt());
+    checkSection(*calc->find<SectionView>("sectionView"));
+    checkCurves(calc->find<CurvesView>("curvesView")->chartParts());
+  }
+
   void theCaptionsOfEachOptionGroupShareOneFont() {
     calc->click("optMode_1");  // all six function options shown
     for (const auto& [group, count] : {std::pair{"lblOptFunct", OvraCalculatorCtl::kFunctionCount},
@@ -83,6 +128,44 @@ class WindowLabelFitTest : public QObject {
     }
     checkRowsClearEachOther("lblInput", OvraCalculatorCtl::kInputRows);
     checkRowsClearEachOther("lblOutput", OvraCalculatorCtl::kOutputRows);
+  }
+
+  static void checkSection(const SectionView& view) {
+    const curves::PipePicture& picture = view.picture();
+    const SectionLayout l = layoutSection(QRectF(view.rect()), picture, view.font());
+    const QFontMetricsF metrics(l.font);
+    for (const curves::SectionLabel& label : picture.labels) {
+      const QString name = QString::fromStdString(label.name);
+      const QString value = QString::fromStdString(label.value);
+      QVERIFY2(metrics.horizontalAdvance(name) <= l.nameWidth + 0.5, qPrintable(name + " is cut"));
+      QVERIFY2(metrics.horizontalAdvance(value) <= l.valueWidth + 0.5, qPrintable(value));
+    }
+    QVERIFY(l.symbolWidth + l.nameWidth + l.valueWidth <= l.textArea.width());
+    QVERIFY(l.rowHeight * double(picture.labels.size()) <= l.textArea.height() + 0.5);
+    QVERIFY(l.rowHeight >= metrics.height() - 0.5);
+    const QString note = QString::fromStdString(picture.note);
+    QVERIFY2(wrappedHeight(note, l.noteFont, l.textArea.width()) <= l.textArea.height(),
+             qPrintable(note + " does not fit"));
+  }
+
+  static void checkCurves(const CurvesChart& c) {
+    const QFontMetricsF metrics(c.chart->titleFont());
+    const double width =
+        c.chart->size().width() - c.chart->margins().left() - c.chart->margins().right();
+    const QStringList lines = curvesTitleLines(c);
+    for (const QString& line : lines)
+      QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line + " is cut"));
+    QCOMPARE(lines.join(' '), c.title);
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i)  // no break inside "Q = 142.1 l/s"
+      QVERIFY2(
+          !lines[i].endsWith('=') && !lines[i].back().isDigit() && !lines[i + 1].startsWith('='),
+          qPrintable(lines.join(" ⏎ ")));
+    QVERIFY2(legendFits(c), qPrintable(c.title));
+    if (!c.largestFlowLabel->text().isEmpty()) {
+      const QRectF label = c.largestFlowLabel->mapRectToParent(c.largestFlowLabel->boundingRect());
+      QVERIFY2(label.left() >= c.chart->plotArea().left() - 0.5,
+               qPrintable(c.largestFlowLabel->text() + " runs out of the plot"));
+    }
   }
 
   // A row label's text ends above the next row's label and box.

@@ -36,6 +36,7 @@ struct Case {
   std::string message;  // after the box's caption, up to its hint; "" for an engine error
   int engineText;       // the catalogue text of an engine error, else 0
   std::optional<Field> marked;
+  std::string tooltip = "";  // of the marked box after an engine error
 };
 
 const std::string kExpected = " Expected: a number such as 1.5, with “.” as the decimal mark.";
@@ -77,27 +78,48 @@ const Case kCases[] = {
     {"diameter 0, slope", kSlopeFn, kPC, kSimple, Diameter, "0", kZeroDivides, 0, Diameter},
     {"Manning-Strickler coefficient 0, diameter", kDiameterFn, kMS, kSimple, Manning, "0",
      " the value 0 leads to “Overflow” in the calculation.", 0, Manning},
-    // Engine errors keep their texts and mark the box of their quantity.
-    {"diameter too small", kFlowRateFn, kPC, kSimple, Diameter, "20", "", kErrDiameter, Diameter},
+    // Engine errors keep their texts and mark the box of their quantity, whose tooltip gives
+    // the value used and the range the engine accepts.
+    {"diameter too small", kFlowRateFn, kPC, kSimple, Diameter, "20", "", kErrDiameter, Diameter,
+     "Inside diameter (mm): 20 lies outside the range the calculation accepts. Accepted: 50 to "
+     "8000 mm"},
     {"roughness too large", kFlowRateFn, kPC, kSimple, Roughness, "400", "", kErrRoughness,
-     Roughness},
+     Roughness,
+     "Operating roughness (mm): 400 lies outside the range the calculation accepts. Accepted: 0.01 "
+     "to 300 mm"},
     {"roughness too large for the diameter", kFlowRateFn, kPC, kSimple, Roughness, "50", "",
-     kErrRelRoughness, Roughness},
+     kErrRelRoughness, Roughness,
+     "Operating roughness (mm): 50 mm does not suit an inside diameter of 300 mm: for it the "
+     "calculation accepts 0.01 to 30 mm (1/80000 to 1/10 of the diameter)."},
     {"Manning-Strickler coefficient too small", kFlowRateFn, kMS, kSimple, Manning, "50", "",
-     kErrCoeffManning, Manning},
-    {"slope too steep", kFillingFn, kPC, kSimple, Slope, "500", "", kErrSlope, Slope},
+     kErrCoeffManning, Manning,
+     "Manning-Strickler coeff. : 50 lies outside the range the calculation accepts. Accepted: 70 "
+     "to 90 m^(1/3)/s"},
+    {"slope too steep", kFillingFn, kPC, kSimple, Slope, "500", "", kErrSlope, Slope,
+     "Slope J (mm/m): 500 lies outside the range the calculation accepts. Accepted: 0.1 to 480 "
+     "mm/m"},
     {"filling ratio above 100 %", kFlowRateFn, kPC, kSimple, Filling, "150", "", kErrFillingRange,
-     Filling},
+     Filling,
+     "Filling ratio h/D (%): 150 lies outside the range the calculation accepts. Accepted: 0.5 to "
+     "100 %"},
     {"filling ratio below 0.5 %", kFlowRateFn, kPC, kSimple, Filling, "0.1", "", kErrLowFilling,
-     Filling},
+     Filling,
+     "Filling ratio h/D (%): 0.1 lies outside the range the calculation accepts. Accepted: 0.5 to "
+     "100 %"},
     {"minimum shear stress above 3", kCriticalSlopeFn, kPC, kDetailed, MinimumShearStress, "5", "",
-     kErrShearStress, MinimumShearStress},
+     kErrShearStress, MinimumShearStress,
+     "Min. bottom shearing stress (N/m²): 5 lies outside the range the calculation accepts. "
+     "Accepted: 1 to 3 N/m²"},
     {"diameter outside the critical-slope table", kCriticalSlopeFn, kPC, kDetailed, Diameter,
-     "1500", "", kErrCriticalSlopeDiameter, Diameter},
+     "1500", "", kErrCriticalSlopeDiameter, Diameter,
+     "Inside diameter (mm): 1500 lies outside the range the calculation accepts. Accepted: 100 to "
+     "1000 mm"},
     {"Reynolds number out of range marks nothing", kFlowRateFn, kPC, kDetailed, Viscosity, "1", "",
      kErrReynolds, std::nullopt},
-    {"no filling ratio carries the flow marks nothing", kFillingFn, kPC, kSimple, FlowRate, "5000",
-     "", kErrFillingTooHigh, std::nullopt},
+    {"no filling ratio carries the flow marks the flow rate", kFillingFn, kPC, kSimple, FlowRate,
+     "5000", "", kErrFillingTooHigh, FlowRate,
+     "Flow rate (l/s): for 5000 there is no solution. This pipe carries the most at 94.09 % "
+     "filling: 85.3 l/s."},
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -135,7 +157,7 @@ TEST_P(RunMessages, NameTheBoxAndMarkIt) {
   } else {
     ASSERT_GE(marked, 0);
     EXPECT_EQ(panel.txtInput(marked).fieldId, fieldId(*c.marked));
-    EXPECT_EQ(panel.markedMessage(), shown);
+    EXPECT_EQ(panel.markedMessage(), c.engineText == 0 ? shown : c.tooltip);
   }
 }
 
@@ -220,7 +242,8 @@ TEST(MarkedBox, IsCopiedWithThePanel) {
   pressEnter(panel);
   const OvraCalculatorCtl copy(panel);
   EXPECT_EQ(copy.markedInputRow(), 0);
-  EXPECT_EQ(copy.markedMessage(), getText(kErrDiameter));
+  EXPECT_EQ(copy.markedMessage(), panel.markedMessage());
+  EXPECT_NE(copy.markedMessage(), "");
 }
 
 }  // namespace

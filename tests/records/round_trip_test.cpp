@@ -74,7 +74,7 @@ TEST_P(RoundTrip, openingTheSavedFileUnderAnotherNumberFormatShowsTheSameBoxesAn
   OvraCalculatorCtl author = startedPanel(NumberLocale::deDE());
   if (!clickSelection(author, selection)) {
     // Not offered by the window: a file with this selection is refused on opening.
-    const Calculation c{selection.function, selection.formula, selection.mode, {}, {}, {}};
+    const Calculation c{selection.function, selection.formula, selection.mode, {}, {}, {}, {}};
     const auto refusal = checkApplicable(startedPanel(NumberLocale::enUS()), c);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->reason, RecordText::SelectionNotOffered);

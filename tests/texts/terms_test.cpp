@@ -18,6 +18,7 @@
 #include "texts/menu_texts.h"
 #include "texts/pane_texts.h"
 #include "texts/panel_hint_texts.h"
+#include "texts/panel_message_texts.h"
 #include "texts/sulphide_texts.h"
 
 namespace ovra {
@@ -77,8 +78,8 @@ TEST(Terms, PaneFiguresAreNamedAsThePanelsRows) {
     }
 }
 
-// The sewer type and its two codes, named as the panel's row names them, in the panel's hint
-// and in the command line's refusal.
+// The sewer type and its two codes, named as the panel's row names them, in the panel's hint,
+// the marked box's tooltip and the command line's refusal.
 TEST(Terms, SewerTypeHasOneNameForItselfAndEachCode) {
   struct Names {
     std::string_view type, combined, foul;
@@ -101,6 +102,8 @@ TEST(Terms, SewerTypeHasOneNameForItselfAndEachCode) {
           << text;
     }
     EXPECT_TRUE(contains(refusal, n.type)) << refusal;
+    const auto marked = text(PanelMessageText::NotASewerType, info.language);
+    EXPECT_TRUE(contains(marked, n.type)) << marked;
   }
 }
 
@@ -149,7 +152,13 @@ TEST(UserGuide, NamesTheWindowsMenusAsTheWindowDoes) {
          open = guide.find("**", open + 2)) {
       const auto close = guide.find("**", open + 2);
       ASSERT_NE(close, std::string::npos) << info.iso639;
-      const std::string bold = guide.substr(open + 2, close - open - 2);
+      // Markdown reads a line break and the indent after it as one space.
+      std::string bold;
+      for (const char c : guide.substr(open + 2, close - open - 2))
+        if (c != ' ' && c != '\n')
+          bold += c;
+        else if (!bold.ends_with(' '))
+          bold += ' ';
       open = close;
       const auto arrow = bold.find(kArrow);
       if (arrow == std::string::npos) continue;
