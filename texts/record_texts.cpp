@@ -219,9 +219,9 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "Projektant"},
     {"Revize", "Änderungsstand", "Revision", "Revisión", "Indice de révision", "Revisie",
      "Rewizja"},
-    {"Údaje &protokolu…", "Berichts&angaben…", "&Report Details…", "&Datos del informe…",
+    {"Údaje z&právy…", "Berichts&angaben…", "&Report Details…", "&Datos del informe…",
      "In&formations du rapport…", "Rapport&gegevens…", "Dane &raportu…"},
-    {"Údaje protokolu", "Berichtsangaben", "Report Details", "Datos del informe",
+    {"Údaje zprávy", "Berichtsangaben", "Report Details", "Datos del informe",
      "Informations du rapport", "Rapportgegevens", "Dane raportu"},
 }};
 
