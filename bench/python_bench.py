@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Speed of the ovra Python module, timed side by side in one run:
+
+- 1,000,000 flow-rate rows in one call, on one thread and on 8, against
+  `ovra-calc batch --jobs 1` on the same rows (a CSV file of the same numbers);
+- the module per pipe against a Python loop over python3-fluids' partly-full Manning
+  evaluation (the wetted section from `fluids.A_partial_circle`, the velocity from
+  `fluids.V_Manning`), when that library is installed.
+
+Goals: one thread at least 3x faster than the batch on one job, 8 threads at least 6x faster
+again; per pipe at least 50x faster than the fluids loop. Wall and CPU times are shown: on a
+busy machine other work stretches the wall time only.
+
+    PYTHONPATH=build/release/python python3 bench/python_bench.py [--rows N] [--calc PATH]
+"""
+
+import argparse
+import math
+import os
+import pathlib
+import resource
+import subprocess
+import tempfile
+import time
+
+import numpy as np
+
+import ovra
+
+ROOT = pathlib.Path(__file__).resolve().parents[1]
+
+
+def flow_rate_rows(n):
+    """The rows scripts/bench-batch times: pipes of every size the window takes."""
+    i = np.arange(n)
+    return {"diameter": (150 + (i * 7) % 1850).astype(float),
+            "roughness": np.round(0.1 + (i % 30) / 10, 2),
+            "slope": np.round(0.5 + (i * 3) % 60 / 10, 1),
+            "filling": np.round(10 + (i * 11) % 85, 1)}
+
+
+def timed(run):
+    """Wall and CPU seconds of `run()` in this process."""
+    wall, cpu = time.perf_counter(), time.process_time()
+    run()
+    return time.perf_counter() - wall, time.process_time() - cpu
+
+
+def batch_times(calc, rows, folder):
+    path = pathlib.Path(folder) / "flow-rate.csv"
+    names = list(rows)
+    with open(path, "w") as out:
+        out.write("function," + ",".join(names) + "\n")
+        for values in zip(*(rows[name].tolist() for name in names)):
+            out.write("flow-rate," + ",".join(repr(v) for v in values) + "\n")
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    wall = time.perf_counter()
+    done = subprocess.run([calc, "batch", str(path), "-o", str(path.with_suffix(".out.csv")),
+                           "--jobs", "1"], check=False, stderr=subprocess.DEVNULL)
+    assert done.returncode in (0, 1), "ovra-calc batch failed"  # 1: some rows have errors
+    wall = time.perf_counter() - wall
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+
+def fluids_loop(pipes):
+    import fluids
+    d, h, s, n = pipes
+    flows = []
+    for dd, hh, ss in zip(d, h, s):
+        area = fluids.A_partial_circle(dd, hh)
+        perimeter = dd * math.acos(1 - 2 * hh / dd)
+        flows.append(area * fluids.V_Manning(area / perimeter, ss, n))
+    return flows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--rows", type=int, default=1_000_000)
+    parser.add_argument("--pipes", type=int, default=200_000, help="pipes of the fluids loop")
+    parser.add_argument("--calc", default=str(ROOT / "build/release/cli/ovra-calc"))
+    args = parser.parse_args()
+    ovra.set_language("en")
+    rows = flow_rate_rows(args.rows)
+    print(f"{args.rows:,} flow-rate rows; {os.cpu_count()} cores")
+
+    with tempfile.TemporaryDirectory() as folder:
+        batch = batch_times(args.calc, rows, folder)
+    one = timed(lambda: ovra.flow_rate(threads=1, **rows))
+    eight = timed(lambda: ovra.flow_rate(threads=8, **rows))
+    print(f"  ovra-calc batch --jobs 1   {batch[0]:7.2f} s wall {batch[1]:7.2f} s CPU")
+    print(f"  ovra.flow_rate threads=1   {one[0]:7.2f} s wall {one[1]:7.2f} s CPU   "
+          f"{batch[0] / one[0]:5.2f}x the batch (wall), {batch[1] / one[1]:5.2f}x (CPU)")
+    print(f"  ovra.flow_rate threads=8   {eight[0]:7.2f} s wall"
+          f"{'':20}{one[0] / eight[0]:5.2f}x one thread (wall)")
+
+    try:
+        import fluids  # noqa: F401
+    except ImportError:
+        print("python3-fluids is not installed: no per-pipe comparison")
+        return
+    rng = np.random.default_rng(1)
+    n = args.pipes
+    d = rng.uniform(0.15, 2.0, n)
+    filling = rng.uniform(0.1, 0.95, n)
+    slope = rng.uniform(0.5, 40, n)
+    loop = timed(lambda: fluids_loop((d.tolist(), (d * filling).tolist(),
+                                      (slope / 1000).tolist(), 1 / 80)))
+    ours = {t: timed(lambda t=t: ovra.flow_rate(diameter=d * 1000, slope=slope,
+                                                filling=filling * 100, manning=80,
+                                                formula="ms", threads=t))
+            for t in (1, ovra._arguments.cores())}
+    print(f"{n:,} pipes, Manning-Strickler")
+    print(f"  python3-fluids loop        {loop[0] / n * 1e6:7.3f} µs per pipe")
+    for t, (wall, _) in ours.items():
+        print(f"  ovra.flow_rate threads={t:<3} {wall / n * 1e6:7.3f} µs per pipe   "
+              f"{loop[0] / wall:6.1f}x faster")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,66 @@
+#pragma once
+// Rows of calculations over arrays: each row one run on what a fresh panel would be, the
+// given values typed as the shortest text that reads back as the same double, as a batch cell
+// would give it. Rows never depend on each other, so any split of them over threads gives
+// the same outcome.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "panel/fields.h"
+#include "python/started_panels.h"
+#include "python/text_pool.h"
+
+namespace ovra::python {
+
+// The given values in the order of `RowOutcomes::used`: the names table's order.
+std::vector<Field> givenFields();
+
+// One given value's column: a value per row in display units, NaN where the row gives none.
+struct GivenColumn {
+  Field field;
+  std::span<const double> values;
+};
+
+// The selection of every row, as codes; a mode of -1 is not given (simple where offered).
+struct RowSelections {
+  std::span<const std::int16_t> function;
+  std::span<const std::int16_t> formula;
+  std::span<const std::int16_t> mode;
+};
+
+// What the rows gave, column by column.
+struct RowOutcomes {
+  std::size_t rows = 0;
+  std::vector<double> results;        // result column × rows, NaN where no value
+  std::vector<double> used;           // givenFields() × rows, when asked for: the values the run
+                                      // used, NaN for a box not shown
+  std::vector<std::int16_t> mode;     // the mode the row ran in, -1 when refused
+  std::vector<std::int16_t> formula;  // the formula the row ran with, -1 when refused
+  std::vector<const std::string*> comments;  // per row, the comment lines joined by '\n'
+  std::vector<const std::string*> errors;    // per row, null without an error
+  std::vector<std::int32_t> errorNumbers;    // the engine's error number, or 0
+
+  RowOutcomes(std::size_t rowCount, bool withUsed);
+  // A pool for the texts of one thread's rows, kept as long as the outcomes.
+  TextPool& newPool();
+
+ private:
+  std::mutex poolsGuard_;
+  std::deque<TextPool> pools_;
+};
+
+// Keeps row `row` of what the panel showed after a run, its texts in `pool`.
+void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowOutcomes& out);
+
+// Runs rows [begin, end) into `out`, on the calling thread. A row without its function's
+// target gets the batch's error, as does one the batch would refuse.
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
+             std::size_t end, RowOutcomes& out);
+
+}  // namespace ovra::python

@@ -1,0 +1,192 @@
+#include "python/started_panels.h"
+
+#include <algorithm>
+
+#include "number_text/number_text.h"
+#include "panel/layout_table.h"
+#include "panel/names.h"
+#include "texts/batch_texts.h"
+#include "texts/calc_error.h"
+#include "texts/command_line_texts.h"
+
+namespace ovra::python {
+namespace {
+
+std::string_view optionName(Formula formula) { return formulaName(formula).option; }
+
+std::string selectionRefusal(SelectionRefusal refusal, Function function, Formula formula,
+                             Mode mode) {
+  if (refusal == SelectionRefusal::NotWithFormula)
+    return formatText(text(CommandLineText::NotOfferedWithFormula),
+                      {functionName(function), optionName(formula)});
+  return formatText(text(CommandLineText::NotOfferedInMode),
+                    {functionName(function), modeName(mode)});
+}
+
+// The full-precision value an output box was formatted from, in display units: the run's
+// own result again, from the engine's remembered results.
+std::optional<double> resultValue(const OvraCalculatorCtl& panel, Function function,
+                                  std::int16_t fieldId) {
+  const std::optional<Field> field = outputField(function, fieldId);
+  if (!field || !fieldSpec(*field).get) return std::nullopt;
+  try {
+    return fieldSpec(*field).get(panel.engine()) * fieldSpec(*field).factor;
+  } catch (const CalcError&) {
+    return std::nullopt;
+  }
+}
+
+void outcomeOf(const OvraCalculatorCtl& panel, bool withInputs, RowOutcome& out) {
+  out.selection = chosenSelection(panel);
+  out.inputs.clear();
+  for (int i = 0; withInputs && i < OvraCalculatorCtl::kInputRows; ++i) {
+    const TextBox& box = panel.txtInput(i);
+    if (const auto field = inputField(box.fieldId); box.visible && field)
+      out.inputs.emplace_back(*field, box.text());
+  }
+  out.results.fill(std::nullopt);
+  for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i) {
+    const TextBox& box = panel.txtOutput(i);
+    if (!box.visible || box.text().empty()) continue;
+    out.results[records::resultColumn(out.selection.function, box.fieldId)] =
+        resultValue(panel, out.selection.function, box.fieldId);
+  }
+  out.messages = panel.tMessages().text();
+  out.failed = panel.lastRunFailed();
+}
+
+// Digits with at most one dot among them, as most values are: a number with a dot and no
+// grouping, far too short to overflow, so the full reading can wait for the panel.
+bool isPlainDecimal(std::string_view text) {
+  constexpr std::size_t kShortEnough = 300;  // digits: 10^300 is still a double
+  bool dot = false, digit = false;
+  for (const char c : text) {
+    if (c == '.' && !dot)
+      dot = true;
+    else if (c >= '0' && c <= '9')
+      digit = true;
+    else
+      return false;
+  }
+  return digit && text.size() < kShortEnough;
+}
+
+}  // namespace
+
+std::optional<Field> targetOf(Function function) {
+  if (function == Function::FlowRate) return std::nullopt;
+  return function == Function::CriticalSlope ? Field::MinimumShearStress : Field::FlowRate;
+}
+
+void checkNumberText(Field field, const std::string& text) {
+  const std::string_view name = fieldName(field);
+  if (!isWholeNumber(field)) {
+    if (isPlainDecimal(text)) return;
+    try {
+      textToDouble(text, records::plainNumbers());
+    } catch (const CalcError& error) {
+      throw RowRefusal(
+          formatText(ovra::text(error.number() == kErrOverflow ? CommandLineText::NumberTooLarge
+                                                               : CommandLineText::NotANumber),
+                     {name, text}));
+    }
+    return;
+  }
+  std::int16_t value = 0;
+  try {
+    value = textToInt16(text, records::plainNumbers());
+  } catch (const CalcError&) {
+    throw RowRefusal(formatText(ovra::text(CommandLineText::NotWholeNumber), {name, text}));
+  }
+  // The one whole-number input, the sewage type, knows two kinds.
+  if (value != 0 && value != 1)
+    throw RowRefusal(formatText(ovra::text(BatchText::NotSewageType), {name, text}));
+}
+
+StartedPanels::StartedPanels() = default;
+StartedPanels::~StartedPanels() = default;
+
+const StartedPanels::Started& StartedPanels::started(Function function, Formula formula,
+                                                     std::optional<Mode> mode) {
+  const std::size_t key =
+      (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
+          kModeChoices +
+      (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
+  std::optional<Started>& slot = started_.at(key);
+  if (!slot) {
+    slot.emplace(Started{OvraCalculatorCtl(records::plainNumbers()), {}});
+    slot->panel.Initialize();
+    if (const SelectionRefusal refused = chooseSelection(slot->panel, function, formula, mode);
+        refused != SelectionRefusal::None)
+      slot->refusal = selectionRefusal(refused, function, formula,
+                                       mode.value_or(chosenSelection(slot->panel).mode));
+  }
+  return *slot;
+}
+
+void StartedPanels::checkGiven(const Started& started, const RowRequest& request) const {
+  const Selection chosen = chosenSelection(started.panel);
+  for (const GivenText& given : request.given) {
+    const std::string_view name = fieldName(given.field);
+    if (shownInputRow(started.panel, fieldId(given.field)) < 0)
+      throw RowRefusal(formatText(text(CommandLineText::NoSuchInput),
+                                  {name, functionName(chosen.function), optionName(chosen.formula),
+                                   modeName(chosen.mode)}));
+    if (!takesGivenValue(chosen.function, chosen.mode, fieldId(given.field)))
+      throw RowRefusal(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
+  }
+}
+
+void StartedPanels::run(const RowRequest& request, bool withInputs, RowOutcome& out) {
+  for (const GivenText& given : request.given) checkNumberText(given.field, given.text);
+  const Started& prototype = started(request.function, request.formula, request.mode);
+  if (!prototype.refusal.empty()) throw RowRefusal(prototype.refusal);
+  checkGiven(prototype, request);
+  if (request.given.empty()) {  // nothing typed, nothing runs
+    outcomeOf(prototype.panel, withInputs, out);
+    return;
+  }
+  if (work_)
+    *work_ = prototype.panel;  // reuses the text buffers of the last row
+  else
+    work_.emplace(prototype.panel);
+  int lastRow = -1;
+  for (const GivenText& given : request.given)
+    lastRow = typeGiven(*work_, fieldId(given.field), given.text);
+  pressEnter(*work_, lastRow);
+  outcomeOf(*work_, withInputs, out);
+}
+
+std::optional<std::string> StartedPanels::refusal(Function function, Formula formula,
+                                                  std::optional<Mode> mode,
+                                                  const std::vector<Field>& given) {
+  const Started& prototype = started(function, formula, mode);
+  if (!prototype.refusal.empty()) return prototype.refusal;
+  RowRequest request{function, formula, mode, {}};
+  for (const Field field : given) request.given.push_back({field, ""});
+  try {
+    checkGiven(prototype, request);
+  } catch (const RowRefusal& refused) {
+    return refused.what();
+  }
+  return std::nullopt;
+}
+
+std::vector<Field> offeredInputs(Function function) {
+  std::vector<Field> fields;
+  for (const Formula formula : kAllFormulas)
+    for (const Mode mode : kAllModes) {
+      const OptionStates options = optionStates(code(function), code(formula), code(mode));
+      if ((formula == Formula::ManningStrickler && !options.manningEnabled) ||
+          (mode == Mode::Simple && !options.simpleModeEnabled))
+        continue;  // a selection the window does not offer
+      for (const RowEntry& row : layoutRows(code(function), code(formula), code(mode)).inputs) {
+        const std::optional<Field> field = inputField(row.fieldId);
+        if (row.shown() && field && std::find(fields.begin(), fields.end(), *field) == fields.end())
+          fields.push_back(*field);
+      }
+    }
+  return fields;
+}
+
+}  // namespace ovra::python
