@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "cli/batch_column_names.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "records/batch_row.h"
 #include "texts/batch_texts.h"
 
 namespace ovra::cli {
@@ -11,41 +13,14 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
+// The blanks around a cell or a name, which the reader keeps for the columns it copies.
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Edits (insertions, deletions, changes, swaps of neighbours) that turn `a` into `b`.
-std::size_t editDistance(std::string_view a, std::string_view b) {
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i)
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
-}
-
-bool isSwapOfNeighbours(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  std::size_t first = 0;
-  while (first < a.size() && a[first] == b[first]) ++first;
-  return first + 1 < a.size() && a[first] == b[first + 1] && a[first + 1] == b[first] &&
-         a.substr(first + 2) == b.substr(first + 2);
-}
-
-bool isTypoOf(std::string_view name, std::string_view known) {
-  constexpr std::size_t kShortName = 4;
-  constexpr std::size_t kMediumName = 7;
-  if (known.size() <= kShortName) return isSwapOfNeighbours(name, known);
-  return editDistance(name, known) <= (known.size() <= kMediumName ? 1 : 2);
+std::string_view trimmed(std::string_view text) {
+  if (text.empty() || (!isBlank(text.front()) && !isBlank(text.back()))) return text;
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 bool isDropped(std::string_view name) {
@@ -61,27 +36,40 @@ const InputField* targetOf(std::int16_t function) {
       function == code(Function::CriticalSlope) ? Field::MinimumShearStress : Field::FlowRate));
 }
 
-}  // namespace
-
-std::string_view likelyTypoOf(std::string_view name) {
-  for (const std::string_view known : {"function", "formula", "mode"})
-    if (isTypoOf(name, known)) return known;
-  for (const InputField& field : kInputFields)
-    if (isTypoOf(name, field.name)) return field.name;
-  return {};
+// An earlier batch's output, read again, has every result column; its result columns are
+// written anew. One of those names alone is a user's column, which the output would repeat
+// under the same name.
+bool holdsEveryResultColumn(const std::vector<std::string>& names) {
+  for (const std::string& result : records::resultColumnNames())
+    if (std::find(names.begin(), names.end(), result) == names.end()) return false;
+  return true;
 }
 
-BatchColumns::BatchColumns(std::vector<std::string> header, std::string_view source) {
+std::string listed(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "" : ", ") + escapedBytes(name);
+  return list;
+}
+
+}  // namespace
+
+BatchColumns::BatchColumns(std::vector<std::string> header, std::string_view source,
+                           const KeptColumns& keep) {
   if (!header.empty() && header[0].starts_with(kByteOrderMark))
     header[0].erase(0, kByteOrderMark.size());
   std::vector<std::string> lowered;
-  for (const std::string& name : header) lowered.push_back(lowerCase(name));
+  for (const std::string& name : header) lowered.push_back(lowerCase(trimmed(name)));
+  for (const std::string& name : keep.names)
+    if (std::find(lowered.begin(), lowered.end(), lowerCase(trimmed(name))) == lowered.end())
+      throw UsageError(formatText(text(BatchText::KeptColumnMissing),
+                                  {source, escapedBytes(name), listed(header)}));
+  const bool earlierOutput = holdsEveryResultColumn(lowered);
   bool hasFunction = false;
   for (std::size_t i = 0; i < header.size(); ++i) {
     const std::string& name = lowered[i];
     if (std::count(lowered.begin(), lowered.end(), name) > 1)
       throw UsageError(formatText(text(BatchText::RepeatedColumn), {source, escapedBytes(name)}));
-    Column column{header[i], Role::PassThrough};
+    Column column{std::string(trimmed(header[i])), Role::PassThrough};
     if (name == "function") {
       column.role = Role::Function;
       function_ = i;
@@ -97,15 +85,32 @@ BatchColumns::BatchColumns(std::vector<std::string> header, std::string_view sou
       column.field = field;
       inputs_.emplace_back(i, field);
     } else if (isDropped(name)) {
+      if (!earlierOutput)
+        throw UsageError(
+            formatText(text(BatchText::ResultColumnName), {source, escapedBytes(header[i])}));
       column.role = Role::Dropped;
-    } else if (const std::string_view known = likelyTypoOf(name); !known.empty()) {
+    } else if (keep.unknown ||
+               std::any_of(keep.names.begin(), keep.names.end(), [&](const std::string& kept) {
+                 return lowerCase(trimmed(kept)) == name;
+               })) {
+      column.name = header[i];  // copied as it is, blanks and all
+    } else {
+      const std::string shown = escapedBytes(header[i]);
       throw UsageError(
-          formatText(text(BatchText::UnknownColumnTypo), {source, escapedBytes(header[i]), known}));
+          formatText(text(BatchText::UnknownColumnTypo), {source, shown, nearestColumnName(name)}) +
+          " (" + formatText(text(BatchText::KeepHint), {shown}) + ")");
     }
     if (column.role != Role::Dropped) kept_.push_back(i);
     columns_.push_back(std::move(column));
   }
   if (!hasFunction) throw UsageError(formatText(text(BatchText::NoFunctionColumn), {source}));
+}
+
+std::vector<std::string_view> BatchColumns::passedThrough() const {
+  std::vector<std::string_view> names;
+  for (const Column& column : columns_)
+    if (column.role == Role::PassThrough) names.push_back(column.name);
+  return names;
 }
 
 CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
@@ -114,17 +119,20 @@ CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
     throw UsageError(formatText(text(BatchText::RowWidth),
                                 {std::to_string(cellCount), std::to_string(columns_.size())}));
   CalcRequest request;
-  if (cells[function_].empty()) throw UsageError(std::string(text(BatchText::NoFunction)));
-  request.function = functionCode(cells[function_]);
-  if (formula_ != kNone && !cells[formula_].empty()) request.formula = formulaCode(cells[formula_]);
-  if (mode_ != kNone && !cells[mode_].empty()) request.mode = modeCode(cells[mode_]);
+  const std::string_view function = trimmed(cells[function_]);
+  if (function.empty()) throw UsageError(std::string(text(BatchText::NoFunction)));
+  request.function = functionCode(function);
+  if (formula_ != kNone && !trimmed(cells[formula_]).empty())
+    request.formula = formulaCode(trimmed(cells[formula_]));
+  if (mode_ != kNone && !trimmed(cells[mode_]).empty())
+    request.mode = modeCode(trimmed(cells[mode_]));
   request.given.reserve(inputs_.size());
   const InputField* target = targetOf(request.function);
   bool targetGiven = target == nullptr;
   for (const auto& [column, field] : inputs_) {
-    const std::string& cell = cells[column];
+    const std::string_view cell = trimmed(cells[column]);
     if (cell.empty()) continue;
-    request.given.push_back({field, cell});
+    request.given.push_back({field, std::string(cell)});
     if (field == target) targetGiven = true;
   }
   if (!targetGiven)

@@ -2,11 +2,18 @@
 // The columns of a batch file: which header names mean what, and one row as a request.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/selection.h"
 
 namespace ovra::cli {
+
+// Which columns that are not the calculation's the user asked to keep.
+struct KeptColumns {
+  std::vector<std::string> names;  // --keep, in any case
+  bool unknown = false;            // --keep-unknown: every such column
+};
 
 class BatchColumns {
  public:
@@ -16,24 +23,30 @@ class BatchColumns {
     Formula,
     Mode,
     Input,        // a value typed into the panel
-    PassThrough,  // anything else (an id, a manhole name, notes): copied to the output
+    PassThrough,  // a column the user keeps (an id, a manhole name, notes): copied as it is
     Dropped,      // a column an earlier batch wrote (out-*, messages, error): replaced anew
   };
+
   struct Column {
     std::string name;  // as the header spells it
     Role role;
     const InputField* field = nullptr;  // for an input
   };
 
-  // Names are matched without regard to case. Raises UsageError for a repeated column, a
-  // header without a function column, or a name so close to a known one ("diamter") that it
-  // is taken for a typo, since passing it through would drop the input silently. A
-  // byte-order mark before the first name is dropped. Messages name the file `source`.
-  BatchColumns(std::vector<std::string> header, std::string_view source);
+  // Names are matched without regard to case or the blanks around them. Raises UsageError
+  // for a repeated column, a header without a function column, a column that is not the
+  // calculation's and not kept (named with the known column it most likely means, since
+  // passing it through would compute every row from a default), a kept name the header
+  // lacks, and a result column's name outside the whole set of them an earlier batch wrote.
+  // A byte-order mark before the first name is dropped. Messages name the file `source`.
+  BatchColumns(std::vector<std::string> header, std::string_view source,
+               const KeptColumns& kept = {});
 
   const std::vector<Column>& columns() const { return columns_; }
   // The columns the output repeats, in input order: all but the dropped ones.
   const std::vector<std::size_t>& kept() const { return kept_; }
+  // The names of the pass-through columns, for the user to see what is copied unread.
+  std::vector<std::string_view> passedThrough() const;
 
   // The request of one row: an empty cell is a value not given. Raises UsageError for a
   // row of the wrong length, an unknown function, formula or mode, or an empty target: the
@@ -52,9 +65,5 @@ class BatchColumns {
 
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 };
-
-// The known name `name` is most likely a typo of, or empty. Names of four letters or fewer
-// count only a swap of two neighbours, so that "node" stays a column of its own.
-std::string_view likelyTypoOf(std::string_view name);
 
 }  // namespace ovra::cli

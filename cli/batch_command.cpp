@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli/batch_columns.h"
+#include "cli/batch_input.h"
 #include "cli/batch_runner.h"
 #include "cli/csv_reader.h"
 #include "cli/interrupt_cleanup.h"
@@ -31,9 +32,6 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
-constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr unsigned kMaxJobs = 1024;
 
 struct BatchOptions {
@@ -42,6 +40,7 @@ struct BatchOptions {
   std::string delimiter = ",";
   bool json = false;
   unsigned jobs = 0;  // 0: one per core
+  KeptColumns keep;   // columns copied to the output unread
 };
 
 bool isStandardStream(const std::string& path) { return path.empty() || path == "-"; }
@@ -63,23 +62,6 @@ unsigned coreCount() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const {
-    if (file != stdin) std::fclose(file);
-  }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File openInput(const std::string& path) {
-  if (path == "-") return File(stdin);
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec))
-    throw UsageError(message(BatchText::CannotRead, {path, text(BatchText::IsFolder)}));
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw UsageError(message(BatchText::CannotRead, {path, std::strerror(errno)}));
-  return file;
-}
-
 // Writing over the file being read would destroy it before it is read, whichever name,
 // link or redirection reaches it.
 void refuseOutputOverInput(const BatchOptions& o, std::FILE* in) {
@@ -91,63 +73,14 @@ void refuseOutputOverInput(const BatchOptions& o, std::FILE* in) {
       toStandardOutput ? fstat(STDOUT_FILENO, &output) == 0 : identityOf(o.output, output);
   if (exists && S_ISREG(output.st_mode) && sameFile(input, output))
     throw UsageError(message(BatchText::SameFile,
-                             {toStandardOutput ? text(BatchText::StandardOutput) : o.output}));
+                             {toStandardOutput ? std::string(text(BatchText::StandardOutput))
+                                               : escapedBytes(o.output)}));
 }
 
 std::uint64_t sizeOf(std::FILE* file) {
   struct stat status {};
   if (fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return 0;
   return static_cast<std::uint64_t>(status.st_size);
-}
-
-std::string malformedMessage(const CsvError& error, std::string_view source) {
-  const std::string row = std::to_string(error.record - 1);  // the header is row 0
-  const std::string line = std::to_string(error.line);
-  switch (error.fault) {
-    case CsvError::Fault::QuoteInField:
-    case CsvError::Fault::TextAfterQuote:
-      return message(BatchText::MalformedAt, {source, row, line, std::to_string(error.column),
-                                              text(error.fault == CsvError::Fault::QuoteInField
-                                                       ? BatchText::QuoteInField
-                                                       : BatchText::TextAfterQuote)});
-    case CsvError::Fault::UnclosedQuote:
-      return message(BatchText::MalformedFrom, {source, row, line, text(BatchText::UnclosedQuote)});
-    case CsvError::Fault::FieldTooLong:
-      return message(
-          BatchText::MalformedFrom,
-          {source, row, line,
-           message(BatchText::FieldTooLong, {std::to_string(CsvReader::kMaxFieldBytes)})});
-    case CsvError::Fault::ReadFailed:
-      return message(BatchText::ReadFailed, {source, error.reason});
-  }
-  return error.what();
-}
-
-// A header that is not UTF-8 text would show as garbage in every message; UTF-16, the other
-// form spreadsheets save, is named.
-void checkHeaderText(const std::vector<std::string>& header, std::string_view source) {
-  if (header.empty()) return;
-  const std::string& first = header[0];
-  bool nulls = false;
-  for (const std::string& name : header) nulls = nulls || name.find('\0') != std::string::npos;
-  if (nulls || first.starts_with(kUtf16LittleEndianMark) || first.starts_with(kUtf16BigEndianMark))
-    throw UsageError(message(BatchText::Utf16File, {source}));
-  for (const std::string& name : header)
-    if (!isPlainText(name, false))
-      throw UsageError(message(BatchText::HeaderNotUtf8, {source, firstEscapedByte(name)}));
-}
-
-BatchColumns readColumns(CsvReader& reader, std::string_view source) {
-  std::vector<std::string> header;
-  try {
-    if (!reader.next(header)) throw UsageError(message(BatchText::EmptyFile, {source}));
-  } catch (const CsvError& error) {
-    throw UsageError(malformedMessage(error, source));
-  }
-  if (!header.empty() && header[0].starts_with(kByteOrderMark))
-    header[0].erase(0, kByteOrderMark.size());
-  checkHeaderText(header, source);
-  return BatchColumns(std::move(header), source);
 }
 
 // The progress bar shares the terminal with nothing else: not drawn when the rows go to
@@ -176,29 +109,38 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   const unsigned cores = coreCount();
   const BatchSettings settings{delimiterOf(o.delimiter), o.json,
                                o.jobs ? std::min(o.jobs, cores) : cores};
-  const File in = openInput(o.input);
-  const std::string source = o.input == "-" ? std::string(text(BatchText::StandardInput)) : o.input;
+  const InputFile in = openInput(o.input);
+  const std::string source =
+      o.input == "-" ? std::string(text(BatchText::StandardInput)) : escapedBytes(o.input);
   CsvReader reader(in.get(), settings.delimiter);
-  const BatchColumns columns = readColumns(reader, source);
+  const BatchColumns columns = readColumns(reader, in.get(), source, o.keep);
   refuseOutputOverInput(o, in.get());
+  if (const auto copied = columns.passedThrough(); !copied.empty()) {
+    std::string names;
+    for (const std::string_view name : copied)
+      names += (names.empty() ? "" : ", ") + escapedBytes(name);
+    err << "ovra-calc: " << message(BatchText::PassedThrough, {source, names}) << '\n';
+  }
 
   const bool toStandardOutput = isStandardStream(o.output);
   std::optional<OutputFile> file;
   if (!toStandardOutput) file.emplace(o.output);
+  const std::string shownOutput = escapedBytes(o.output);
   std::optional<ProgressBar> progress;
   if (drawsProgress(toStandardOutput)) progress.emplace(stderr, sizeOf(in.get()));
   // Only an output written beside its target can be left as it was.
-  const bool replaces = file && !file->temporaryPath().empty();
-  const InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
-                                 std::string(progress ? "\n" : "") + "ovra-calc: " +
-                                     (replaces ? message(BatchText::InterruptedFile, {o.output})
-                                               : message(BatchText::InterruptedStandardOutput)) +
-                                     "\n");
+  const bool replaces = file && file->replacesTarget();
+  InterruptCleanup cleanup(replaces ? file->temporaryPath() : std::string(),
+                           std::string(progress ? "\n" : "") + "ovra-calc: " +
+                               (replaces ? message(BatchText::InterruptedFile, {shownOutput})
+                                         : message(BatchText::InterruptedStandardOutput)) +
+                               "\n");
 
   const auto write = [&](std::string_view bytes) {
     if (file) return file->write(bytes);
+    // Each chunk is flushed, so that the rows counted as written have reached the output.
     standardOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(standardOut);
+    return static_cast<bool>(standardOut.flush());
   };
   const std::string header = BatchOutput(settings.delimiter, settings.json, columns).header();
   BatchResult result;
@@ -216,12 +158,12 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
         << message(BatchText::RowsNotUtf8, {source, std::to_string(result.oddLine), result.oddByte})
         << '\n';
   int status = result.tally.withError > 0 ? kExitCalcError : kExitSuccess;
-  const std::string outputName = file ? o.output : std::string(text(BatchText::StandardOutput));
+  const std::string outputName = file ? shownOutput : std::string(text(BatchText::StandardOutput));
   if (result.malformed) {
     err << "ovra-calc: " << malformedMessage(*result.malformed, source) << '\n';
     status = kExitUsage;
-  } else if (!result.writeFailed &&
-             (file ? file->commit() : static_cast<bool>(standardOut.flush()))) {
+  } else if (!result.writeFailed && (file ? cleanup.finishWith([&] { return file->commit(); })
+                                          : static_cast<bool>(standardOut.flush()))) {
     // done: the output is complete
   } else {
     err << "ovra-calc: "
@@ -233,7 +175,7 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   if (status == kExitUsage)
     err << "ovra-calc: "
         << (replaces
-                ? message(BatchText::StoppedFile, {o.output})
+                ? message(BatchText::StoppedFile, {shownOutput})
                 : message(BatchText::StoppedStandardOutput, {std::to_string(result.tally.rows)}))
         << '\n';
   const RowTally& t = result.tally;
@@ -258,6 +200,10 @@ Subcommand addBatchCommand(CLI::App& parent) {
   app->add_option("--delimiter", options->delimiter, "field delimiter, e.g. ';'")
       ->capture_default_str();
   app->add_flag("--json", options->json, "write one JSON object per row instead of CSV");
+  app->add_option("--keep", options->keep.names,
+                  "copy this column to the output unread (an id, a name, notes); repeatable");
+  app->add_flag("--keep-unknown", options->keep.unknown,
+                "copy every column that is not the calculation's to the output unread");
   app->add_option(
          "-j,--jobs", options->jobs,
          "rows calculated side by side (default and most: one per core); the output is the same")
@@ -266,9 +212,9 @@ Subcommand addBatchCommand(CLI::App& parent) {
       "Columns: function, formula, mode and the inputs of the calculation commands "
       "(diameter, roughness, manning, slope, filling, viscosity, flow, sewer-type, "
       "min-shear), in any case. An empty cell is a value not given; each function but "
-      "flow-rate needs its target (flow, or min-shear for critical-slope). Other columns "
-      "are copied to the output; out-*, messages and error columns of an earlier output "
-      "are replaced.");
+      "flow-rate needs its target (flow, or min-shear for critical-slope). Any other column "
+      "is refused unless --keep or --keep-unknown copies it to the output; the out-*, "
+      "messages and error columns of an earlier output are replaced.");
   return {app,
           [options](std::ostream& out, std::ostream& err) { return runBatch(*options, out, err); }};
 }

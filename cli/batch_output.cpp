@@ -204,7 +204,11 @@ void BatchOutput::writeCsv(const std::vector<std::string>& cells, std::string& o
   fields_.assign(kept.size() + records::kResultColumnCount, std::string_view());
   for (std::size_t k = 0; k < kept.size(); ++k) {
     const std::size_t i = kept[k];
-    if (i < cells.size()) fields_[k] = shown(i, usedValue(columns[i], cells[i]));
+    if (i >= cells.size()) continue;
+    // A copied cell is the user's own: byte for byte, whatever it holds.
+    fields_[k] = columns[i].role == BatchColumns::Role::PassThrough
+                     ? std::string_view(cells[i])
+                     : shown(i, usedValue(columns[i], cells[i]));
   }
   comments_.clear();
   if (calculated_) {

@@ -49,6 +49,28 @@ bool isBlank(const char* text, std::size_t length) {
          (length == 2 && text[0] == '\r' && text[1] == '\n');
 }
 
+// Where the line that starts at `text[at]` ends: after a line feed, or after a carriage
+// return that no line feed follows, as files from old Macs end their lines. `cr` is the
+// block's next carriage return at or after `at` (`size` when there is none), found again
+// only once it is passed, so that a file without one is searched for it once a block.
+struct LineEnd {
+  std::size_t end;  // one past the break, or `size` when the line goes on in the next block
+  bool breaks;
+};
+
+std::size_t nextCarriageReturn(const char* text, std::size_t at, std::size_t size) {
+  const auto* cr = static_cast<const char*>(std::memchr(text + at, '\r', size - at));
+  return cr ? static_cast<std::size_t>(cr - text) : size;
+}
+
+LineEnd lineEndIn(const char* text, std::size_t at, std::size_t size, std::size_t& cr) {
+  if (cr < at) cr = nextCarriageReturn(text, at, size);
+  const auto* feed = static_cast<const char*>(std::memchr(text + at, '\n', size - at));
+  const std::size_t limit = feed ? static_cast<std::size_t>(feed - text) : size;
+  if (cr < limit && !(feed != nullptr && cr + 1 == limit)) return {cr + 1, true};
+  return feed ? LineEnd{limit + 1, true} : LineEnd{size, false};
+}
+
 }  // namespace
 
 CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::uint64_t column,
@@ -65,6 +87,9 @@ CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in) {
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
   csv_set_realloc_func(&parser_, limitedRealloc);
+  // A field is read as the file holds it, blanks and all: a copied column keeps them, and
+  // the calculation's columns trim what they read.
+  csv_set_space_func(&parser_, [](unsigned char) { return 0; });
 }
 
 CsvReader::~CsvReader() { csv_free(&parser_); }
@@ -150,12 +175,19 @@ void CsvReader::fill() {
       finished_ = true;
       return;
     }
-    for (std::size_t at = 0; at < got && !error_;) {
-      const auto* lineEnd =
-          static_cast<const char*>(std::memchr(block.data() + at, '\n', got - at));
-      const std::size_t end = lineEnd ? static_cast<std::size_t>(lineEnd - block.data()) + 1 : got;
-      parseLine(block.data() + at, end - at, lineEnd != nullptr);
-      at = end;
+    std::size_t at = 0;
+    if (carriageReturnEnded_ && got > 0 && block[0] == '\n') {
+      parseLine(block.data(), 1, false);  // the line feed of a CR LF the last block cut
+      lineStart_ = bytesRead_;
+      at = 1;
+    }
+    carriageReturnEnded_ = false;
+    std::size_t cr = nextCarriageReturn(block.data(), at, got);
+    while (at < got && !error_) {
+      const LineEnd line = lineEndIn(block.data(), at, got, cr);
+      carriageReturnEnded_ = line.breaks && block[line.end - 1] == '\r';
+      parseLine(block.data() + at, line.end - at, line.breaks);
+      at = line.end;
     }
     const bool atEnd = got == 0 || std::feof(in_);
     if (atEnd && !error_) finish();

@@ -89,9 +89,10 @@ class CsvReader {
   std::optional<CsvError> error_;  // raised once the records before it are read
   std::uint64_t bytesRead_ = 0;
   std::uint64_t records_ = 0;
-  std::uint64_t line_ = 1;       // the line being parsed
-  std::uint64_t lineStart_ = 0;  // its first byte in the file
-  bool betweenRecords_ = true;   // the last record is complete, the next not begun
+  std::uint64_t line_ = 1;            // the line being parsed
+  std::uint64_t lineStart_ = 0;       // its first byte in the file
+  bool betweenRecords_ = true;        // the last record is complete, the next not begun
+  bool carriageReturnEnded_ = false;  // the last block ended on a CR, perhaps of a CR LF
   std::size_t lastFieldCount_ = 0;
   std::uint64_t lastRecordLine_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "cli/interrupt_cleanup.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,11 +49,28 @@ InterruptCleanup::InterruptCleanup(const std::string& temporaryPath, const std::
   }
 }
 
-InterruptCleanup::~InterruptCleanup() {
+InterruptCleanup::~InterruptCleanup() { restore(); }
+
+void InterruptCleanup::restore() {
+  if (!armed_) return;
+  armed_ = false;
   for (std::size_t i = 0; i < std::size(kSignals); ++i)
     sigaction(kSignals[i], &previous_[i], nullptr);
   gTemporaryPath[0] = '\0';
   gMessageLength = 0;
+}
+
+// The batch's threads have ended by now, so holding the signals back on this thread holds
+// them back for the process.
+bool InterruptCleanup::finishWith(const std::function<bool()>& replace) {
+  sigset_t held, before;
+  sigemptyset(&held);
+  for (const int signal : kSignals) sigaddset(&held, signal);
+  pthread_sigmask(SIG_BLOCK, &held, &before);
+  const bool replaced = replace();
+  if (replaced) restore();
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return replaced;
 }
 
 }  // namespace ovra::cli

@@ -6,6 +6,7 @@
 #include "cli/calc_output.h"
 #include "cli/panel_driver.h"
 #include "cli/subcommand.h"
+#include "cli/text_bytes.h"
 #include "cli/usage_error.h"
 #include "records/calculation_file.h"
 #include "texts/record_texts.h"
@@ -49,8 +50,8 @@ std::optional<Refusal> load(const std::string& path, records::Calculation& c) {
 int runOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
   records::Calculation calculation;
   if (const auto refusal = load(options.path, calculation)) {
-    err << "ovra-calc: " << formatText(text(RecordText::OpenFailed), {options.path}) << ' '
-        << refusal->message() << '\n';
+    err << "ovra-calc: " << formatText(text(RecordText::OpenFailed), {escapedBytes(options.path)})
+        << ' ' << refusal->message() << '\n';
     return kExitUsage;
   }
   const CalcOutcome outcome = runCalculation(requestOf(calculation));

@@ -124,8 +124,9 @@ void checkNumber(const InputField& field, std::string_view text, std::string_vie
   } catch (const CalcError& error) {
     refuseNumber(error, true, text, source);
   }
-  // The one whole-number input, the sewage type, knows two kinds.
-  if (value != 0 && value != 1)
+  // The one whole-number input, the sewage type, knows two kinds. The conversion rounds, as
+  // the panel's does, but a "0.7" names neither kind.
+  if ((value != 0 && value != 1) || readNumber(text, source) != value)
     throw UsageError(
         formatText(ovra::text(BatchText::NotSewageType), {source, escapedBytes(text)}));
 }

@@ -9,6 +9,7 @@ namespace ovra::cli {
 namespace {
 
 constexpr std::size_t kBufferBytes = 1 << 16;
+constexpr std::streamsize kLongText = 1 << 13;  // written at once rather than copied in
 
 }  // namespace
 
@@ -49,7 +50,7 @@ DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
 
 // Long texts (a batch's chunks of rows) go out at once instead of through the buffer.
 std::streamsize DescriptorBuffer::xsputn(const char* text, std::streamsize count) {
-  if (count < epptr() - pptr()) {
+  if (count < kLongText && count < epptr() - pptr()) {
     std::memcpy(pptr(), text, static_cast<std::size_t>(count));
     pbump(static_cast<int>(count));
     return count;

@@ -141,8 +141,9 @@ void checkBatch(std::string_view text, char delimiter, bool json, bool threaded,
   static InputFile file;
   const std::string path = file.write(text);
   const std::string delimiterText(1, delimiter);
-  std::vector<const char*> argv = {"ovra-calc", "batch", path.c_str(), "--delimiter",
-                                   delimiterText.c_str()};
+  // Every column a header may name is copied, so that the rows run whatever it holds.
+  std::vector<const char*> argv = {"ovra-calc",      "batch",       path.c_str(),
+                                   "--keep-unknown", "--delimiter", delimiterText.c_str()};
   if (json) argv.push_back("--json");
   argv.push_back("--jobs");
   argv.push_back(threaded ? "2" : "1");

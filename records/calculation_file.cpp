@@ -1,13 +1,12 @@
 #include "records/calculation_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "records/record_fields.h"
 
@@ -16,8 +15,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr double kInt16Min = -32768;
-constexpr double kInt16Max = 32767;
+// The one whole-number value, the sewage type: 0 mixed, 1 foul.
+constexpr double kLowestSewageType = 0;
+constexpr double kHighestSewageType = 1;
 
 // A first pass over the bytes that checks them against the limits and the JSON grammar
 // before any document is built, so a hostile file costs no more than its size.
@@ -34,12 +34,22 @@ class LimitCheck final : public nlohmann::json_sax<Json> {
   bool number_float(number_float_t, const string_t&) override { return true; }
   bool string(string_t& value) override { return fits(value); }
   bool binary(binary_t&) override { return true; }
+  // A key given twice would leave the reader to pick one of its values unseen.
   bool key(string_t& value) override {
     lastKey_ = value;
-    return fits(value);
+    if (!fits(value)) return false;
+    if (keys_.back().insert(value).second) return true;
+    refusal = Refusal{RecordText::RepeatedKey, {value}};
+    return false;
   }
-  bool start_object(std::size_t) override { return enter(); }
-  bool end_object() override { return leave(); }
+  bool start_object(std::size_t) override {
+    keys_.emplace_back();
+    return enter();
+  }
+  bool end_object() override {
+    keys_.pop_back();
+    return leave();
+  }
   bool start_array(std::size_t) override { return enter(); }
   bool end_array() override { return leave(); }
   bool parse_error(std::size_t position, const std::string&,
@@ -72,8 +82,9 @@ class LimitCheck final : public nlohmann::json_sax<Json> {
 
   static constexpr int kNumberOverflow = 406;  // the parser's id for a number beyond a double
 
-  std::size_t contentEnd_;  // bytes up to the last one that is not white space
-  std::string lastKey_;     // the entry whose value the parser is reading
+  std::size_t contentEnd_;                   // bytes up to the last one that is not white space
+  std::string lastKey_;                      // the entry whose value the parser is reading
+  std::vector<std::set<std::string>> keys_;  // of each object being read, the keys so far
   int depth_ = 0;
 };
 
@@ -112,8 +123,8 @@ std::optional<Refusal> readGivenValue(const std::string& key, const Json& value,
   const double number = value.get<double>();
   if (!std::isfinite(number)) return Refusal{RecordText::ValueOutOfRange, {key}};
   if (isWholeNumber(*field) &&
-      (number < kInt16Min || number > kInt16Max || number != std::trunc(number)))
-    return Refusal{RecordText::NotWholeNumber, {key, "-32768", "32767"}};
+      (number < kLowestSewageType || number > kHighestSewageType || number != std::trunc(number)))
+    return Refusal{RecordText::NotWholeNumber, {key, "0", "1"}};
   c.given.push_back({*field, number});
   return std::nullopt;
 }
@@ -239,6 +250,10 @@ std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& 
   LimitCheck check(end);
   if (!Json::sax_parse(bytes, &check))
     return check.refusal.value_or(Refusal{RecordText::NotJson, {"0"}});
+  // The parser takes a NUL between values for the end of the text and never sees what
+  // follows it.
+  if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
+    return Refusal{RecordText::NulByte, {std::to_string(nul + 1)}};
   Calculation c;
   if (auto refusal = readDocument(Json::parse(bytes), c)) return refusal;
   out = std::move(c);
@@ -246,12 +261,8 @@ std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& 
 }
 
 std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return Refusal{RecordText::Unreadable, {std::strerror(errno)}};
-  std::string bytes(kMaxFileBytes + 1, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (file.bad()) return Refusal{RecordText::Unreadable, {std::strerror(errno)}};
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
+  std::string bytes;
+  if (auto refusal = readRegularFile(path, kMaxFileBytes + 1, bytes)) return refusal;
   return readCalculationFile(bytes, out);
 }
 

@@ -11,6 +11,7 @@
 
 #include "records/calculation.h"
 #include "records/refusal.h"
+#include "records/regular_file.h"
 
 namespace ovra::records {
 
@@ -37,7 +38,8 @@ std::string writeCalculationFile(const Calculation& calculation, const SaveInfo&
 // Reads a file's bytes into `out`; on a refusal `out` is unchanged.
 std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& out);
 
-// Reads the file at `path` (at most kMaxFileBytes) and then its calculation.
+// Reads the file at `path` (at most kMaxFileBytes) and then its calculation. What is not a
+// regular file (a named pipe, a device, a folder) is refused before anything is read.
 std::optional<Refusal> loadCalculationFile(const std::string& path, Calculation& out);
 
 }  // namespace ovra::records

@@ -16,7 +16,7 @@ constexpr Range kAny{};
 constexpr Range kNotNegative{Kind::AtLeast, 0, 0};
 constexpr Range kPositive{Kind::Above, 0, 0};
 constexpr Range kTemperature{Kind::Between, kMinTemperature, kMaxTemperature};
-constexpr Range kShare{Kind::Between, 0, kMaxCaOShare};
+constexpr Range kShare{Kind::AboveUpTo, 0, kMaxCaOShare};
 
 // A caption of the catalogue, or a named text of any area.
 constexpr Caption catalogue(int id) { return {id, nullptr}; }
@@ -42,7 +42,8 @@ constexpr InputSpec modelInput(Input id, std::string_view name, std::string_view
   return {id, name, unit, caption, 1, applies, group, range, set, get};
 }
 
-// A wall material needs a density above 0, as the alkalinity divides by it.
+// A wall material needs a density above 0, as the alkalinity divides by it, and cement with
+// lime in it: the corrosion rate divides by the alkalinity, which is 0 without either.
 constexpr std::array<InputSpec, kInputCount> kInputs{{
     pipeInput(Input::Diameter, "diameter", Field::Diameter, Applies::Both),
     pipeInput(Input::Roughness, "roughness", Field::Roughness, Applies::GravityPc),
@@ -73,7 +74,7 @@ constexpr std::array<InputSpec, kInputCount> kInputs{{
         [](Engine& e, double v) { e.PipeWallMaterialDensity(v); },
         [](const Engine& e) { return e.PipeWallMaterialDensity(); }),
     modelInput(
-        Input::Cement, "cement", "kg/m³", catalogue(64), Applies::Both, Group::Wall, kNotNegative,
+        Input::Cement, "cement", "kg/m³", catalogue(64), Applies::Both, Group::Wall, kPositive,
         [](Engine& e, double v) { e.PipeWallCementContent(v); },
         [](const Engine& e) { return e.PipeWallCementContent(); }),
     modelInput(
@@ -139,6 +140,8 @@ bool Range::accepts(double value) const {
       return value > low;
     case Kind::Between:
       return value >= low && value <= high;
+    case Kind::AboveUpTo:
+      return value > low && value <= high;
   }
   return false;
 }
@@ -186,6 +189,9 @@ std::optional<std::string> refusal(const InputSpec& input, double value,
       return formatText(text(SulphideText::RangeAbove), {box, low});
     case Kind::Between:
       return formatText(text(SulphideText::RangeBetween),
+                        {box, low, generalText(range.high, locale)});
+    case Kind::AboveUpTo:
+      return formatText(text(SulphideText::RangeAboveUpTo),
                         {box, low, generalText(range.high, locale)});
     case Kind::Any:
       break;

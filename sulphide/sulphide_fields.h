@@ -71,7 +71,7 @@ inline constexpr double kMaxCaOShare = 1;      // a share of the cement
 
 // Accepted values of an input, in display units.
 struct Range {
-  enum class Kind { Any, AtLeast, Above, Between };
+  enum class Kind { Any, AtLeast, Above, Between, AboveUpTo };
   Kind kind = Kind::Any;
   double low = 0;
   double high = 0;

@@ -67,19 +67,22 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: nagłówek nie jest tekstem UTF-8 (bajt {2}); zapisz plik jako UTF-8 i uruchom "
      "ponownie"},
     // RowsNotUtf8
-    {"{1}, řádek {2}: není text v UTF-8 (bajt {3}); bajty, které nejsou text, se zobrazují jako "
-     "\\xNN",
-     "{1}, Zeile {2}: kein UTF-8-Text (Byte {3}); Bytes, die kein Text sind, erscheinen als \\xNN",
-     "{1}, line {2}: not UTF-8 text (byte {3}); bytes that are not text are shown as \\xNN",
-     "{1}, línea {2}: no es texto UTF-8 (byte {3}); los bytes que no son texto se muestran como "
-     "\\xNN",
-     "{1}, ligne {2}\u00A0: pas du texte UTF-8 (octet {3})\u00A0; les octets qui ne sont pas du "
-     "texte "
-     "s'affichent sous la forme \\xNN",
-     "{1}, regel {2}: geen UTF-8-tekst (byte {3}); bytes die geen tekst zijn, worden getoond als "
-     "\\xNN",
-     "{1}, linia {2}: to nie jest tekst UTF-8 (bajt {3}); bajty, które nie są tekstem, są "
-     "pokazywane jako \\xNN"},
+    {"{1}, řádek {2}: není text v UTF-8 (bajt {3}); sloupce výpočtu zobrazují bajty, které "
+     "nejsou text, jako \\xNN, ponechané sloupce je kopírují beze změny",
+     "{1}, Zeile {2}: kein UTF-8-Text (Byte {3}); die Spalten der Berechnung zeigen Bytes, die "
+     "kein Text sind, als \\xNN, übernommene Spalten kopieren sie unverändert",
+     "{1}, line {2}: not UTF-8 text (byte {3}); the calculation's columns show bytes that are "
+     "not text as \\xNN, kept columns copy them as they are",
+     "{1}, línea {2}: no es texto UTF-8 (byte {3}); las columnas del cálculo muestran los bytes "
+     "que no son texto como \\xNN, las columnas conservadas los copian tal cual",
+     "{1}, ligne {2}\u00A0: pas du texte UTF-8 (octet {3})\u00A0; les colonnes du calcul affichent "
+     "les "
+     "octets qui ne sont pas du texte sous la forme \\xNN, les colonnes conservées les "
+     "recopient tels quels",
+     "{1}, regel {2}: geen UTF-8-tekst (byte {3}); de kolommen van de berekening tonen bytes die "
+     "geen tekst zijn als \\xNN, behouden kolommen kopiëren ze ongewijzigd",
+     "{1}, linia {2}: to nie jest tekst UTF-8 (bajt {3}); kolumny obliczenia pokazują bajty, "
+     "które nie są tekstem, jako \\xNN, zachowane kolumny kopiują je bez zmian"},
     // UnknownColumnTypo
     {"{1}: neznámý sloupec '{2}': mysleli jste {3}?",
      "{1}: unbekannte Spalte '{2}': meinten Sie {3}?",
@@ -218,6 +221,122 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}\u00A0: '{2}' n'est pas un type de réseau (0 unitaire, 1 eaux usées)",
      "{1}: '{2}' is geen riooltype (0 gemengd, 1 DWA)",
      "{1}: '{2}' – nieznany typ kanału (0 ogólnospławny, 1 sanitarny)"},
+    // CannotWriteInFolder
+    {"nelze zapsat {1}: ve složce {2} nelze vytvořit nový soubor: {3}",
+     "{1} kann nicht geschrieben werden: im Ordner {2} kann keine neue Datei angelegt werden: {3}",
+     "cannot write {1}: no new file can be made in its folder {2}: {3}",
+     "no se puede escribir {1}: no se puede crear un archivo nuevo en su carpeta {2}: {3}",
+     "impossible d'écrire {1}\u00A0: aucun nouveau fichier ne peut être créé dans son dossier "
+     "{2}\u00A0: {3}",
+     "kan niet naar {1} schrijven: in de map {2} kan geen nieuw bestand worden gemaakt: {3}",
+     "nie można zapisać {1}: w folderze {2} nie można utworzyć nowego pliku: {3}"},
+    // KeepHint
+    {"chcete-li ho zkopírovat do výstupu beze změny, zadejte --keep '{1}' nebo --keep-unknown",
+     "um sie unverändert in die Ausgabe zu übernehmen, geben Sie --keep '{1}' oder "
+     "--keep-unknown an",
+     "to copy it to the output as it is, give --keep '{1}' or --keep-unknown",
+     "para copiarla tal cual a la salida, indique --keep '{1}' o --keep-unknown",
+     "pour la recopier telle quelle dans la sortie, indiquez --keep '{1}' ou --keep-unknown",
+     "geef --keep '{1}' of --keep-unknown om de kolom ongewijzigd naar de uitvoer te kopiëren",
+     "aby skopiować ją bez zmian do wyjścia, podaj --keep '{1}' lub --keep-unknown"},
+    // KeptColumnMissing
+    {"{1}: --keep '{2}': záhlaví takový sloupec nemá (jeho sloupce: {3})",
+     "{1}: --keep '{2}': die Kopfzeile hat keine solche Spalte (ihre Spalten: {3})",
+     "{1}: --keep '{2}': the header has no such column (its columns: {3})",
+     "{1}: --keep '{2}': la cabecera no tiene esa columna (sus columnas: {3})",
+     "{1}\u00A0: --keep '{2}'\u00A0: l'en-tête n'a pas cette colonne (ses colonnes\u00A0: {3})",
+     "{1}: --keep '{2}': de kopregel heeft zo'n kolom niet (de kolommen: {3})",
+     "{1}: --keep '{2}': nagłówek nie ma takiej kolumny (jego kolumny: {3})"},
+    // ResultColumnName
+    {"{1}: sloupec '{2}' má jméno sloupce, který dávka zapisuje; přejmenujte ho (výstup dřívější "
+     "dávky se všemi sloupci výsledků se načte a ty se zapíší znovu)",
+     "{1}: die Spalte '{2}' trägt den Namen einer Spalte, die die Stapelverarbeitung schreibt; "
+     "benennen Sie sie um (die Ausgabe einer früheren Stapelverarbeitung mit allen "
+     "Ergebnisspalten wird gelesen, und diese werden neu geschrieben)",
+     "{1}: column '{2}' has the name of a column the batch writes; rename it (the output of an "
+     "earlier batch, with all its result columns, is read with them written anew)",
+     "{1}: la columna '{2}' tiene el nombre de una columna que escribe el lote; cámbiele el "
+     "nombre (la salida de un lote anterior, con todas sus columnas de resultados, se lee y "
+     "estas se escriben de nuevo)",
+     "{1}\u00A0: la colonne '{2}' porte le nom d'une colonne écrite par le traitement par "
+     "lots\u00A0; "
+     "renommez-la (la sortie d'un traitement antérieur, avec toutes ses colonnes de résultats, "
+     "est relue et celles-ci sont réécrites)",
+     "{1}: kolom '{2}' heeft de naam van een kolom die de batch schrijft; geef haar een andere "
+     "naam (de uitvoer van een eerdere batch, met al haar resultaatkolommen, wordt gelezen en "
+     "die worden opnieuw geschreven)",
+     "{1}: kolumna '{2}' ma nazwę kolumny zapisywanej przez przetwarzanie wsadowe; zmień jej "
+     "nazwę (wyjście wcześniejszego przetwarzania ze wszystkimi kolumnami wyników jest "
+     "wczytywane, a one są zapisywane od nowa)"},
+    // PassedThrough
+    {"{1}: sloupce zkopírované do výstupu beze změny, nečtené: {2}",
+     "{1}: Spalten, die unverändert und ungelesen in die Ausgabe übernommen werden: {2}",
+     "{1}: columns copied to the output as they are, unread: {2}",
+     "{1}: columnas copiadas tal cual a la salida, sin leerlas: {2}",
+     "{1}\u00A0: colonnes recopiées telles quelles dans la sortie, sans être lues\u00A0: {2}",
+     "{1}: kolommen die ongewijzigd en ongelezen naar de uitvoer gaan: {2}",
+     "{1}: kolumny kopiowane bez zmian do wyjścia, nieodczytywane: {2}"},
+    // Utf32File
+    {"{1}: soubor je text v UTF-32, ne v UTF-8; uložte ho jako UTF-8 (CSV UTF-8) a spusťte znovu",
+     "{1}: die Datei ist UTF-32-Text, nicht UTF-8; speichern Sie sie als UTF-8 (CSV UTF-8) und "
+     "starten Sie erneut",
+     "{1}: the file is UTF-32 text, not UTF-8; save it as UTF-8 (CSV UTF-8) and run again",
+     "{1}: el archivo es texto UTF-32, no UTF-8; guárdelo como UTF-8 (CSV UTF-8) y vuelva a "
+     "ejecutar",
+     "{1}\u00A0: le fichier est en UTF-32, pas en UTF-8\u00A0; enregistrez-le en UTF-8 (CSV UTF-8) "
+     "et "
+     "relancez",
+     "{1}: het bestand is UTF-32-tekst, geen UTF-8; sla het op als UTF-8 (CSV UTF-8) en start "
+     "opnieuw",
+     "{1}: plik jest tekstem UTF-32, a nie UTF-8; zapisz go jako UTF-8 (CSV UTF-8) i uruchom "
+     "ponownie"},
+    // HeaderNul
+    {"{1}: záhlaví obsahuje bajt NUL (ve sloupci {2}), který v textu nebývá; uložte soubor jako "
+     "text v UTF-8 a spusťte znovu",
+     "{1}: die Kopfzeile enthält ein NUL-Byte (in Spalte {2}), das in keinem Text vorkommt; "
+     "speichern Sie die Datei als UTF-8-Text und starten Sie erneut",
+     "{1}: the header holds a NUL byte (in column {2}), which no text holds; save the file as "
+     "UTF-8 text and run again",
+     "{1}: la cabecera contiene un byte NUL (en la columna {2}), que ningún texto contiene; "
+     "guarde el archivo como texto UTF-8 y vuelva a ejecutar",
+     "{1}\u00A0: l'en-tête contient un octet NUL (dans la colonne {2}), absent de tout "
+     "texte\u00A0; "
+     "enregistrez le fichier en texte UTF-8 et relancez",
+     "{1}: de kopregel bevat een NUL-byte (in kolom {2}), dat in geen tekst voorkomt; sla het "
+     "bestand op als UTF-8-tekst en start opnieuw",
+     "{1}: nagłówek zawiera bajt NUL (w kolumnie {2}), którego nie ma w żadnym tekście; zapisz "
+     "plik jako tekst UTF-8 i uruchom ponownie"},
+    // OnlyByteOrderMark
+    {"{1}: soubor obsahuje jen značku pořadí bajtů (BOM), žádné záhlaví",
+     "{1}: die Datei enthält nur eine Bytereihenfolge-Markierung (BOM), keine Kopfzeile",
+     "{1}: the file holds only a byte-order mark, no header",
+     "{1}: el archivo solo contiene una marca de orden de bytes (BOM), sin cabecera",
+     "{1}\u00A0: le fichier ne contient qu'une marque d'ordre des octets (BOM), sans en-tête",
+     "{1}: het bestand bevat alleen een byte-order-markering (BOM), geen kopregel",
+     "{1}: plik zawiera tylko znacznik kolejności bajtów (BOM), bez nagłówka"},
+    // EmptiedByRedirection
+    {"{1}: soubor je prázdný: standardní výstup je tentýž soubor a shell ho vyprázdnil dřív, "
+     "než dávka začala; jeho řádky jsou pryč, pokud nemáte kopii. Výstup zapisujte do jiného "
+     "souboru (-o VYSTUP.csv)",
+     "{1}: die Datei ist leer: die Standardausgabe ist dieselbe Datei, und die Shell hat sie "
+     "geleert, bevor die Stapelverarbeitung begann; ihre Zeilen sind verloren, wenn es keine "
+     "Kopie gibt. Schreiben Sie die Ausgabe in eine andere Datei (-o AUSGABE.csv)",
+     "{1}: the file is empty: standard output is this same file, which the shell emptied "
+     "before the batch began; its rows are lost unless there is a copy. Write the output to "
+     "another file (-o OUT.csv)",
+     "{1}: el archivo está vacío: la salida estándar es este mismo archivo, que el shell vació "
+     "antes de empezar el lote; sus filas se han perdido si no hay una copia. Escriba la salida "
+     "en otro archivo (-o SALIDA.csv)",
+     "{1}\u00A0: le fichier est vide\u00A0: la sortie standard est ce même fichier, que le shell a "
+     "vidé "
+     "avant le début du traitement\u00A0; ses lignes sont perdues s'il n'en existe pas de copie. "
+     "Écrivez la sortie dans un autre fichier (-o SORTIE.csv)",
+     "{1}: het bestand is leeg: de standaarduitvoer is hetzelfde bestand, dat de shell leegmaakte "
+     "voordat de batch begon; de rijen zijn verloren als er geen kopie is. Schrijf de uitvoer "
+     "naar een ander bestand (-o UIT.csv)",
+     "{1}: plik jest pusty: standardowe wyjście to ten sam plik, który powłoka opróżniła przed "
+     "rozpoczęciem przetwarzania; jego wiersze przepadły, jeśli nie ma kopii. Zapisz wyjście do "
+     "innego pliku (-o WYJSCIE.csv)"},
 }};
 
 }  // namespace

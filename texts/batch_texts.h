@@ -40,6 +40,15 @@ enum class BatchText {
   NoFunction,                 //
   MissingTarget,              // {1} function, {2} column
   NotSewageType,              // {1} option or column, {2} the text given
+  CannotWriteInFolder,        // {1} file, {2} its folder, {3} reason
+  KeepHint,                   // {1} column; follows UnknownColumnTypo
+  KeptColumnMissing,          // {1} file, {2} the name given, {3} the header's columns
+  ResultColumnName,           // {1} file, {2} column
+  PassedThrough,              // {1} file, {2} the columns
+  Utf32File,                  // {1} file
+  HeaderNul,                  // {1} file, {2} the header's column
+  OnlyByteOrderMark,          // {1} file
+  EmptiedByRedirection,       // {1} file
   Count
 };
 

@@ -223,6 +223,24 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "In&formations du rapport…", "Rapport&gegevens…", "Dane &raportu…"},
     {"Údaje zprávy", "Berichtsangaben", "Report Details", "Datos del informe",
      "Informations du rapport", "Rapportgegevens", "Dane raportu"},
+    // More reasons a calculation file is refused.
+    {"Soubor obsahuje na pozici {1} bajt NUL; soubor výpočtu je čistý text.",
+     "Die Datei enthält an Position {1} ein NUL-Byte; eine Berechnungsdatei ist reiner Text.",
+     "The file holds a NUL byte at position {1}; a calculation file is plain text.",
+     "El archivo contiene un byte NUL en la posición {1}; un archivo de cálculo es texto sin "
+     "formato.",
+     "Le fichier contient un octet NUL à la position {1}\u00A0; un fichier de calcul est du "
+     "texte brut.",
+     "Het bestand bevat op positie {1} een NUL-byte; een berekeningsbestand is platte tekst.",
+     "Plik zawiera bajt NUL na pozycji {1}; plik obliczeń jest zwykłym tekstem."},
+    {"Soubor uvádí „{1}“ dvakrát; není jasné, která hodnota platí.",
+     "Die Datei enthält „{1}“ zweimal; es ist unklar, welcher Wert gilt.",
+     "The file gives “{1}” twice; it is not clear which value holds.",
+     "El archivo da «{1}» dos veces; no está claro qué valor vale.",
+     "Le fichier donne «\u00A0{1}\u00A0» deux fois\u00A0; on ne sait pas quelle valeur "
+     "retenir.",
+     "Het bestand geeft ‘{1}’ twee keer; het is niet duidelijk welke waarde geldt.",
+     "Plik podaje „{1}” dwa razy; nie wiadomo, która wartość obowiązuje."},
 }};
 
 }  // namespace

@@ -74,6 +74,9 @@ enum class RecordText {
   ReportRevision,
   ReportDetailsMenu,
   ReportDetailsTitle,
+  // More reasons a calculation file is refused.
+  NulByte,      // {1} byte position
+  RepeatedKey,  // {1} entry name
   Count
 };
 

@@ -71,6 +71,14 @@ constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> k
      "er is geen flux naar de wand, geen corrosiesnelheid en geen levensduur.",
      "Przewód pracuje pełnym przekrojem (napełnienie 100 %): nad wodą nie ma odsłoniętej "
      "ścianki, więc nie ma strumienia do ścianki, szybkości korozji ani trwałości naddatku."},
+    // RangeAboveUpTo
+    {"{1}: zadejte hodnotu větší než {2} a nejvýše {3}.",
+     "{1}: Geben Sie einen Wert größer als {2} und höchstens {3} ein.",
+     "{1}: enter a value greater than {2} and at most {3}.",
+     "{1}: introduzca un valor mayor que {2} y como máximo {3}.",
+     "{1}\u00A0: saisissez une valeur strictement supérieure à {2} et au plus égale à {3}.",
+     "{1}: geef een waarde groter dan {2} en ten hoogste {3}.",
+     "{1}: wpisz wartość większą od {2} i nie większą niż {3}."},
 }};
 
 }  // namespace

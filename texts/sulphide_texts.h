@@ -24,6 +24,7 @@ enum class SulphideText {
   NotANumber,     // {1} box, {2} what was typed, {3} a number as the regional format writes it
   BoxError,       // {1} box, {2} an error's description
   FullPipe,
+  RangeAboveUpTo,  // {1} box, {2} the value it must exceed, {3} highest accepted value
   Count
 };
 

@@ -112,8 +112,8 @@ class RunningBatch {
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ})
+      sigaddset(&defaults, signal);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     std::vector<std::string> argv{OVRA_CALC_BINARY};
@@ -212,6 +212,26 @@ TEST_P(InterruptedBatch, LeavesTheOldOutputOrSaysTheOutputIsIncomplete) {
 
 INSTANTIATE_TEST_SUITE_P(Batch, InterruptedBatch, testing::ValuesIn(kInterrupts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Signals the batch does not catch: the temporary output has no name, so nothing is left
+// behind, and the old output stays.
+class UncaughtSignal : public testing::TestWithParam<int> {};
+
+TEST_P(UncaughtSignal, LeavesNoTemporaryFileBehind) {
+  TempDir dir;
+  const auto out = dir.file("out.csv", "old results\n");
+  const auto previous = std::signal(SIGPIPE, SIG_IGN);
+  RunningBatch batch({"batch", "-", "-o", out.string()}, "/dev/null", dir.path("err.txt"));
+  EXPECT_TRUE(batch.feed(manyRows()));
+  EXPECT_EQ(batch.interrupt(GetParam()), GetParam());
+  std::signal(SIGPIPE, previous);
+  EXPECT_EQ(readFile(out), "old results\n");
+  EXPECT_EQ(namesIn(dir.path("")), (std::set<std::string>{"err.txt", "out.csv"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, UncaughtSignal,
+                         testing::Values(SIGKILL, SIGQUIT, SIGPIPE, SIGUSR1, SIGALRM, SIGXFSZ),
+                         [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 // A full disk used to pass unnoticed outside a batch: exit 0 with the output lost.
 TEST(WriteErrors, EveryCommandThatCannotWriteExitsTwoWithTheReason) {

@@ -160,6 +160,16 @@ const RefusedFile kRefused[] = {
      "the file is UTF-16 text, not UTF-8"},
     {"Utf16WithoutMark", "f\0u\0n\0c\0t\0i\0o\0n\0\n\0"sv, "the file is UTF-16 text"},
     {"Latin1Header", "function,di\xE2metro\n", "the header is not UTF-8 text (byte \\xE2)"},
+    {"Utf32",
+     "\xFF\xFE\0\0"
+     "f\0\0\0u\0\0\0n\0\0\0\n\0\0\0"sv,
+     "the file is UTF-32 text, not UTF-8"},
+    {"Utf32WithoutMark", "\0\0\0f\0\0\0u\0\0\0n\0\0\0\n"sv, "the file is UTF-32 text"},
+    {"NulInAUtf8Header", "function,dia\0meter\nflow-rate,300\n"sv,
+     "the header holds a NUL byte (in column 2)"},
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "the file holds only a byte-order mark, no header"},
+    {"AByteOrderMarkAndBlankLines", "\xEF\xBB\xBF\r\n\r\n",
+     "the file holds only a byte-order mark, no header"},
 };
 
 class BatchRefusal : public testing::TestWithParam<RefusedFile> {};
@@ -207,6 +217,8 @@ const MalformedFile kMalformed[] = {
      "in.csv, row 1, line 2, column 16: text after the closing quote of a field"},
     {"QuoteNeverClosed", "function,diameter\nflow-rate,300\n\nflow-rate,\"3\n\n00\n",
      "in.csv, row 2 from line 4: a quoted field is not closed before the end of the file"},
+    {"LinesEndedByCarriageReturnsAlone", "function,diameter\rflow-rate,300\rflow-rate,3\"00\r",
+     "in.csv, row 2, line 3, column 12: a quote inside a field that does not start with one"},
 };
 
 class BatchMalformed : public testing::TestWithParam<MalformedFile> {};
@@ -226,13 +238,14 @@ INSTANTIATE_TEST_SUITE_P(Batch, BatchMalformed, testing::ValuesIn(kMalformed),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A NUL cut messages short and went raw into the CSV; a byte outside UTF-8 showed as
-// garbage. Both are shown as \xNN, the row still runs, and standard error says once where
-// the file stops being UTF-8 text.
+// garbage. Both are shown as \xNN in the calculation's columns and JSON, the row still runs,
+// and standard error says once where the file stops being UTF-8 text. A copied column is
+// the user's own and keeps its bytes.
 TEST_F(Batch, BytesThatAreNotTextAreShownEscapedAndNamed) {
   const std::string content = std::string("function,diameter,name\nflow-rate,3") + '\0' +
                               "0,a\nflow-rate,300,Stra\xDF" + "e\n";
   const auto in = dir.file("in.csv", content);
-  const auto csv = runInProcess({"batch", in.string()});
+  const auto csv = runInProcess({"batch", in.string(), "--keep", "name"});
   EXPECT_EQ(csv.status, 1);
   const auto rows = records(csv.out);
   ASSERT_EQ(rows.size(), 3u);
@@ -240,27 +253,32 @@ TEST_F(Batch, BytesThatAreNotTextAreShownEscapedAndNamed) {
   EXPECT_EQ(rows[1][1], "3\\x000");
   EXPECT_EQ(rows[1][error],
             "diameter: '3\\x000' is not a number (a dot for decimals, no grouping)");
-  EXPECT_EQ(rows[2][2], "Stra\\xDFe");
+  EXPECT_EQ(rows[2][2],
+            "Stra\xDF"
+            "e");
   EXPECT_EQ(rows[2][error], "");
   EXPECT_NE(csv.err.find("in.csv, line 2: not UTF-8 text (byte \\x00)"), std::string::npos)
       << csv.err;
 
-  const auto json = runInProcess({"batch", in.string(), "--json"});
+  const auto json = runInProcess({"batch", in.string(), "--json", "--keep", "name"});
   const auto out = lines(json.out);
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(nlohmann::json::parse(out[0])["input"]["diameter"], "3\\x000");
   EXPECT_EQ(nlohmann::json::parse(out[1])["input"]["name"], "Stra\\xDFe");
 }
 
-// Columns that are not inputs key the results to the network; an output can be run again
-// and gives itself back.
+// Columns that are not inputs key the results to the network, when the user keeps them; an
+// output can be run again and gives itself back.
 TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   const auto in = dir.file("in.csv",
                            "id,Function,DIAMETER,roughness,slope,notes\n"
                            "MH-17,Flow-Rate,400,,3.5,\"by the school, east\"\n"
                            "MH-18,diameter,,0.25,5,\n");
   const auto first = dir.path("first.csv"), second = dir.path("second.csv");
-  ASSERT_EQ(runInProcess({"batch", in.string(), "-o", first.string()}).status, 1);
+  const std::vector<std::string> keep{"--keep", "id", "--keep", "NOTES"};
+  std::vector<std::string> args{"batch", in.string(), "-o", first.string()};
+  args.insert(args.end(), keep.begin(), keep.end());
+  ASSERT_EQ(runInProcess(args).status, 1);
   const auto rows = records(readFile(first));
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(
@@ -273,7 +291,9 @@ TEST_F(Batch, OtherColumnsPassThroughAndAnOutputRunsAgainToItself) {
   EXPECT_EQ(rows[2][0], "MH-18");
   EXPECT_EQ(rows[2][column(rows[0], "error")], "diameter needs a value in the flow column");
 
-  ASSERT_EQ(runInProcess({"batch", first.string(), "-o", second.string()}).status, 1);
+  args = {"batch", first.string(), "-o", second.string()};
+  args.insert(args.end(), keep.begin(), keep.end());
+  ASSERT_EQ(runInProcess(args).status, 1);
   EXPECT_EQ(readFile(second), readFile(first));
 }
 

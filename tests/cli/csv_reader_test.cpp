@@ -44,7 +44,8 @@ const ReadCase kReadCases[] = {
     {"QuotedDelimiterQuoteAndLineBreak",
      "\"x,y\",\"say \"\"hi\"\"\",\"two\nlines\"\n",
      {{"x,y", "say \"hi\"", "two\nlines"}}},
-    {"BlanksAroundUnquotedCellsTrimmed", " 300 ,\t5\n", {{"300", "5"}}},
+    // The batch copies some columns byte for byte and trims the others itself.
+    {"BlanksAroundUnquotedCellsKept", " 300 ,\t5\n", {{" 300 ", "\t5"}}},
 };
 
 class CsvRead : public testing::TestWithParam<ReadCase> {};
@@ -53,6 +54,23 @@ TEST_P(CsvRead, GivesTheRecords) { EXPECT_EQ(read(GetParam().text), GetParam().e
 
 INSTANTIATE_TEST_SUITE_P(CsvReader, CsvRead, testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Lines as an editor counts them: a carriage return alone ends one, and a CR LF that a
+// block boundary cuts in two ends one line, not two.
+TEST(CsvReader, CountsLinesEndedByACarriageReturnAloneOrByACrLfAcrossBlocks) {
+  const auto lineOfLast = [](const std::string& text) {
+    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "rb");
+    CsvReader reader(in, ',');
+    std::uint64_t line = 0;
+    for (std::vector<std::string> fields; reader.next(fields);) line = reader.recordLine();
+    std::fclose(in);
+    return line;
+  };
+  EXPECT_EQ(lineOfLast("a\rb\rc\r"), 3u);
+  std::string cut(65535, 'x');  // the CR is the last byte of the first block
+  cut += "\r\nnext\r\n";
+  EXPECT_EQ(lineOfLast(cut), 2u);
+}
 
 TEST(CsvReader, RecordsAcrossBlockBoundariesStayWhole) {
   std::string text;

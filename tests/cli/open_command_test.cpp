@@ -1,5 +1,7 @@
 // ovra-calc open FILE: the results the window shows after opening the same file.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -106,6 +108,19 @@ TEST(OpenCommand, refusesABadFileWithItsReason) {
   EXPECT_NE(missing.err.find("The file cannot be read (No such file or directory)."),
             std::string::npos)
       << missing.err;
+}
+
+// A named pipe with no writer used to hold the command until someone wrote to it; the
+// timeout only ends the test should it wait again.
+TEST(OpenCommand, refusesANamedPipeAtOnce) {
+  TempDir dir;
+  const auto pipe = dir.path("pipe.ovra");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const CommandResult result = runBinary("open " + pipe.string(), "LANGUAGE=en timeout 20");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("The file cannot be read (it is not an ordinary file)."),
+            std::string::npos)
+      << result.err;
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ def mixed_csv(rows):
 
 def test_rows_equal_the_batch(ovra_calc):
     text = mixed_csv(400)
-    expected = run_json_lines(ovra_calc, ["batch", "-", "--json"], stdin=text)
+    # ovra-calc copies the id only when asked, and refuses a lone result column such as
+    # out-flow, which the module replaces: it reads the table without that column.
+    without_result = "".join(line.rsplit(",", 1)[0] + "\n" for line in text.splitlines())
+    expected = run_json_lines(ovra_calc, ["batch", "-", "--json", "--keep", "id"],
+                              stdin=without_result)
     frame = pd.read_csv(io.StringIO(text), float_precision="round_trip", dtype={"id": str})
     out = ovra.batch(frame, threads=4)
     assert "out-flow" in out.columns and list(out.columns).count("out-flow") == 1

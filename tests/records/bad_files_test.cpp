@@ -1,6 +1,8 @@
 // Files that are not calculations this program can open: each is refused with its own
 // reason, and the panel it was to be opened in stays as it was.
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,7 +105,20 @@ const BadFile kBadFiles[] = {
      {RecordText::ValueOutOfRange, {"diameter"}}},
     {"sewer_type_not_whole",
      calculationFile(kFlowRate, R"({"sewer-type": 0.5})"),
-     {RecordText::NotWholeNumber, {"sewer-type", "-32768", "32767"}}},
+     {RecordText::NotWholeNumber, {"sewer-type", "0", "1"}}},
+    {"sewer_type_not_a_kind_of_sewage",
+     calculationFile(kFlowRate, R"({"sewer-type": 2})"),
+     {RecordText::NotWholeNumber, {"sewer-type", "0", "1"}}},
+    {"nul_byte_before_more_text",
+     calculationFile(kFlowRate, kFlowRateGiven) + std::string("\0{\"given\": {}}", 14),
+     {RecordText::NulByte,
+      {std::to_string(calculationFile(kFlowRate, kFlowRateGiven).size() + 1)}}},
+    {"given_value_twice",
+     calculationFile(kFlowRate, R"({"diameter": 300, "slope": 5, "diameter": 600})"),
+     {RecordText::RepeatedKey, {"diameter"}}},
+    {"selection_twice",
+     calculationFile(kFlowRate, kFlowRateGiven, R"(, "selection": {})"),
+     {RecordText::RepeatedKey, {"selection"}}},
     {"unknown_value",
      calculationFile(kFlowRate, R"({"colour": 3})"),
      {RecordText::UnknownField, {"colour"}}},
@@ -203,6 +218,17 @@ TEST(BadFiles, aFileThatCannotBeReadSaysWhy) {
   refusal = loadCalculationFile(std::filesystem::temp_directory_path().string(), c);
   ASSERT_TRUE(refusal);
   EXPECT_EQ(refusal->reason, RecordText::Unreadable);
+}
+
+TEST(BadFiles, aNamedPipeIsRefusedWithoutWaitingForAWriter) {
+  const auto path = std::filesystem::temp_directory_path() / "records_test_pipe.ovra";
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  Calculation c;
+  const auto refusal = loadCalculationFile(path.string(), c);
+  std::filesystem::remove(path);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->message(), "The file cannot be read (it is not an ordinary file).");
 }
 
 TEST(BadFiles, aFileLargerThanTheLimitIsNotReadWhole) {

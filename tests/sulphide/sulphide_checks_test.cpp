@@ -20,12 +20,18 @@ const RefusalCase kRefusals[] = {
     {"NegativeLength", Input::Length, "-0.5", "Lenght (m): enter a value of 0 or more."},
     {"NegativeSulphideIn", Input::ConcIn, "-2",
      "Sulph. conc. in (mg/l): enter a value of 0 or more."},
-    {"NegativeCement", Input::Cement, "-400", "Cement ratio (kg/m³): enter a value of 0 or more."},
+    {"NegativeCement", Input::Cement, "-400",
+     "Cement ratio (kg/m³): enter a value greater than 0."},
+    {"NoCement", Input::Cement, "0", "Cement ratio (kg/m³): enter a value greater than 0."},
     {"ZeroDensity", Input::Density, "0", "Material density (kg/m³): enter a value greater than 0."},
     {"NegativeDensity", Input::Density, "-2400",
      "Material density (kg/m³): enter a value greater than 0."},
-    {"CaOAboveOne", Input::CaO, "1.01", "CaO-ratio. cement (-): enter a value from 0 to 1."},
-    {"CaOBelowZero", Input::CaO, "-0.1", "CaO-ratio. cement (-): enter a value from 0 to 1."},
+    {"CaOAboveOne", Input::CaO, "1.01",
+     "CaO-ratio. cement (-): enter a value greater than 0 and at most 1."},
+    {"CaOBelowZero", Input::CaO, "-0.1",
+     "CaO-ratio. cement (-): enter a value greater than 0 and at most 1."},
+    {"NoCaO", Input::CaO, "0",
+     "CaO-ratio. cement (-): enter a value greater than 0 and at most 1."},
     {"FreezingWater", Input::Temperature, "-0.5", "Temperature (°C): enter a value from 0 to 40."},
     {"HotWater", Input::Temperature, "40.1", "Temperature (°C): enter a value from 0 to 40."},
     {"NegativeLayer", Input::SacrificialLayer, "-1",
@@ -72,7 +78,7 @@ TEST(SulphideChecks, EveryRefusalIsReportedAtOnce) {
   window.type({{Input::Bod, "-1"}, {Input::CaO, "2"}});
   EXPECT_EQ(window.model.tMessages().text(),
             "BOD (mg/l): enter a value of 0 or more.\r\n\r\n"
-            "CaO-ratio. cement (-): enter a value from 0 to 1.");
+            "CaO-ratio. cement (-): enter a value greater than 0 and at most 1.");
 }
 
 TEST(SulphideChecks, AHiddenBoxIsNotChecked) {

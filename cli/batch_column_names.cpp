@@ -1,0 +1,135 @@
+#include "cli/batch_column_names.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/selection.h"
+#include "texts/languages.h"
+#include "texts/texts.h"
+
+namespace ovra::cli {
+namespace {
+
+constexpr std::string_view kSelectionColumns[] = {"function", "formula", "mode"};
+
+// Units a header may carry after the name, as a last word or in brackets.
+constexpr std::string_view kUnitWords[] = {"mm",   "m",    "l/s",  "ls",      "lps",
+                                           "mm/m", "%",    "pct",  "percent", "m/s",
+                                           "m2/s", "m²/s", "n/m2", "n/m²",    "-"};
+
+// The symbols engineers write for the inputs, as the window's captions and drawings use them.
+struct Symbol {
+  std::string_view symbol;
+  Field field;
+};
+constexpr Symbol kSymbols[] = {
+    {"dn", Field::Diameter}, {"d", Field::Diameter},   {"kb", Field::Roughness},
+    {"kst", Field::Manning}, {"j", Field::Slope},      {"h/d", Field::Filling},
+    {"q", Field::FlowRate},  {"nu", Field::Viscosity}, {"tau", Field::MinimumShearStress},
+};
+
+constexpr std::size_t kLongWord = 5;  // bytes; shorter words of a caption say too little
+// bytes of a header name compared: every known form is shorter, and a name of a megabyte
+// would otherwise cost seconds
+constexpr std::size_t kComparedBytes = 64;
+
+bool isSeparator(char c) { return c == ' ' || c == '_' || c == '-' || c == '\t' || c == ':'; }
+
+// A name as it is compared: lower case, without a unit in brackets or as its last word, its
+// words joined by dashes.
+std::string comparable(std::string_view name) {
+  std::string text = lowerCase(name);
+  if (const auto open = text.find_first_of("(["); open != std::string::npos) text.erase(open);
+  while (!text.empty() && isSeparator(text.back())) text.pop_back();
+  const auto lastSeparator = std::find_if(text.rbegin(), text.rend(), isSeparator);
+  if (lastSeparator != text.rend()) {
+    const std::size_t wordStart = static_cast<std::size_t>(text.rend() - lastSeparator);
+    const std::string_view word = std::string_view(text).substr(wordStart);
+    if (std::find(std::begin(kUnitWords), std::end(kUnitWords), word) != std::end(kUnitWords))
+      text.erase(wordStart);
+  } else if (text.ends_with('%')) {
+    text.pop_back();
+  }
+  std::string joined;
+  for (const char c : text) {
+    if (!isSeparator(c))
+      joined += c;
+    else if (!joined.empty() && joined.back() != '-')
+      joined += '-';
+  }
+  while (!joined.empty() && joined.back() == '-') joined.pop_back();
+  return joined;
+}
+
+// Edits (insertions, deletions, changes, swaps of neighbours) that turn `a` into `b`.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+// One way of writing a known column.
+struct Form {
+  std::string text;  // comparable
+  std::string_view column;
+};
+
+std::vector<Form> knownForms() {
+  std::vector<Form> forms;
+  for (const std::string_view column : kSelectionColumns)
+    forms.push_back({comparable(column), column});
+  for (const InputField& field : kInputFields) {
+    forms.push_back({comparable(field.name), field.name});
+    const std::int32_t caption = fieldSpec(field.field).captionId;
+    for (const LanguageInfo& language : kLanguages) {
+      const std::string whole = comparable(catalogueText(language.code * 1000 + caption));
+      forms.push_back({whole, field.name});
+      // Each long word of it alone too: "průměr" of "Vnitřní průměr".
+      for (std::size_t start = 0; start < whole.size();) {
+        std::size_t end = whole.find('-', start);
+        if (end == std::string::npos) end = whole.size();
+        if (end - start >= kLongWord)
+          forms.push_back({whole.substr(start, end - start), field.name});
+        start = end + 1;
+      }
+    }
+  }
+  for (const Symbol& symbol : kSymbols)
+    for (const InputField& field : kInputFields)
+      if (field.field == symbol.field) forms.push_back({std::string(symbol.symbol), field.name});
+  return forms;
+}
+
+}  // namespace
+
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::string_view nearestColumnName(std::string_view name) {
+  static const std::vector<Form> forms = knownForms();
+  const std::string wanted = comparable(name.substr(0, kComparedBytes));
+  std::string_view nearest = kSelectionColumns[0];
+  std::size_t best = static_cast<std::size_t>(-1);
+  for (const Form& form : forms) {
+    const std::size_t distance = editDistance(wanted, form.text);
+    if (distance < best) {
+      best = distance;
+      nearest = form.column;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace ovra::cli
