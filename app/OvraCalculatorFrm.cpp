@@ -1,10 +1,13 @@
 #include "app/OvraCalculatorFrm.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "app/menu_keys.h"
+#include "app/option_focus_ring.h"
 #include "app/panel_view.h"
 #include "app/records_install.h"
 #include "app/report_fields.h"
@@ -13,6 +16,9 @@
 #include "app/twips.h"
 #include "texts/catalogue_ids.h"
 #include "texts/texts.h"
+
+// The icon lives in the window's static library, which the program links.
+static void loadIconResource() { Q_INIT_RESOURCE(window_icon); }
 
 namespace ovra {
 
@@ -31,12 +37,18 @@ OvraCalculatorFrm::OvraCalculatorFrm(NumberLocale locale, QWidget* parent)
   panel_ = new PanelView(std::move(locale), body);
   panel_->setFixedSize(twipsToPixels(kPanelGeometry, logicalDpiX(), logicalDpiY()).size());
   row->addWidget(panel_, 0, Qt::AlignLeft | Qt::AlignTop);
+  installOptionFocusRings(*panel_);
   setCentralWidget(body);
   buildMenuBar();
   installPipeViews(*this);
   installRecords(*this);
   installReportFields(*this);
   installSulphideWindow(*this);
+  installMenuKeys(*this);
+  // The desktop's icon of the program, else the one built in.
+  loadIconResource();
+  setWindowIcon(QIcon::fromTheme(QStringLiteral("ovra-calculator"),
+                                 QIcon(QStringLiteral(":/icons/ovra-calculator.svg"))));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   Form_Load();
 }

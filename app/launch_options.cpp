@@ -1,8 +1,10 @@
 #include "app/launch_options.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <cstring>
 
+#include "app/OvraCalculatorFrm.h"
+#include "app/records_controller.h"
 #include "texts/launch_texts.h"
 
 namespace ovra {
@@ -15,7 +17,14 @@ QString qText(LaunchText id) {
 
 }  // namespace
 
-LaunchOptions parseLaunchOptions(const QApplication& app) {
+bool asksForUsage(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    for (const char* help : {"-h", "-?", "--help", "--help-all"})
+      if (std::strcmp(argv[i], help) == 0) return true;
+  return false;
+}
+
+LaunchOptions parseLaunchOptions(const QStringList& arguments) {
   QCommandLineParser parser;
   parser.addHelpOption();
   const QCommandLineOption screenshot("screenshot", qText(LaunchText::ScreenshotOption),
@@ -24,8 +33,17 @@ LaunchOptions parseLaunchOptions(const QApplication& app) {
                                                qText(LaunchText::ExitAfterFirstPaintOption));
   parser.addOption(screenshot);
   parser.addOption(exitAfterFirstPaint);
-  parser.process(app);
-  return {parser.value(screenshot), parser.isSet(exitAfterFirstPaint)};
+  const QString file = qText(LaunchText::ScreenshotValueName);
+  parser.addPositionalArgument(file, qText(LaunchText::FileArgument), '[' + file + ']');
+  parser.process(arguments);
+  const QStringList files = parser.positionalArguments();
+  if (files.size() > 1) parser.showHelp(1);
+  return {files.value(0), parser.value(screenshot), parser.isSet(exitAfterFirstPaint)};
+}
+
+void openGivenFile(OvraCalculatorFrm& window, const LaunchOptions& options) {
+  if (options.calculationFile.isEmpty()) return;
+  window.findChild<RecordsController*>("records")->openFile(options.calculationFile);
 }
 
 }  // namespace ovra

@@ -16,6 +16,7 @@
 #include "app/records_install.h"
 #include "records/report.h"
 #include "texts/catalogue_ids.h"
+#include "texts/menu_texts.h"
 #include "texts/record_texts.h"
 #include "texts/texts.h"
 
@@ -45,9 +46,53 @@ RecordsController::RecordsController(OvraCalculatorFrm& window)
     QMessageBox::warning(&window_, qText(getText(catalogue::kCalculatorWindowCaption)), message);
   };
   buildMenus();
-  connect(&panel(), &PanelView::modelChanged, this, [this] {
-    if (!currentFile_.isEmpty()) window_.setWindowModified(true);
+  connect(&panel(), &PanelView::modelChanged, this, &RecordsController::markChanged);
+  window_.installEventFilter(this);
+}
+
+// Closing the window waits for the answer to unsaved changes; Cancel keeps it open.
+bool RecordsController::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &window_ && event->type() == QEvent::Close && !maySetAside()) {
+    event->ignore();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void RecordsController::markChanged() {
+  if (!currentFile_.isEmpty()) window_.setWindowModified(true);
+}
+
+bool RecordsController::maySetAside() {
+  if (currentFile_.isEmpty() || !window_.isWindowModified()) return true;
+  QMessageBox box(QMessageBox::Warning, qText(getText(catalogue::kCalculatorWindowCaption)),
+                  qText(formatText(text(FileMenuText::SaveChangesQuestion),
+                                   {QFileInfo(currentFile_).fileName().toStdString()})),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+  box.setInformativeText(qText(text(FileMenuText::ChangesLostUnlessSaved)));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return saveTo(currentFile_);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The panel as at start-up: the design-time selection and the engine's defaults.
+void RecordsController::newCalculation() {
+  if (!maySetAside()) return;
+  panel().apply([](OvraCalculatorCtl& model) {
+    OvraCalculatorCtl fresh(model.locale());
+    fresh.Initialize();
+    model = fresh;
   });
+  currentFile_.clear();
+  updateTitle();
+  window_.setWindowModified(false);
 }
 
 PanelView& RecordsController::panel() const { return window_.OvraCalculatorCtl1(); }
@@ -60,6 +105,9 @@ QAction* RecordsController::addAction(QMenu* menu, const char* objectName, const
 
 void RecordsController::buildMenus() {
   QMenu* file = window_.menu(MenuText::File);
+  auto* fresh = addAction(file, "actionNew", qText(text(FileMenuText::New)));
+  fresh->setShortcut(QKeySequence::New);
+  connect(fresh, &QAction::triggered, this, &RecordsController::newCalculation);
   auto* open = addAction(file, "actionOpen", qText(text(RecordText::Open)));
   open->setShortcut(QKeySequence::Open);
   connect(open, &QAction::triggered, this, &RecordsController::open);
@@ -79,6 +127,11 @@ void RecordsController::buildMenus() {
   connect(print, &QAction::triggered, this, &RecordsController::print);
   auto* pdf = addAction(file, "actionExportPdf", qText(text(RecordText::ExportPdf)));
   connect(pdf, &QAction::triggered, this, &RecordsController::exportPdf);
+  file->addSeparator();
+  auto* quit = addAction(file, "actionQuit", qText(text(FileMenuText::Quit)));
+  quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // the same on every desktop
+  quit->setMenuRole(QAction::QuitRole);
+  connect(quit, &QAction::triggered, &window_, &QWidget::close);
 
   auto* copy = addAction(window_.menu(MenuText::Edit), "actionCopyResults",
                          qText(text(RecordText::CopyResults)));
@@ -115,7 +168,9 @@ void RecordsController::fillRecentMenu() {
     QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
     action->setToolTip(path);
     action->setData(path);
-    connect(action, &QAction::triggered, this, [this, path] { openFile(path); });
+    connect(action, &QAction::triggered, this, [this, path] {
+      if (maySetAside()) openFile(path);
+    });
   }
 }
 

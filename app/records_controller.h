@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QPageLayout;
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -39,6 +40,13 @@ class RecordsController : public QObject {
   // Writes the one-page A4 report as PDF to `path`, likewise by a temporary file.
   bool exportPdfTo(const QString& path);
 
+  // Whether the calculation on screen may give way (to another, or to closing the window):
+  // with unsaved changes, the user is asked to save them, discard them or cancel.
+  bool maySetAside();
+  // Marks the calculation file on screen as changed (the title's "*"), for a change outside
+  // the panel; nothing without a file.
+  void markChanged();
+
   // The report's values and messages as a rich-text document.
   void buildReport(QTextDocument& document) const;
   // The whole one-page report on `device`: the document, then the section and the curves.
@@ -54,6 +62,7 @@ class RecordsController : public QObject {
   static QString aboutText();
 
  public slots:
+  void newCalculation();
   void open();
   void save();
   void saveAs();
@@ -65,7 +74,9 @@ class RecordsController : public QObject {
   void showAbout();
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void buildMenus();
+  bool savePdf(const QString& path, const QPageLayout& layout);
   QAction* addAction(QMenu* menu, const char* objectName, const QString& text);
   void fillRecentMenu();
   void setCurrentFile(const QString& path);

@@ -11,6 +11,7 @@
 #include "app/panel_view.h"
 #include "app/records_controller.h"
 #include "app/report_fields.h"
+#include "app/save_file_dialog.h"
 #include "records/calculation_file.h"
 #include "texts/languages.h"
 #include "texts/record_texts.h"
@@ -20,18 +21,6 @@ namespace ovra {
 namespace {
 
 QString calculationFilter() { return qText(text(RecordText::CalculationFilter)); }
-
-// The file's bytes, at most one more than a calculation file may have, so the reader can
-// tell a file that is too large.
-std::optional<Refusal> readBytes(const QString& path, QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return Refusal{RecordText::Unreadable, {file.errorString().toStdString()}};
-  bytes = file.read(static_cast<qint64>(records::kMaxFileBytes) + 1);
-  if (file.error() != QFileDevice::NoError)
-    return Refusal{RecordText::Unreadable, {file.errorString().toStdString()}};
-  return std::nullopt;
-}
 
 // A name that ends in the calculation files' suffix.
 QString withSuffix(QString path) {
@@ -64,12 +53,10 @@ QString saveWhole(const QString& path, const QByteArray& bytes) {
 }
 
 bool RecordsController::openFile(const QString& path) {
-  QByteArray bytes;
   records::Calculation calculation;
-  std::optional<Refusal> refusal = readBytes(path, bytes);
-  if (!refusal)
-    refusal = records::readCalculationFile(std::string_view(bytes.constData(), bytes.size()),
-                                           calculation);
+  // A regular file only: a named pipe or a device is refused without waiting for it.
+  std::optional<Refusal> refusal =
+      records::loadCalculationFile(QFile::encodeName(path).toStdString(), calculation);
   if (!refusal) refusal = records::checkApplicable(panel().model(), calculation);
   if (refusal) {
     showProblem(qText(formatText(text(RecordText::OpenFailed),
@@ -106,6 +93,7 @@ bool RecordsController::saveTo(const QString& path) {
 }
 
 void RecordsController::open() {
+  if (!maySetAside()) return;
   const QString path =
       QFileDialog::getOpenFileName(&window_, qText(text(RecordText::OpenTitle)),
                                    QFileInfo(currentFile_).path(), calculationFilter());
@@ -122,9 +110,10 @@ void RecordsController::save() {
 void RecordsController::saveAs() {
   const QString start =
       currentFile_.isEmpty() ? withSuffix(qText(text(RecordText::Untitled))) : currentFile_;
-  const QString path = QFileDialog::getSaveFileName(&window_, qText(text(RecordText::SaveTitle)),
-                                                    start, calculationFilter());
-  if (!path.isEmpty()) saveTo(withSuffix(path));
+  const QString path =
+      askSavePath(&window_, qText(text(RecordText::SaveTitle)), start, calculationFilter(),
+                  QString::fromUtf8(records::kFileSuffix.data()));
+  if (!path.isEmpty()) saveTo(path);
 }
 
 }  // namespace ovra

@@ -25,6 +25,7 @@
 #include "app/panel_view.h"
 #include "app/records_controller.h"
 #include "app/report_fields.h"
+#include "app/save_file_dialog.h"
 #include "app/section_painter.h"
 #include "curves/pipe_picture.h"
 #include "records/report.h"
@@ -72,10 +73,10 @@ QString isoDateTime(const QDateTime& local) {
              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
 }
 
-void laidOutForA4(QPagedPaintDevice& device) {
-  device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                   QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
-                                   QPageLayout::Millimeter));
+QPageLayout a4Layout() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                     QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                     QPageLayout::Millimeter);
 }
 
 // Dark lines and text on white paper, whatever the screen's colours.
@@ -175,12 +176,14 @@ void RecordsController::paintReport(QPagedPaintDevice& device) const {
 }
 
 // The PDF is made in memory and then saved whole, so a failure leaves no partial file.
-bool RecordsController::exportPdfTo(const QString& path) {
+bool RecordsController::exportPdfTo(const QString& path) { return savePdf(path, a4Layout()); }
+
+bool RecordsController::savePdf(const QString& path, const QPageLayout& layout) {
   QBuffer pdf;
   pdf.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&pdf);
-    laidOutForA4(writer);
+    writer.setPageLayout(layout);
     writer.setResolution(static_cast<int>(4 * kLayoutDpi));
     writer.setTitle(qText(getText(catalogue::kCalculatorWindowCaption)));
     writer.setCreator(QStringLiteral("ovra-calculator " OVRA_VERSION));
@@ -196,20 +199,24 @@ bool RecordsController::exportPdfTo(const QString& path) {
 void RecordsController::exportPdf() {
   QString start = currentFile_.isEmpty() ? qText(text(RecordText::Untitled)) : currentFile_;
   if (start.endsWith(QStringLiteral(".ovra"))) start.chop(5);
-  QString path = QFileDialog::getSaveFileName(&window_, qText(text(RecordText::ExportPdfTitle)),
-                                              start + QStringLiteral(".pdf"),
-                                              qText(text(RecordText::PdfFilter)));
-  if (path.isEmpty()) return;
-  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  exportPdfTo(path);
+  const QString path =
+      askSavePath(&window_, qText(text(RecordText::ExportPdfTitle)), start + QStringLiteral(".pdf"),
+                  qText(text(RecordText::PdfFilter)), QStringLiteral(".pdf"));
+  if (!path.isEmpty()) exportPdfTo(path);
 }
 
 void RecordsController::print() {
   QPrinter printer(QPrinter::HighResolution);
-  laidOutForA4(printer);
+  printer.setPageLayout(a4Layout());
   printer.setDocName(qText(getText(catalogue::kCalculatorWindowCaption)));
   QPrintDialog dialog(&printer, &window_);
   if (dialog.exec() != QDialog::Accepted) return;
+  // Printing to a PDF file goes the way of Export PDF, in the page layout chosen: a printer
+  // writing the file itself would cut the old one short on a full disk and say nothing.
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    savePdf(printer.outputFileName(), printer.pageLayout());
+    return;
+  }
   paintReport(printer);
   if (printer.printerState() == QPrinter::Error) showProblem(qText(text(RecordText::PrintFailed)));
 }

@@ -61,6 +61,8 @@ void editDetails(OvraCalculatorFrm& window) {
   for (std::size_t i = 0; i < edits.size(); ++i)
     edited.*kBoxes[i].member = edits[i]->text().trimmed().toStdString();
   setReportFields(window, edited);
+  // The details are kept in the calculation file: a change is one to save.
+  if (edited != now) window.findChild<RecordsController*>("records")->markChanged();
 }
 
 }  // namespace

@@ -5,12 +5,14 @@ set(CPACK_PACKAGE_NAME "ovra-calculator")
 set(CPACK_PACKAGE_VENDOR "Marlith")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "hydraulic calculator for partly filled circular gravity sewer pipes")
+# Lines of at most 79 characters, as dpkg shows them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A calculator for sewer design engineers: flow rate, diameter, filling ratio, slope,\n\
-operating roughness and critical slope of partly filled circular sewer pipes by\n\
-Prandtl-Colebrook or Manning-Strickler, with warnings and recommendations, in seven\n\
-languages. The window saves calculations, copies them as tables and prints reports;\n\
-ovra-calc runs the same calculations from the command line and over CSV files.")
+    "A calculator for sewer design engineers: flow rate, diameter, filling\n\
+ratio, slope, operating roughness and critical slope of partly filled\n\
+circular sewer pipes by Prandtl-Colebrook or Manning-Strickler, with\n\
+warnings and recommendations, in seven languages. The window saves\n\
+calculations, copies them as tables and prints reports; ovra-calc runs\n\
+the same calculations from the command line and over CSV files.")
 set(CPACK_PACKAGE_CONTACT "Marlith calculator maintainers <maintainers@marlith.invalid>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -20,10 +22,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 if(OVRA_BUILD_PYTHON)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${OVRA_PYTHON_DEB_DEPENDS}")
 endif()
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2")
+# The SVG icon engine draws the window icon.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-liberation2, libqt6svg6")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/COPYING")
-# Debian keeps each package's licence as /usr/share/doc/<package>/copyright.
-install(FILES "${PROJECT_SOURCE_DIR}/COPYING" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/ovra-calculator"
-        RENAME copyright)
+# Debian keeps each package's licence as /usr/share/doc/<package>/copyright, machine-readable
+# and pointing at the common licences, and its history as changelog.gz; the changelog's
+# first entry names the version being built.
+set(OVRA_DOC_DIR "${CMAKE_INSTALL_DATADIR}/doc/ovra-calculator")
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/debian/copyright" DESTINATION "${OVRA_DOC_DIR}")
+file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/debian/changelog" OVRA_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT OVRA_CHANGELOG_TOP MATCHES "^ovra-calculator \\(${PROJECT_VERSION}\\) ")
+  message(WARNING "cmake/debian/changelog has no entry for version ${PROJECT_VERSION} on top")
+endif()
+ovra_install_compressed("${PROJECT_SOURCE_DIR}/cmake/debian/changelog" "${OVRA_DOC_DIR}")
 include(CPack)

@@ -31,6 +31,10 @@ constexpr std::array<NamedText, static_cast<std::size_t>(LaunchText::Count)> kTe
      "cannot write the screenshot {1}", "no se puede escribir la captura de pantalla {1}",
      "impossible d'écrire la capture d'écran {1}",
      "schermafbeelding {1} kan niet worden geschreven", "nie można zapisać zrzutu okna {1}"},
+    {"Soubor výpočtu (.ovra), který se otevře.", "Die zu öffnende Berechnungsdatei (.ovra).",
+     "A calculation file (.ovra) to open.", "Archivo de cálculo (.ovra) que se abrirá.",
+     "Fichier de calcul (.ovra) à ouvrir.", "Het berekeningsbestand (.ovra) dat wordt geopend.",
+     "Plik obliczeń (.ovra) do otwarcia."},
 }};
 
 }  // namespace

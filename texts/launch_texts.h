@@ -11,6 +11,7 @@ enum class LaunchText {
   ScreenshotValueName,        // the value --screenshot takes
   ExitAfterFirstPaintOption,  // help of --exit-after-first-paint
   ScreenshotNotWritten,       // {1} the file
+  FileArgument,               // help of the calculation file to open
   Count
 };
 

@@ -18,4 +18,17 @@ enum class HelpMenuText { TechnicalReference, TechnicalReferenceTitle, Count };
 const NamedText& namedText(HelpMenuText id);
 std::span<const NamedText> helpMenuTexts();
 
+// The File menu's entries for the calculation as a whole, and the question before unsaved
+// changes are set aside.
+enum class FileMenuText {
+  New,
+  Quit,
+  SaveChangesQuestion,  // {1} the file name
+  ChangesLostUnlessSaved,
+  Count
+};
+
+const NamedText& namedText(FileMenuText id);
+std::span<const NamedText> fileMenuTexts();
+
 }  // namespace ovra

@@ -27,6 +27,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"sulphide window", sulphideTexts()},
       {"web page", webTexts()},
       {"help menu", helpMenuTexts()},
+      {"file menu", fileMenuTexts()},
   };
   return kAreas;
 }

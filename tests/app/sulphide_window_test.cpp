@@ -40,7 +40,7 @@ class SulphideWindowTest : public QObject {
     QAction* open = calc->window().findChild<QAction*>("actSulphideWindow");
     QVERIFY(open != nullptr);
     QVERIFY(calc->window().menu(MenuText::Tools)->actions().contains(open));
-    QCOMPARE(open->text(), QString::fromStdString(getText(51)));
+    QCOMPARE(open->text().remove('&'), QString::fromStdString(getText(51)));  // an access key
     QCOMPARE(open->shortcut(), kSulphideWindowShortcut);
     open->trigger();
     SulphideWindow* window = sulphideWindow();
