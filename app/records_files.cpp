@@ -80,9 +80,10 @@ bool RecordsController::saveTo(const QString& path) {
                                QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(),
                                std::string(languageInfo(displayLanguage()).iso639)};
   calculation.report = reportFieldsOf(window_);
-  const std::string content = records::writeCalculationFile(calculation, info);
-
-  const QString reason = saveWhole(path, QByteArray::fromStdString(content));
+  std::string content;
+  const auto unsavable = records::writeCalculationFile(calculation, info, content);
+  const QString reason = unsavable ? QString::fromStdString(unsavable->message())
+                                   : saveWhole(path, QByteArray::fromStdString(content));
   if (reason.isEmpty()) {
     setCurrentFile(path);
     return true;

@@ -6,26 +6,17 @@
 #include <vector>
 
 #include "cli/selection.h"
+#include "records/batch_header.h"
 
 namespace ovra::cli {
 
-// Which columns that are not the calculation's the user asked to keep.
-struct KeptColumns {
-  std::vector<std::string> names;  // --keep, in any case
-  bool unknown = false;            // --keep-unknown: every such column
-};
+// Which columns that are not the calculation's the user asked to keep: --keep, in any case,
+// and --keep-unknown for every such column.
+using KeptColumns = records::KeptColumns;
 
 class BatchColumns {
  public:
-  // What a column of the input is.
-  enum class Role {
-    Function,
-    Formula,
-    Mode,
-    Input,        // a value typed into the panel
-    PassThrough,  // a column the user keeps (an id, a manhole name, notes): copied as it is
-    Dropped,      // a column an earlier batch wrote (out-*, messages, error): replaced anew
-  };
+  using Role = records::ColumnRole;
 
   struct Column {
     std::string name;  // as the header spells it
@@ -33,12 +24,8 @@ class BatchColumns {
     const InputField* field = nullptr;  // for an input
   };
 
-  // Names are matched without regard to case or the blanks around them. Raises UsageError
-  // for a repeated column, a header without a function column, a column that is not the
-  // calculation's and not kept (named with the known column it most likely means, since
-  // passing it through would compute every row from a default), a kept name the header
-  // lacks, and a result column's name outside the whole set of them an earlier batch wrote.
-  // A byte-order mark before the first name is dropped. Messages name the file `source`.
+  // Reads the header by the batch's rules (records/batch_header.h); raises UsageError for a
+  // header they refuse, naming the file `source`.
   BatchColumns(std::vector<std::string> header, std::string_view source,
                const KeptColumns& kept = {});
 

@@ -10,6 +10,7 @@
 
 #include "panel/names.h"
 #include "python/batch_rows.h"
+#include "python/header_roles.h"
 #include "python/panel_rows.h"
 #include "python/row_threads.h"
 #include "python/sulphide_rows.h"
@@ -134,6 +135,15 @@ std::shared_ptr<RowOutcomes> runBatchCells(
   return runBatch(cells, rows, threads);
 }
 
+// (roles, None) for a header the batch reads, (None, (reason, name, nearest)) for one it
+// refuses.
+py::tuple batchHeader(std::vector<std::string> names, std::vector<std::string> keep,
+                      bool keepUnknown) {
+  const HeaderRoles read = headerRoles(std::move(names), {std::move(keep), keepUnknown});
+  if (read.refusal) return py::make_tuple(py::none(), *read.refusal);
+  return py::make_tuple(read.roles, py::none());
+}
+
 std::shared_ptr<SulphideOutcomes> runSulphide(std::int16_t conduit, std::int16_t formula,
                                               const NamedValues& given, std::size_t rows,
                                               unsigned threads) {
@@ -248,6 +258,7 @@ PYBIND11_MODULE(_ovra, m) {
         py::arg("given"), py::arg("threads"));
   m.def("run_batch", &runBatchCells, py::arg("function"), py::arg("formula"), py::arg("mode"),
         py::arg("given"), py::arg("rows"), py::arg("threads"));
+  m.def("batch_header", &batchHeader, py::arg("names"), py::arg("keep"), py::arg("keep_unknown"));
   m.def("run_sulphide", &runSulphide, py::arg("conduit"), py::arg("formula"), py::arg("given"),
         py::arg("rows"), py::arg("threads"));
 }

@@ -5,19 +5,17 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "records/record_fields.h"
+#include "records/savable_values.h"
 
 namespace ovra::records {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// The one whole-number value, the sewage type: 0 mixed, 1 foul.
-constexpr double kLowestSewageType = 0;
-constexpr double kHighestSewageType = 1;
 
 // A first pass over the bytes that checks them against the limits and the JSON grammar
 // before any document is built, so a hostile file costs no more than its size.
@@ -122,8 +120,7 @@ std::optional<Refusal> readGivenValue(const std::string& key, const Json& value,
   if (!value.is_number()) return Refusal{RecordText::ValueNotNumber, {key}};
   const double number = value.get<double>();
   if (!std::isfinite(number)) return Refusal{RecordText::ValueOutOfRange, {key}};
-  if (isWholeNumber(*field) &&
-      (number < kLowestSewageType || number > kHighestSewageType || number != std::trunc(number)))
+  if (isWholeNumber(*field) && !isSewageTypeCode(number))
     return Refusal{RecordText::NotWholeNumber, {key, "0", "1"}};
   c.given.push_back({*field, number});
   return std::nullopt;
@@ -210,9 +207,7 @@ std::optional<Refusal> readDocument(const Json& root, Calculation& c) {
   return readInformation(root, c);
 }
 
-}  // namespace
-
-std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
+std::string fileText(const Calculation& c, const SaveInfo& info) {
   Json root;
   root["format"] = kFormatName;
   root["version"] = kFormatVersion;
@@ -240,6 +235,22 @@ std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
   if (!c.report.empty()) root["report"] = reportObject(c.report);
   // A text that is not UTF-8 is written with replacement characters rather than refused.
   return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+std::optional<Refusal> writeCalculationFile(const Calculation& c, const SaveInfo& info,
+                                            std::string& content) {
+  if (auto refusal = unsavableValue(c)) return refusal;
+  content = fileText(c, info);
+  return std::nullopt;
+}
+
+std::string writeCalculationFile(const Calculation& c, const SaveInfo& info) {
+  std::string content;
+  if (const auto refusal = writeCalculationFile(c, info, content))
+    throw std::invalid_argument(refusal->message());
+  return content;
 }
 
 std::optional<Refusal> readCalculationFile(std::string_view bytes, Calculation& out) {

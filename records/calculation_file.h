@@ -32,7 +32,13 @@ struct SaveInfo {
   std::string language;  // ISO 639-1 code of the display language
 };
 
-// The file's text for `calculation`.
+// The file's text for `calculation`, into `content`. Refused, with `content` unchanged, for
+// a value the reader would refuse, so that a saved file always opens again: a sewer type
+// other than 0 or 1 (the panel keeps whatever whole number was typed there).
+std::optional<Refusal> writeCalculationFile(const Calculation& calculation, const SaveInfo& info,
+                                            std::string& content);
+// The same for a calculation that is known to be savable; raises std::invalid_argument, with
+// the refusal's message, for one that is not.
 std::string writeCalculationFile(const Calculation& calculation, const SaveInfo& info);
 
 // Reads a file's bytes into `out`; on a refusal `out` is unchanged.

@@ -241,6 +241,22 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "retenir.",
      "Het bestand geeft ‘{1}’ twee keer; het is niet duidelijk welke waarde geldt.",
      "Plik podaje „{1}” dwa razy; nie wiadomo, która wartość obowiązuje."},
+    // Why a calculation cannot be saved: a sewer type a file cannot keep. Also the reason
+    // after "... could not be saved:".
+    {"pole „{1}“ obsahuje {2}, ale uložit lze jen 0 nebo 1, protože soubor s jinou hodnotou "
+     "by nešel znovu otevřít; zadejte 0 nebo 1",
+     "„{1}“ enthält {2}, gespeichert werden kann dort aber nur 0 oder 1, denn eine Datei mit "
+     "einem anderen Wert ließe sich nicht wieder öffnen; geben Sie 0 oder 1 ein",
+     "“{1}” holds {2}, but only 0 or 1 can be saved there, as a file with another value "
+     "would not open again; type 0 or 1",
+     "«{1}» contiene {2}, pero ahí solo se puede guardar 0 o 1, porque un archivo con otro "
+     "valor no se podría volver a abrir; escriba 0 o 1",
+     "«\u00A0{1}\u00A0» contient {2}, mais seuls 0 ou 1 peuvent y être enregistrés, car un "
+     "fichier avec une autre valeur ne pourrait plus être ouvert\u00A0; saisissez 0 ou 1",
+     "‘{1}’ bevat {2}, maar alleen 0 of 1 kan daar worden opgeslagen, omdat een bestand met "
+     "een andere waarde niet meer te openen is; vul 0 of 1 in",
+     "pole „{1}” zawiera {2}, ale zapisać można tylko 0 lub 1, bo pliku z inną wartością nie "
+     "dałoby się ponownie otworzyć; wpisz 0 lub 1"},
 }};
 
 }  // namespace

@@ -77,6 +77,8 @@ enum class RecordText {
   // More reasons a calculation file is refused.
   NulByte,      // {1} byte position
   RepeatedKey,  // {1} entry name
+  // Why a calculation cannot be saved: a sewer type a file cannot keep.
+  SewerTypeNotSavable,  // {1} the box's caption, {2} its value
   Count
 };
 

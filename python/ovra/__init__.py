@@ -12,7 +12,7 @@ and %.
 Functions, one per calculator function, named as on the command line:
     flow_rate, diameter, filling, slope, roughness, critical_slope
 Over a table of rows, with the rules of `ovra-calc batch`:
-    batch(frame)
+    batch(frame, keep=[...], keep_unknown=False)
 The sulphide build-up and pipe-wall corrosion model:
     sulphide(...)
 The display language of comments and errors (once per process):

@@ -73,7 +73,8 @@ def critical_slope(*, diameter: _Values = ..., roughness: _Values = ..., filling
                    viscosity: _Values = ..., sewer_type: _Values = ..., min_shear: _Values = ...,
                    formula: _Formula = ..., mode: _Mode = ..., language: _Language = ...,
                    threads: Optional[int] = ...) -> Result: ...
-def batch(frame: Union[Any, Mapping[str, Any]], *, language: _Language = ...,
+def batch(frame: Union[Any, Mapping[str, Any]], *, keep: Optional[Sequence[str]] = ...,
+          keep_unknown: bool = ..., language: _Language = ...,
           threads: Optional[int] = ...) -> Any: ...
 def sulphide(*, conduit: Optional[Literal["gravity", "pressure"]] = ..., formula: _Formula = ...,
              diameter: _Values = ..., roughness: _Values = ..., manning: _Values = ...,

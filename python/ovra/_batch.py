@@ -8,13 +8,7 @@ import numpy as np
 from . import _ovra
 from ._arguments import thread_count, use_language
 from ._names import (COMMENT_SEPARATOR, ERROR_COLUMN, FORMULAS, INPUTS, MESSAGES_COLUMN, MODES,
-                     RESULT_PREFIX, RESULTS, nearest)
-
-_SELECTION = ("function", "formula", "mode")
-_BYTE_ORDER_MARK = "\ufeff"
-# How close an unknown column name must come to a known one to be taken for its typo:
-# "diamter" and "sewer_type" are, "node" and "notes" are not.
-_TYPO_CUTOFF = 0.8
+                     RESULT_PREFIX, RESULTS)
 
 
 def _cell_text(cell):
@@ -55,38 +49,69 @@ def _columns(frame):
     return names, arrays, (lengths.pop() if lengths else 0)
 
 
-def _roles(names):
-    """Each column's role: a selection column, a given value, "pass" or "dropped"."""
-    known = _SELECTION + INPUTS
-    lowered = [name.removeprefix(_BYTE_ORDER_MARK).strip().lower() for name in names]
-    roles = []
-    for name, low in zip(names, lowered):
-        if lowered.count(low) > 1:
-            raise ValueError(f"batch(): the column {low!r} is named twice")
-        if low in known:
-            roles.append(low)
-        elif low.startswith(RESULT_PREFIX) or low in (MESSAGES_COLUMN, ERROR_COLUMN):
-            roles.append("dropped")  # an earlier batch's output, written anew
-        elif nearest(low, known, _TYPO_CUTOFF):
-            raise ValueError(f"batch(): unknown column {name!r}"
-                             + nearest(low, known, _TYPO_CUTOFF)
-                             + "; passing it through would drop its values")
-        else:
-            roles.append("pass")
-    if "function" not in roles:
-        raise ValueError("batch(): the table has no function column")
+def _kept_names(keep):
+    """The names of `keep=` as a list of str; None keeps none."""
+    if keep is None:
+        return []
+    if isinstance(keep, str):
+        raise TypeError(f"batch(): keep must be a list of column names, not the str {keep!r}; "
+                        f"write keep=[{keep!r}]")
+    try:
+        names = list(keep)
+    except TypeError:
+        raise TypeError("batch(): keep must be a list of column names, not "
+                        f"{type(keep).__name__}") from None
+    for name in names:
+        if not isinstance(name, str):
+            raise TypeError(f"batch(): keep holds {name!r}, not a column name (str)")
+    return names
+
+
+def _refusal(reason, name, nearest, names):
+    """The ValueError for a header the batch refuses."""
+    if reason == "kept-missing":
+        return ValueError(f"batch(): keep names {name!r}, but the table has no such column "
+                          f"(its columns: {', '.join(map(repr, names))})")
+    if reason == "repeated":
+        return ValueError(f"batch(): the column {name!r} is named twice")
+    if reason == "result-name":
+        return ValueError(f"batch(): the column {name!r} has the name of a column the batch "
+                          "writes; rename it (an earlier batch's output, with all its result "
+                          "columns, is read with them written anew)")
+    if reason == "unknown":
+        return ValueError(f"batch(): unknown column {name!r}: did you mean {nearest!r}? (to "
+                          f"copy it to the output as it is, give keep=[{name!r}] or "
+                          "keep_unknown=True)")
+    return ValueError("batch(): the table has no 'function' column")
+
+
+def _roles(names, keep, keep_unknown):
+    """Each column's role, by the command line's header rules: a selection column, a given
+    value, "pass" (kept) or "dropped" (an earlier batch's result column)."""
+    if not isinstance(keep_unknown, bool):
+        raise TypeError("batch(): keep_unknown must be True or False, not "
+                        f"{type(keep_unknown).__name__}")
+    roles, refusal = _ovra.batch_header(names, _kept_names(keep), keep_unknown)
+    if refusal is not None:
+        raise _refusal(*refusal, names)
     return roles
 
 
-def batch(frame, *, language=None, threads=None):
+def batch(frame, *, keep=(), keep_unknown=False, language=None, threads=None):
     """Runs every row of a table as `ovra-calc batch` runs the rows of a CSV file.
 
     frame: a pandas DataFrame or a dict of equally long arrays, whose columns are named as
     the batch's header: `function` (required), `formula` (pc, ms), `mode` (simple,
-    detailed), the given values (`diameter`, `roughness`, `manning`, `slope`, `filling`,
-    `viscosity`, `flow`, `sewer-type`, `min-shear`) and any others, which pass through.
-    Names are taken in any case; a name close to a known one ("diamter", "sewer_type") is
-    refused with a ValueError, as are a repeated name and a table without a function column.
+    detailed) and the given values (`diameter`, `roughness`, `manning`, `slope`, `filling`,
+    `viscosity`, `flow`, `sewer-type`, `min-shear`), in any case, blanks around them ignored.
+    The header rules are those of `ovra-calc batch`: any other column is refused with a
+    ValueError naming the known column it most likely means ("diameter_mm", "DN" and the
+    window's captions mean `diameter`), since computing every row from a default would be
+    silently wrong, unless it is kept: keep=["id", ...] (any case) or keep_unknown=True for
+    every such column, which then passes through as it is. The `out-*`, `messages` and `error`
+    columns are taken only all together, as an earlier batch wrote them, and written anew; one
+    of those names alone is refused. So are a repeated name, a kept name the table lacks and a
+    table without a function column.
     An empty cell (NaN, None, "") is a value not given; every row must give its function's
     target. A row the batch refuses (an unknown function, a value that is not a number, a
     box the selection does not show) gets the batch's error and the others go on.
@@ -99,7 +124,7 @@ def batch(frame, *, language=None, threads=None):
     use_language(language, "batch")
     threads = thread_count(threads, "batch")
     names, arrays, rows = _columns(frame)
-    roles = _roles(names)
+    roles = _roles(names, keep, keep_unknown)
     texts = {role: [_cell_text(c) for c in array] for role, array in zip(roles, arrays)
              if role not in ("pass", "dropped")}
     outcome = _ovra.run_batch(texts.get("function", []), texts.get("formula", []),

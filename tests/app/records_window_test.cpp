@@ -230,6 +230,26 @@ class RecordsWindowTest : public QObject {
     QCOMPARE(problems.size(), 1);
   }
 
+  // The panel keeps a sewer type of 2, which no file could keep.
+  void aSewerTypeOtherThanZeroOrOneIsAFailedSaveThatKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.ovra");
+    writeFile(path, "old");
+    calc->window().OvraCalculatorCtl1().apply([](OvraCalculatorCtl& p) {
+      p.optMode_Click(1);
+      p.optFunct_Click(5);
+      for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
+        if (p.txtInput(i).fieldId == fieldId(Field::SewageType)) p.typeInput(i, "2");
+    });
+    QVERIFY(!records()->saveTo(path));
+    QCOMPARE(fileText(path), QString("old"));
+    QCOMPARE(problems.size(), 1);
+    QVERIFY2(problems[0].startsWith("old.ovra could not be saved: “Sewer type"),
+             qPrintable(problems[0]));
+    QVERIFY2(problems[0].contains("0 or 1"), qPrintable(problems[0]));
+    QVERIFY2(problems[0].endsWith("\nThe existing file is unchanged."), qPrintable(problems[0]));
+  }
+
   void copyResultsPutsTheRowsOnTheClipboardAsTextAndHtml() {
     calc->type(2, "1");
     calc->pressEnter(2);

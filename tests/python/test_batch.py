@@ -2,6 +2,7 @@
 
 import io
 import math
+import subprocess
 
 import numpy as np
 import pandas as pd
@@ -14,7 +15,7 @@ from conftest import run_json_lines
 def mixed_csv(rows):
     """Every function, formula and mode, with refused rows and rows the engine cannot solve."""
     lines = ["id,Function,formula,MODE,diameter,roughness,slope,filling,flow,min-shear,"
-             "sewer-type,viscosity,out-flow"]
+             "sewer-type,viscosity,Notes"]
     for i in range(rows):
         d, s, f = 150 + (i * 37) % 1800, 1 + (i * 7) % 40, 5 + (i * 11) % 95
         q, r, k = 1 + (i * 13) % 900, 1 + i % 9, i % 10
@@ -35,14 +36,10 @@ def mixed_csv(rows):
 
 def test_rows_equal_the_batch(ovra_calc):
     text = mixed_csv(400)
-    # ovra-calc copies the id only when asked, and refuses a lone result column such as
-    # out-flow, which the module replaces: it reads the table without that column.
-    without_result = "".join(line.rsplit(",", 1)[0] + "\n" for line in text.splitlines())
-    expected = run_json_lines(ovra_calc, ["batch", "-", "--json", "--keep", "id"],
-                              stdin=without_result)
+    expected = run_json_lines(ovra_calc, ["batch", "-", "--json", "--keep", "ID", "--keep",
+                                          "notes"], stdin=text)
     frame = pd.read_csv(io.StringIO(text), float_precision="round_trip", dtype={"id": str})
-    out = ovra.batch(frame, threads=4)
-    assert "out-flow" in out.columns and list(out.columns).count("out-flow") == 1
+    out = ovra.batch(frame, keep=["ID", "notes"], threads=4)
     assert list(out["id"]) == list(frame["id"])
     for row, line in enumerate(expected):
         for result in ovra._names.RESULTS:
@@ -60,22 +57,78 @@ def test_rows_equal_the_batch(ovra_calc):
             assert out["formula"][row] == line["formula"]
 
 
-@pytest.mark.parametrize("header,message", [
-    (["function", "diamter"], "did you mean 'diameter'"),
-    (["function", "sewer_type"], "did you mean 'sewer-type'"),
-    (["function", "Slope", "slope"], "'slope' is named twice"),
-    (["diameter"], "no function column"),
+def run_batch_csv(ovra_calc, text, keep, keep_unknown):
+    """ovra-calc batch over `text` with the same keep options: (exit status, stdout, stderr)."""
+    options = [arg for name in keep for arg in ("--keep", name)]
+    options += ["--keep-unknown"] if keep_unknown else []
+    done = subprocess.run([ovra_calc, "batch", "-", *options, "--lang", "en"], input=text,
+                          capture_output=True, text=True, check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+EARLIER_OUTPUT = ["function", "diameter"] + ["out-" + r for r in ovra._names.RESULTS] + [
+    "messages", "error"]
+
+
+# Header, keep=, keep_unknown=, and for a refused header what both messages name.
+@pytest.mark.parametrize("header,keep,keep_unknown,named", [
+    (["function", "diameter_mm"], [], False, "diameter"),
+    (["function", "Slope J (mm/m)"], [], False, "slope"),
+    (["function", "DN"], [], False, "diameter"),
+    (["function", "sewer_type"], [], False, "sewer-type"),
+    (["function", "diameter", "notes"], ["diameter_mm"], False, "diameter_mm"),
+    (["function", "out-flow"], [], False, "out-flow"),
+    (["function", "out-flow"], ["out-flow"], True, "out-flow"),
+    (["function", "Slope", "slope"], [], False, "slope"),
+    (["diameter"], [], False, "function"),
+    (["function", " ID ", "notes"], ["id", "NOTES"], False, None),
+    (["function", "id", "notes"], [], True, None),
+    (EARLIER_OUTPUT, [], False, None),
 ])
-def test_a_header_that_would_lose_values_is_refused(header, message):
-    with pytest.raises(ValueError, match=message):
-        ovra.batch({name: ["flow-rate"] for name in header})
+def test_the_header_rules_are_the_command_lines(ovra_calc, header, keep, keep_unknown, named):
+    cells = ["flow-rate" if name == "function" else "300" if name == "diameter" else "x"
+             for name in header]
+    status, stdout, stderr = run_batch_csv(
+        ovra_calc, ",".join(header) + "\n" + ",".join(cells) + "\n", keep, keep_unknown)
+    frame = pd.DataFrame([cells], columns=header)
+    if named is None:
+        assert status == 0, stderr
+        out = ovra.batch(frame, keep=keep, keep_unknown=keep_unknown)
+        written = pd.read_csv(io.StringIO(stdout), dtype=str, keep_default_na=False)
+        assert list(out.columns) == list(written.columns)
+        assert out["out-flow"][0] > 0 and out["messages"][0] == written["messages"][0]
+        for name in header:
+            if not name.startswith("out-") and name not in ("messages", "error", "diameter"):
+                assert out[name][0] == written[name][0], name
+        return
+    assert status == 2 and (f"'{named}'" in stderr or f" {named}?" in stderr), stderr
+    with pytest.raises(ValueError, match=f"'{named}'"):
+        ovra.batch(frame, keep=keep, keep_unknown=keep_unknown)
+
+
+def test_an_unknown_column_is_refused_with_how_to_keep_it():
+    with pytest.raises(ValueError, match=r"unknown column 'kb \(mm\)': did you mean "
+                                         r"'roughness'\? .*keep=\['kb \(mm\)'\]"):
+        ovra.batch({"function": ["flow-rate"], "kb (mm)": [0.5]})
 
 
 def test_a_dict_of_arrays_gives_a_dict_of_arrays():
     out = ovra.batch({"function": np.array(["flow-rate"] * 2), "diameter": [300, 400],
-                      "node": ["a", "b"], "notes": ["", "x"]})
+                      "node": ["a", "b"], "notes": ["", "x"]}, keep=["node", "notes"])
     assert list(out["node"]) == ["a", "b"] and list(out["notes"]) == ["", "x"]
     assert out["out-flow"][1] > out["out-flow"][0] > 0
+
+
+@pytest.mark.parametrize("keep,keep_unknown", [
+    ("id", False),  # a str alone would keep "i" and "d"
+    ([3], False),
+    (5, False),
+    ([], "yes"),
+])
+def test_keep_options_of_the_wrong_type_are_refused(keep, keep_unknown):
+    with pytest.raises(TypeError, match="keep"):
+        ovra.batch({"function": ["flow-rate"], "id": ["a"]}, keep=keep,
+                   keep_unknown=keep_unknown)
 
 
 @pytest.mark.parametrize("frame,error", [

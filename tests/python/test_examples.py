@@ -66,5 +66,5 @@ def test_the_dask_example_equals_a_single_process_run():
     network.loc[network["function"] == "flow-rate", "flow"] = np.nan
     network.loc[network["function"] != "flow-rate", "diameter"] = np.nan
     distributed = namespace["check_network"](network)
-    pd.testing.assert_frame_equal(distributed, ovra.batch(network))
+    pd.testing.assert_frame_equal(distributed, ovra.batch(network, keep=["id"]))
     assert distributed["out-flow"].notna().sum() > n // 2

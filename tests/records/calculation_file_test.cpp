@@ -78,5 +78,46 @@ TEST(CalculationFile, aBoxThatDoesNotHoldANumberCannotBeSaved) {
             "The value in “Slope J (mm/m)” is not a number; correct it before saving.");
 }
 
+// The panel keeps any whole number typed as the sewer type, but the reader takes only 0 or 1,
+// so a file saved with another one would never open again.
+class SewerTypeSave : public testing::TestWithParam<const char*> {
+ protected:
+  static Calculation criticalSlopeWithSewerType(const char* typed) {
+    OvraCalculatorCtl panel = startedPanel(NumberLocale::enUS());
+    panel.optMode_Click(Mode::Detailed);
+    panel.optFunct_Click(Function::CriticalSlope);
+    for (int i = 0; i < OvraCalculatorCtl::kInputRows; ++i)
+      if (panel.txtInput(i).fieldId == fieldId(Field::SewageType)) panel.typeInput(i, typed);
+    Calculation c;
+    EXPECT_FALSE(captureCalculation(panel, c));
+    return c;
+  }
+};
+
+TEST_P(SewerTypeSave, OtherThanZeroOrOneIsRefusedNamingTheBox) {
+  const Calculation c = criticalSlopeWithSewerType(GetParam());
+  std::string content = "untouched";
+  const auto refusal = writeCalculationFile(c, {}, content);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(refusal->message(), "“Sewer type (0: mixed/1: foul)” holds " + std::string(GetParam()) +
+                                    ", but only 0 or 1 can be saved there, as a file with "
+                                    "another value would not open again; type 0 or 1");
+  EXPECT_EQ(content, "untouched");
+  EXPECT_THROW(writeCalculationFile(c, {}), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(CalculationFile, SewerTypeSave, testing::Values("2", "-1", "32767"));
+
+TEST_F(SewerTypeSave, ZeroAndOneAreSavedAndOpenAgain) {
+  for (const char* typed : {"0", "1"}) {
+    const Calculation c = criticalSlopeWithSewerType(typed);
+    std::string content;
+    ASSERT_FALSE(writeCalculationFile(c, {}, content)) << typed;
+    Calculation read;
+    ASSERT_FALSE(readCalculationFile(content, read)) << typed;
+    EXPECT_EQ(read, c);
+  }
+}
+
 }  // namespace
 }  // namespace ovra::records

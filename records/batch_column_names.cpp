@@ -1,16 +1,16 @@
-#include "cli/batch_column_names.h"
+#include "records/batch_column_names.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cli/selection.h"
+#include "panel/names.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
 
-namespace ovra::cli {
+namespace ovra::records {
 namespace {
 
-constexpr std::string_view kSelectionColumns[] = {"function", "formula", "mode"};
+constexpr std::string_view kSelectionColumns[] = {kFunctionColumn, kFormulaColumn, kModeColumn};
 
 // Units a header may carry after the name, as a last word or in brackets.
 constexpr std::string_view kUnitWords[] = {"mm",   "m",    "l/s",  "ls",      "lps",
@@ -86,25 +86,24 @@ std::vector<Form> knownForms() {
   std::vector<Form> forms;
   for (const std::string_view column : kSelectionColumns)
     forms.push_back({comparable(column), column});
-  for (const InputField& field : kInputFields) {
-    forms.push_back({comparable(field.name), field.name});
-    const std::int32_t caption = fieldSpec(field.field).captionId;
+  for (const Field field : kGivenColumns) {
+    const std::string_view name = fieldName(field);
+    forms.push_back({comparable(name), name});
+    const std::int32_t caption = fieldSpec(field).captionId;
     for (const LanguageInfo& language : kLanguages) {
       const std::string whole = comparable(catalogueText(language.code * 1000 + caption));
-      forms.push_back({whole, field.name});
+      forms.push_back({whole, name});
       // Each long word of it alone too: "průměr" of "Vnitřní průměr".
       for (std::size_t start = 0; start < whole.size();) {
         std::size_t end = whole.find('-', start);
         if (end == std::string::npos) end = whole.size();
-        if (end - start >= kLongWord)
-          forms.push_back({whole.substr(start, end - start), field.name});
+        if (end - start >= kLongWord) forms.push_back({whole.substr(start, end - start), name});
         start = end + 1;
       }
     }
   }
   for (const Symbol& symbol : kSymbols)
-    for (const InputField& field : kInputFields)
-      if (field.field == symbol.field) forms.push_back({std::string(symbol.symbol), field.name});
+    forms.push_back({std::string(symbol.symbol), fieldName(symbol.field)});
   return forms;
 }
 
@@ -132,4 +131,4 @@ std::string_view nearestColumnName(std::string_view name) {
   return nearest;
 }
 
-}  // namespace ovra::cli
+}  // namespace ovra::records
