@@ -39,18 +39,18 @@ void commentLines(const std::string& comments, std::string& out) {
 }
 
 void runRow(Conduit conduit, std::int16_t formula, std::span<const SulphideColumn> given,
-            std::span<const InputSpec* const> specs, std::size_t row, SulphideOutcomes& out) {
+            std::span<const InputSpec* const> inputs, std::size_t row, SulphideOutcomes& out) {
   OvraCalculatorCls engine;
   engine.SewerType(static_cast<std::int16_t>(conduit));
   engine.Formula(formula);
   for (std::size_t i = 0; i < given.size(); ++i) {
     const double value = given[i].values[row];
     if (std::isnan(value)) continue;
-    if (auto why = sulphide::refusal(*specs[i], value, kPlainNumbers)) {
+    if (auto why = sulphide::refusal(*inputs[i], value, kPlainNumbers)) {
       out.errors[row] = std::move(*why);
       return;
     }
-    specs[i]->set(engine, value / specs[i]->scale);
+    inputs[i]->set(engine, value / inputs[i]->scale);
   }
   std::size_t column = 0;
   for (const ResultSpec& item : sulphide::resultSpecs()) {
@@ -108,10 +108,10 @@ SulphideOutcomes::SulphideOutcomes(std::size_t rowCount)
 void runSulphideRows(std::int16_t conduit, std::int16_t formula,
                      std::span<const SulphideColumn> given, std::size_t begin, std::size_t end,
                      SulphideOutcomes& out) {
-  std::vector<const InputSpec*> specs;
-  for (const SulphideColumn& column : given) specs.push_back(sulphide::findInput(column.name));
+  std::vector<const InputSpec*> inputs;
+  for (const SulphideColumn& column : given) inputs.push_back(sulphide::findInput(column.name));
   for (std::size_t row = begin; row < end; ++row)
-    runRow(static_cast<Conduit>(conduit), formula, given, specs, row, out);
+    runRow(static_cast<Conduit>(conduit), formula, given, inputs, row, out);
 }
 
 }  // namespace ovra::python

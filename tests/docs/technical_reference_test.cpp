@@ -60,7 +60,7 @@ void expectStep(const ExampleRow& row, const StepContext& context, char decimalS
   const StepSpec* step = findStep(row.key);
   if (step == nullptr) {
     std::string known;
-    for (const StepSpec& spec : stepSpecs()) known += " " + std::string(spec.key);
+    for (const StepSpec& step : stepSpecs()) known += " " + std::string(step.key);
     ADD_FAILURE() << where(row) << ": no such step; the steps are" << known;
     return;
   }
@@ -151,8 +151,8 @@ void checkPanelExample(const WorkedExample& example, const Reference& reference)
 }
 
 const sulphide::ResultSpec* resultByName(std::string_view name) {
-  for (const sulphide::ResultSpec& spec : sulphide::resultSpecs())
-    if (spec.name == name) return &spec;
+  for (const sulphide::ResultSpec& result : sulphide::resultSpecs())
+    if (result.name == name) return &result;
   return nullptr;
 }
 
