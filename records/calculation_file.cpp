@@ -168,7 +168,10 @@ std::optional<Refusal> readReport(const Json& root, Calculation& c) {
   const auto it = root.find("report");
   if (it == root.end()) return std::nullopt;
   if (!it->is_object()) return damaged("report");
-  for (const auto& [key, value] : it->items()) {
+  for (const auto& item : it->items()) {
+    // Named copies: clang 14 cannot capture a structured binding in the lambda below.
+    const std::string& key = item.key();
+    const Json& value = item.value();
     const auto known = std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
                                     [&key](const auto& entry) { return key == entry.first; });
     if (known == std::end(kReportKeys)) return Refusal{RecordText::UnknownField, {"report." + key}};
