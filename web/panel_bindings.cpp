@@ -17,6 +17,7 @@
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
+#include "web/web_panel.h"
 
 namespace ovra {
 namespace {
@@ -95,76 +96,40 @@ val pictureState(const OvraCalculatorCtl& panel) {
   return state;
 }
 
-// One panel and the events a page raises on it. An index outside its control array is
-// ignored, as no click or key can come from a control that does not exist.
-class WebPanel {
- public:
-  WebPanel(std::string decimalSeparator, std::string groupSeparator)
-      : panel_(NumberLocale{std::move(decimalSeparator), std::move(groupSeparator)}) {
-    panel_.Initialize();
-  }
+// Captions, option states, rows, the messages box and the box at fault as one plain object.
+val panelState(const web::WebPanel& webPanel) {
+  const OvraCalculatorCtl& p = webPanel.model();
+  val state = val::object();
+  state.set("functionHeading", labelState(p.lblFunction()));
+  state.set("formulaHeading", labelState(p.lblFormula()));
+  state.set("modeHeading", labelState(p.lblMode()));
+  state.set("inputsHeading", labelState(p.lInputs()));
+  state.set("outputsHeading", labelState(p.lOutputs()));
+  state.set("functions", listOf(OvraCalculatorCtl::kFunctionCount, [&](int i) {
+              return optionState(p.optFunct(i), p.lblOptFunct(i));
+            }));
+  state.set("formulas", listOf(OvraCalculatorCtl::kFormulaCount, [&](int i) {
+              return optionState(p.optFormula(i), p.lblOptFormula(i));
+            }));
+  state.set("modes", listOf(OvraCalculatorCtl::kModeCount,
+                            [&](int i) { return optionState(p.optMode(i), p.lblOptMode(i)); }));
+  state.set("inputs", listOf(OvraCalculatorCtl::kInputRows, [&](int i) {
+              val row = rowState(p.lblInput(i), p.txtInput(i));
+              row.set("hint", inputHint(p, i));  // what the box accepts
+              return row;
+            }));
+  state.set("outputs", listOf(OvraCalculatorCtl::kOutputRows,
+                              [&](int i) { return rowState(p.lblOutput(i), p.txtOutput(i)); }));
+  state.set("messages", p.tMessages().text());
+  state.set("messagesReadOnly", p.tMessages().readOnly);
+  state.set("lastRunFailed", p.lastRunFailed());
+  state.set("markedRow", p.markedInputRow());
+  state.set("markedMessage", p.markedMessage());
+  return state;
+}
 
-  void clickFunction(int i) {
-    if (in(i, OvraCalculatorCtl::kFunctionCount)) panel_.optFunct_Click(i);
-  }
-  void clickFormula(int i) {
-    if (in(i, OvraCalculatorCtl::kFormulaCount)) panel_.optFormula_Click(i);
-  }
-  void clickMode(int i) {
-    if (in(i, OvraCalculatorCtl::kModeCount)) panel_.optMode_Click(i);
-  }
-  void type(int row, std::string text) {
-    if (in(row, OvraCalculatorCtl::kInputRows)) panel_.typeInput(row, std::move(text));
-  }
-  void enter(int row) {
-    if (in(row, OvraCalculatorCtl::kInputRows))
-      panel_.txtInput_KeyPress(row, OvraCalculatorCtl::kEnterKey);
-  }
-  void leave(int row) {
-    if (in(row, OvraCalculatorCtl::kInputRows)) panel_.txtInput_Validate(row);
-  }
-
-  // Captions, option states, rows, the messages box and the box at fault as one plain
-  // object.
-  val state() const {
-    const OvraCalculatorCtl& p = panel_;
-    val state = val::object();
-    state.set("functionHeading", labelState(p.lblFunction()));
-    state.set("formulaHeading", labelState(p.lblFormula()));
-    state.set("modeHeading", labelState(p.lblMode()));
-    state.set("inputsHeading", labelState(p.lInputs()));
-    state.set("outputsHeading", labelState(p.lOutputs()));
-    state.set("functions", listOf(OvraCalculatorCtl::kFunctionCount, [&](int i) {
-                return optionState(p.optFunct(i), p.lblOptFunct(i));
-              }));
-    state.set("formulas", listOf(OvraCalculatorCtl::kFormulaCount, [&](int i) {
-                return optionState(p.optFormula(i), p.lblOptFormula(i));
-              }));
-    state.set("modes", listOf(OvraCalculatorCtl::kModeCount,
-                              [&](int i) { return optionState(p.optMode(i), p.lblOptMode(i)); }));
-    state.set("inputs", listOf(OvraCalculatorCtl::kInputRows, [&](int i) {
-                val row = rowState(p.lblInput(i), p.txtInput(i));
-                row.set("hint", inputHint(p, i));  // what the box accepts
-                return row;
-              }));
-    state.set("outputs", listOf(OvraCalculatorCtl::kOutputRows,
-                                [&](int i) { return rowState(p.lblOutput(i), p.txtOutput(i)); }));
-    state.set("messages", p.tMessages().text());
-    state.set("messagesReadOnly", p.tMessages().readOnly);
-    state.set("lastRunFailed", p.lastRunFailed());
-    state.set("markedRow", p.markedInputRow());
-    state.set("markedMessage", p.markedMessage());
-    return state;
-  }
-
-  // What the section and the curves beside the panel show now.
-  val picture() const { return pictureState(panel_); }
-
- private:
-  static bool in(int index, int count) { return index >= 0 && index < count; }
-
-  OvraCalculatorCtl panel_;
-};
+// What the section and the curves beside the panel show now.
+val panelPicture(const web::WebPanel& panel) { return pictureState(panel.model()); }
 
 // The names ovra-calc gives the functions, formulas, modes and given values (by field id),
 // and the selections the window offers, each reached on a fresh panel as a user clicks it.
@@ -244,16 +209,17 @@ val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
 
 EMSCRIPTEN_BINDINGS(ovra_panel) {
   using namespace emscripten;
-  class_<ovra::WebPanel>("Panel")
+  using ovra::web::WebPanel;
+  class_<WebPanel>("Panel")
       .constructor<std::string, std::string>()
-      .function("clickFunction", &ovra::WebPanel::clickFunction)
-      .function("clickFormula", &ovra::WebPanel::clickFormula)
-      .function("clickMode", &ovra::WebPanel::clickMode)
-      .function("type", &ovra::WebPanel::type)
-      .function("enter", &ovra::WebPanel::enter)
-      .function("leave", &ovra::WebPanel::leave)
-      .function("state", &ovra::WebPanel::state)
-      .function("picture", &ovra::WebPanel::picture);
+      .function("clickFunction", &WebPanel::clickFunction)
+      .function("clickFormula", &WebPanel::clickFormula)
+      .function("clickMode", &WebPanel::clickMode)
+      .function("type", &WebPanel::type)
+      .function("enter", &WebPanel::enter)
+      .function("leave", &WebPanel::leave)
+      .function("state", &ovra::panelState)
+      .function("picture", &ovra::panelPicture);
   function("chooseLanguage", &ovra::chooseLanguage);
   function("languages", &ovra::languages);
   function("pageTexts", &ovra::pageTexts);

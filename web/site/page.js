@@ -1,49 +1,7 @@
 // The calculator page: one panel model in WebAssembly, mirrored into the page after every
 // click, edit, Enter and focus change the page forwards to it. The page computes nothing and
 // parses no number itself; every text reaches the page as text.
-import createPanelModule from './ovra_panel.mjs';
 import { drawPane } from './pane.js';
-
-const wasmUrl = new URL('ovra_panel.wasm', import.meta.url);
-const compiledWasm = compileWasm();
-
-// Compiled once; a new display language needs a new instance of the module, which reads it
-// once like a freshly started program.
-async function compileWasm() {
-  try {
-    return await WebAssembly.compileStreaming(fetch(wasmUrl));
-  } catch {
-    // A server that does not send application/wasm.
-    const response = await fetch(wasmUrl);
-    return WebAssembly.compile(await response.arrayBuffer());
-  }
-}
-
-async function moduleInstance() {
-  const compiled = await compiledWasm;
-  return createPanelModule({
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
-      return {};
-    },
-  });
-}
-
-// The first of the browser's languages that the calculator speaks, else English.
-function browserLanguage(codes) {
-  for (const tag of navigator.languages ?? [navigator.language]) {
-    const primary = String(tag).toLowerCase().split('-')[0];
-    if (codes.includes(primary)) return primary;
-  }
-  return 'en';
-}
-
-// The browser's decimal mark and digit grouping; no group part means no grouping.
-function browserNumberLocale() {
-  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
-  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
-  return { decimal: part('decimal') || '.', group: part('group') };
-}
 
 const byId = (id) => document.getElementById(id);
 
@@ -70,7 +28,7 @@ function replaceKeepingCursor(box, text) {
   if (selectionEnd <= text.length) box.setSelectionRange(selectionStart, selectionEnd);
 }
 
-class PanelPage {
+export class PanelPage {
   constructor(module, numbers, texts) {
     this.module = module;
     this.texts = texts;
@@ -100,7 +58,8 @@ class PanelPage {
         const caption = document.createElement('span');
         caption.id = `${captionName}_${i}`;
         button.setAttribute('aria-labelledby', caption.id);
-        button.addEventListener('click', () => this.forward(() => this.panel[click](i)));
+        button.addEventListener('click',
+          () => this.forward(() => this.panel[click](i), null, true));
         option.append(button, caption);
         container.append(option);
         this.options[group].push({ option, button, caption });
@@ -142,17 +101,18 @@ class PanelPage {
     box.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
-      this.forward(() => this.panel.enter(i), 'ovra-enter');
+      this.forward(() => this.panel.enter(i), 'ovra-enter', true);
     });
     box.addEventListener('blur', () => {
-      if (document.hasFocus()) this.forward(() => this.panel.leave(i));
+      if (document.hasFocus()) this.forward(() => this.panel.leave(i), null, true);
     });
   }
 
   // Events raised by the page's own updates (a box hidden while it has the focus) are not
-  // the user's and are dropped. `measure` names a Performance API measure of the event up
-  // to the mirrored page laid out.
-  forward(event, measure) {
+  // the user's and are dropped. `measure` names Performance API measures of the event up
+  // to the mirrored page laid out, and (`measure`-painted) up to the frame that shows it;
+  // `runs` tells an event that calculates, after which onRun is called.
+  forward(event, measure, runs = false) {
     if (this.mirroring) return;
     const start = performance.now();
     event();
@@ -160,7 +120,12 @@ class PanelPage {
     if (measure) {
       void document.body.offsetHeight;
       performance.measure(measure, { start });
+      // Asked for before the parts around the panel ask for the same frame.
+      requestAnimationFrame(() =>
+        setTimeout(() => performance.measure(`${measure}-painted`, { start })));
     }
+    this.onChange?.();
+    if (runs) this.onRun?.();
   }
 
   mirror() {
@@ -178,6 +143,7 @@ class PanelPage {
         this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
       drawPane(this.panel.picture(), this.texts);
+      this.onMirror?.();
     } finally {
       this.mirroring = false;
     }
@@ -233,62 +199,7 @@ class PanelPage {
     this.panel = new this.module.Panel(this.numbers.decimal, this.numbers.group);
     this.messagesShown = null;
     this.mirror();
+    this.onChange?.();
+    this.onRun?.();
   }
 }
-
-async function startPage(language, numbers) {
-  const module = await moduleInstance();
-  const languages = module.languages();
-  const codes = languages.map((l) => l.code);
-  language = codes.includes(language) ? language : browserLanguage(codes);
-  module.chooseLanguage(language);
-  const texts = module.pageTexts(numbers.decimal, numbers.group);
-  document.documentElement.lang = language;
-  document.title = texts.title;
-  setText(byId('title'), texts.title);
-  setText(byId('languageCaption'), texts.language);
-  setText(byId('newCalculation'), texts.newCalculation);
-  setText(byId('numberFormat'), texts.numberFormat);
-  const select = byId('language');
-  select.replaceChildren(
-    ...languages.map(({ code, name }) => {
-      const option = document.createElement('option');
-      option.value = code;
-      option.lang = code;
-      option.textContent = name;
-      return option;
-    }),
-  );
-  select.value = language;
-  const page = new PanelPage(module, numbers, texts);
-  page.mirror();
-  return page;
-}
-
-async function main() {
-  const numbers = browserNumberLocale();
-  let page = await startPage(null, numbers);
-  byId('OvraCalculatorCtl1').hidden = false;
-  byId('pane').hidden = false;
-  performance.mark('ovra-first-result');
-  // The frame that shows the first result, and a sign for the tests that the page is up.
-  requestAnimationFrame(() =>
-    setTimeout(() => {
-      performance.mark('ovra-first-paint');
-      document.body.dataset.ready = 'true';
-    }),
-  );
-  byId('newCalculation').addEventListener('click', () => page.restart());
-  byId('language').addEventListener('change', async (event) => {
-    const old = page;
-    page = await startPage(event.target.value, numbers);
-    old.panel.delete();
-  });
-}
-
-main().catch((error) => {
-  const failure = byId('failure');
-  failure.textContent = String(error?.message ?? error);
-  failure.hidden = false;
-  console.error(error);
-});

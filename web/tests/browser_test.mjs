@@ -6,12 +6,13 @@
 //
 //   node browser_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { cliOutcomes, launchBrowser, serve } from './harness.mjs';
+import { cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
+  from './harness.mjs';
 import { cliRequest, differences, kReadmeExamples, localized, namesOfPage, randomCases,
   randomSource, runInPage } from './cases.mjs';
 
@@ -19,15 +20,16 @@ const [siteDir, cli, screenshotDir] = process.argv.slice(2);
 const seed = Number(process.env.OVRA_WEB_SEED ?? 20261224);
 const casesPerFunction = Number(process.env.OVRA_WEB_CASES ?? 200);
 const figures = {};
-const problems = [];  // console errors, failed or outside requests, over every page
 
 let server;
 let browser;
+let pages;
 let names;  // ovra-calc's names and the offered selections, from the page's module
 
 before(async () => {
   server = await serve(siteDir);
   browser = await launchBrowser();
+  pages = new PageOpener(browser, server);
   const page = await openPage('en-US');
   names = await namesOfPage(page);
   await page.context().close();
@@ -39,42 +41,7 @@ after(async () => {
   console.log(`figures (seed ${seed}): ${JSON.stringify(figures, null, 2)}`);
 });
 
-// A page in a browser of `locale` (its languages and number format), loaded and started.
-async function openPage(locale, options = {}) {
-  const context = await browser.newContext({ locale, viewport: { width: 900, height: 720 },
-    ...options });
-  const page = await context.newPage();
-  page.on('console', (m) => {
-    if (m.type() === 'error' || m.type() === 'warning') problems.push(`${locale}: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => problems.push(`${locale}: ${e.message}`));
-  page.on('request', (r) => {
-    if (!r.url().startsWith(server.url)) problems.push(`${locale}: request to ${r.url()}`);
-  });
-  page.on('requestfailed', (r) => problems.push(`${locale}: ${r.url()} failed`));
-  page.on('response', (r) => {
-    if (r.status() >= 400) problems.push(`${locale}: ${r.url()} ${r.status()}`);
-  });
-  await page.goto(server.url);
-  await page.waitForSelector('body[data-ready]');
-  return page;
-}
-
-// What the page shows: the visible rows of both columns and the messages box.
-function shownState() {
-  const rows = (id) => [...document.querySelectorAll(`#${id} .row:not([hidden])`)]
-    .map((r) => ({ caption: r.querySelector('label').textContent,
-      bold: r.querySelector('label').classList.contains('bold'),
-      text: r.querySelector('input').value }));
-  return { inputs: rows('inputs'), outputs: rows('outputs'),
-    messages: document.getElementById('tMessages').value };
-}
-
-const numbersOf = (page) => page.evaluate(() => {
-  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
-  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
-  return { decimal: part('decimal'), group: part('group') };
-});
+const openPage = (locale, options) => pages.open(locale, options);
 
 async function chooseLanguage(page, language) {
   await page.selectOption('#language', language);
@@ -111,11 +78,15 @@ test('the first page load shows a result and measures its timings and size', asy
   assert.equal(flowRate, '79.8');
   figures.navigationToFirstResultMs = Math.round(timing.firstResult);
   figures.navigationToFirstPaintMs = Math.round(timing.firstPaint);
-  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'page.js', 'pane.js'];
+  const files = ['ovra_panel.wasm', 'ovra_panel.mjs', 'main.js', 'page.js', 'pane.js'];
   figures.scriptAndWasmBytes = files.reduce((sum, f) => sum + timing.sizes[f], 0);
   figures.scriptAndWasmGzipBytes = files
     .reduce((sum, f) => sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
   assert.ok(figures.scriptAndWasmBytes < 1.5e6, `${figures.scriptAndWasmBytes} bytes`);
+  // Every file of the site, each compressed on its own as a server would send it.
+  figures.wholeSiteGzipBytes = readdirSync(siteDir).reduce((sum, f) =>
+    sum + gzipSync(readFileSync(join(siteDir, f)), { level: 9 }).length, 0);
+  assert.ok(figures.wholeSiteGzipBytes < 250e3, `${figures.wholeSiteGzipBytes} bytes gzipped`);
   await page.context().close();
 });
 
@@ -141,9 +112,11 @@ test('the README examples typed key by key equal ovra-calc in English and German
       assert.equal(outcome.error, null, example.name);
       assert.ok(shown.outputs[0].bold && !shown.outputs[1].bold, 'the unknown alone in bold');
     }
-    const runs = await page.evaluate(() =>
-      performance.getEntriesByName('ovra-enter').map((e) => e.duration));
-    figures[`enterToLaidOutMs_${locale}`] = { max: Math.max(...runs), runs: runs.length };
+    await page.waitForTimeout(100);  // the last frame painted
+    const runs = await page.evaluate(() => ['ovra-enter', 'ovra-enter-painted'].map((name) =>
+      performance.getEntriesByName(name).map((e) => e.duration)));
+    figures[`enterToLaidOutMs_${locale}`] = { max: Math.max(...runs[0]), runs: runs[0].length };
+    figures[`enterToPaintedMs_${locale}`] = { max: Math.max(...runs[1]), runs: runs[1].length };
     await page.context().close();
   }
 });
@@ -263,5 +236,5 @@ test('screenshots in the seven languages', { skip: !screenshotDir }, async () =>
 });
 
 test('no page logged an error or asked for anything but its own files', () => {
-  assert.deepEqual(problems, []);
+  assert.deepEqual(pages.problems, []);
 });

@@ -55,6 +55,69 @@ export function launchBrowser() {
   });
 }
 
+// Opens pages in browser contexts and keeps every console error and warning, failed or
+// outside request and error response of all of them in `problems`.
+export class PageOpener {
+  constructor(browser, server) {
+    this.browser = browser;
+    this.server = server;
+    this.problems = [];
+  }
+
+  // A page in a browser of `locale` (its languages and number format), loaded at `address`
+  // (the site's own, with what follows it) and started.
+  async open(locale, options = {}, address = '') {
+    const context = await this.browser.newContext({ locale,
+      viewport: { width: 900, height: 720 }, ...options });
+    const page = await context.newPage();
+    const problems = this.problems;
+    page.on('console', (m) => {
+      if (m.type() === 'error' || m.type() === 'warning') problems.push(`${locale}: ${m.text()}`);
+    });
+    page.on('pageerror', (e) => problems.push(`${locale}: ${e.message}`));
+    page.on('request', (r) => {
+      if (!r.url().startsWith(this.server.url) && !r.url().startsWith('blob:')) {
+        problems.push(`${locale}: request to ${r.url()}`);
+      }
+    });
+    page.on('requestfailed', (r) => problems.push(`${locale}: ${r.url()} failed`));
+    page.on('response', (r) => {
+      if (r.status() >= 400) problems.push(`${locale}: ${r.url()} ${r.status()}`);
+    });
+    await page.goto(this.server.url + address);
+    await page.waitForSelector('body[data-ready]');
+    return page;
+  }
+}
+
+// What the page shows: the visible rows of both columns and the messages box.
+export function shownState() {
+  const rows = (id) => [...document.querySelectorAll(`#${id} .row:not([hidden])`)]
+    .map((r) => ({ caption: r.querySelector('label').textContent,
+      bold: r.querySelector('label').classList.contains('bold'),
+      text: r.querySelector('input').value }));
+  return { inputs: rows('inputs'), outputs: rows('outputs'),
+    messages: document.getElementById('tMessages').value };
+}
+
+export const numbersOf = (page) => page.evaluate(() => {
+  const parts = new Intl.NumberFormat().formatToParts(1234567.5);
+  const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
+  return { decimal: part('decimal'), group: part('group') };
+});
+
+// ovra-calc open FILE --json in `language`: the outcome, or {status, stderr} when it refuses
+// the file.
+export function cliOpen(cli, language, file) {
+  try {
+    return JSON.parse(execFileSync(cli, ['--lang', language, 'open', '--json', file],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] }));
+  } catch (error) {
+    if (!error.stdout) return { status: error.status, stderr: error.stderr };
+    return JSON.parse(error.stdout);
+  }
+}
+
 // ovra-calc's outcome of each request {function, formula, mode, given: {name: text}}, in
 // `language`, as JSON objects in request order.
 export function cliOutcomes(cli, language, requests) {
