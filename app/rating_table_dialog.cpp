@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <cmath>
+#include <string>
 
 #include "app/OvraCalculatorFrm.h"
 #include "app/mnemonics.h"
@@ -42,9 +43,9 @@ QString qs(PaneText id) { return ovra::qs(text(id)); }
 
 // A label's text as a caption in a message: no access key, no colon.
 QString plainCaption(PaneText id) {
-  QString caption = qs(id).remove('&');
-  while (caption.endsWith(':') || caption.endsWith(' ')) caption.chop(1);
-  return caption;
+  std::string caption(text(id));
+  std::erase(caption, '&');
+  return ovra::qs(records::bareCaption(std::move(caption)));
 }
 
 QLineEdit* numberBox(const char* objectName) {

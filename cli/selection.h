@@ -53,7 +53,7 @@ inline constexpr InputField kInputFields[] = {
     inputOption(Field::Filling, "filling ratio h/D"),
     inputOption(Field::Viscosity, "kinematic viscosity (formula pc, detailed mode)"),
     inputOption(Field::FlowRate, "flow rate to carry"),
-    inputOption(Field::SewageType, "sewage: 0 mixed, 1 foul (critical-slope)"),
+    inputOption(Field::SewageType, "sewer type: 0 combined, 1 foul (critical-slope)"),
     inputOption(Field::MinimumShearStress, "minimum bottom shear stress (critical-slope)"),
 };
 

@@ -7,12 +7,13 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "hydraulic calculator for partly filled circular gravity sewer pipes")
 # Lines of at most 79 characters, as dpkg shows them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "A calculator for sewer design engineers: flow rate, diameter, filling\n\
-ratio, slope, operating roughness and critical slope of partly filled\n\
-circular sewer pipes by Prandtl-Colebrook or Manning-Strickler, with\n\
-warnings and recommendations, in seven languages. The window saves\n\
-calculations, copies them as tables and prints reports; ovra-calc runs\n\
-the same calculations from the command line and over CSV files.")
+    "Hydraulic calculator Marlith, for sewer design engineers: flow rate,\n\
+diameter, filling ratio, slope, operating roughness and critical slope of\n\
+partly filled circular sewer pipes by Prandtl-Colebrook or\n\
+Manning-Strickler, with warnings and recommendations, in seven languages.\n\
+The window saves calculations, copies them as tables and prints reports;\n\
+ovra-calc runs the same calculations from the command line and over CSV\n\
+files.")
 set(CPACK_PACKAGE_CONTACT "Marlith calculator maintainers <maintainers@marlith.invalid>")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

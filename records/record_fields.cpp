@@ -45,7 +45,16 @@ std::optional<Mode> modeByKey(std::string_view key) {
 }
 
 std::string bareCaption(std::string caption) {
-  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+  // French sets a no-break space (U+00A0, UTF-8 C2 A0) before the colon.
+  constexpr std::string_view kNoBreakSpace = "\u00A0";
+  while (!caption.empty()) {
+    if (caption.back() == ':' || caption.back() == ' ')
+      caption.pop_back();
+    else if (caption.ends_with(kNoBreakSpace))
+      caption.resize(caption.size() - kNoBreakSpace.size());
+    else
+      break;
+  }
   return caption;
 }
 

@@ -9,14 +9,14 @@ namespace {
 constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTexts{{
     // CannotRead
     {"nelze číst {1}: {2}", "{1} kann nicht gelesen werden: {2}", "cannot read {1}: {2}",
-     "no se puede leer {1}: {2}", "impossible de lire {1} : {2}", "kan {1} niet lezen: {2}",
+     "no se puede leer {1}: {2}", "impossible de lire {1}\u00A0: {2}", "kan {1} niet lezen: {2}",
      "nie można odczytać {1}: {2}"},
     // IsFolder
     {"je to složka", "das ist ein Ordner", "it is a folder", "es una carpeta", "c'est un dossier",
      "het is een map", "to jest folder"},
     // CannotWrite
     {"nelze zapsat {1}: {2}", "{1} kann nicht geschrieben werden: {2}", "cannot write {1}: {2}",
-     "no se puede escribir {1}: {2}", "impossible d'écrire {1} : {2}",
+     "no se puede escribir {1}: {2}", "impossible d'écrire {1}\u00A0: {2}",
      "kan niet naar {1} schrijven: {2}", "nie można zapisać {1}: {2}"},
     // StandardOutput
     {"standardní výstup", "die Standardausgabe", "standard output", "la salida estándar",
@@ -30,12 +30,13 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "Ausgabe",
      "{1} is the input file itself: writing to it would destroy it; choose another output",
      "{1} es el propio archivo de entrada: escribir en él lo destruiría; elija otra salida",
-     "{1} est le fichier d'entrée lui-même : y écrire le détruirait ; choisissez une autre sortie",
+     "{1} est le fichier d'entrée lui-même\u00A0: y écrire le détruirait\u00A0; choisissez une "
+     "autre sortie",
      "{1} is het invoerbestand zelf: ernaar schrijven zou het vernietigen; kies een andere uitvoer",
      "{1} to sam plik wejściowy: zapis by go zniszczył; wybierz inne wyjście"},
     // EmptyFile
     {"{1}: soubor je prázdný", "{1}: die Datei ist leer", "{1}: the file is empty",
-     "{1}: el archivo está vacío", "{1} : le fichier est vide", "{1}: het bestand is leeg",
+     "{1}: el archivo está vacío", "{1}\u00A0: le fichier est vide", "{1}: het bestand is leeg",
      "{1}: plik jest pusty"},
     // Utf16File
     {"{1}: soubor je text v UTF-16, ne v UTF-8; uložte ho jako UTF-8 (CSV UTF-8) a spusťte znovu",
@@ -44,7 +45,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: the file is UTF-16 text, not UTF-8; save it as UTF-8 (CSV UTF-8) and run again",
      "{1}: el archivo es texto UTF-16, no UTF-8; guárdelo como UTF-8 (CSV UTF-8) y vuelva a "
      "ejecutar",
-     "{1} : le fichier est en UTF-16, pas en UTF-8 ; enregistrez-le en UTF-8 (CSV UTF-8) et "
+     "{1}\u00A0: le fichier est en UTF-16, pas en UTF-8\u00A0; enregistrez-le en UTF-8 (CSV UTF-8) "
+     "et "
      "relancez",
      "{1}: het bestand is UTF-16-tekst, geen UTF-8; sla het op als UTF-8 (CSV UTF-8) en start "
      "opnieuw",
@@ -57,7 +59,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: the header is not UTF-8 text (byte {2}); save the file as UTF-8 and run again",
      "{1}: la cabecera no es texto UTF-8 (byte {2}); guarde el archivo como UTF-8 y vuelva a "
      "ejecutar",
-     "{1} : l'en-tête n'est pas du texte UTF-8 (octet {2}) ; enregistrez le fichier en UTF-8 et "
+     "{1}\u00A0: l'en-tête n'est pas du texte UTF-8 (octet {2})\u00A0; enregistrez le fichier en "
+     "UTF-8 et "
      "relancez",
      "{1}: de kopregel is geen UTF-8-tekst (byte {2}); sla het bestand op als UTF-8 en start "
      "opnieuw",
@@ -72,7 +75,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "not text as \\xNN, kept columns copy them as they are",
      "{1}, línea {2}: no es texto UTF-8 (byte {3}); las columnas del cálculo muestran los bytes "
      "que no son texto como \\xNN, las columnas conservadas los copian tal cual",
-     "{1}, ligne {2} : pas du texte UTF-8 (octet {3}) ; les colonnes du calcul affichent les "
+     "{1}, ligne {2}\u00A0: pas du texte UTF-8 (octet {3})\u00A0; les colonnes du calcul affichent "
+     "les "
      "octets qui ne sont pas du texte sous la forme \\xNN, les colonnes conservées les "
      "recopient tels quels",
      "{1}, regel {2}: geen UTF-8-tekst (byte {3}); de kolommen van de berekening tonen bytes die "
@@ -84,7 +88,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: unbekannte Spalte '{2}': meinten Sie {3}?",
      "{1}: unknown column '{2}': did you mean {3}?",
      "{1}: columna desconocida '{2}': ¿quería decir {3}?",
-     "{1} : colonne inconnue '{2}' : vouliez-vous dire {3} ?",
+     "{1}\u00A0: colonne inconnue '{2}'\u00A0: vouliez-vous dire {3}\u00A0?",
      "{1}: onbekende kolom '{2}': bedoelde u {3}?",
      "{1}: nieznana kolumna '{2}': czy chodziło o {3}?"},
     // RepeatedColumn
@@ -92,25 +96,25 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: die Spalte '{2}' steht mehrmals in der Kopfzeile",
      "{1}: column '{2}' appears more than once in the header",
      "{1}: la columna '{2}' aparece más de una vez en la cabecera",
-     "{1} : la colonne '{2}' figure plusieurs fois dans l'en-tête",
+     "{1}\u00A0: la colonne '{2}' figure plusieurs fois dans l'en-tête",
      "{1}: kolom '{2}' komt meer dan eens voor in de kopregel",
      "{1}: kolumna '{2}' występuje w nagłówku więcej niż raz"},
     // NoFunctionColumn
     {"{1}: záhlaví nemá sloupec 'function'", "{1}: die Kopfzeile hat keine Spalte 'function'",
      "{1}: the header has no 'function' column", "{1}: la cabecera no tiene columna 'function'",
-     "{1} : l'en-tête n'a pas de colonne 'function'",
+     "{1}\u00A0: l'en-tête n'a pas de colonne 'function'",
      "{1}: de kopregel heeft geen kolom 'function'", "{1}: nagłówek nie ma kolumny 'function'"},
     // MalformedAt
     {"{1}, záznam {2}, řádek {3}, sloupec {4}: {5}",
      "{1}, Datensatz {2}, Zeile {3}, Spalte {4}: {5}", "{1}, row {2}, line {3}, column {4}: {5}",
      "{1}, fila {2}, línea {3}, columna {4}: {5}",
-     "{1}, enregistrement {2}, ligne {3}, colonne {4} : {5}",
+     "{1}, enregistrement {2}, ligne {3}, colonne {4}\u00A0: {5}",
      "{1}, rij {2}, regel {3}, kolom {4}: {5}", "{1}, wiersz {2}, linia {3}, kolumna {4}: {5}"},
     // MalformedFrom
     {"{1}, záznam {2} od řádku {3}: {4}", "{1}, Datensatz {2} ab Zeile {3}: {4}",
      "{1}, row {2} from line {3}: {4}", "{1}, fila {2} desde la línea {3}: {4}",
-     "{1}, enregistrement {2} à partir de la ligne {3} : {4}", "{1}, rij {2} vanaf regel {3}: {4}",
-     "{1}, wiersz {2} od linii {3}: {4}"},
+     "{1}, enregistrement {2} à partir de la ligne {3}\u00A0: {4}",
+     "{1}, rij {2} vanaf regel {3}: {4}", "{1}, wiersz {2} od linii {3}: {4}"},
     // QuoteInField
     {"uvozovka uvnitř pole, které jí nezačíná; uzavřete celé pole do uvozovek a uvozovku zdvojte",
      "ein Anführungszeichen mitten in einem Feld, das nicht mit einem beginnt; setzen Sie das "
@@ -119,7 +123,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "double the quote",
      "una comilla dentro de un campo que no empieza por comilla; ponga todo el campo entre "
      "comillas y duplique la comilla",
-     "un guillemet à l'intérieur d'un champ qui ne commence pas par un guillemet ; mettez tout le "
+     "un guillemet à l'intérieur d'un champ qui ne commence pas par un guillemet\u00A0; mettez "
+     "tout le "
      "champ entre guillemets et doublez le guillemet",
      "een aanhalingsteken midden in een veld dat er niet mee begint; zet het hele veld tussen "
      "aanhalingstekens en verdubbel het teken",
@@ -132,7 +137,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "text after the closing quote of a field; a quote inside a quoted field is written twice",
      "texto tras la comilla de cierre de un campo; una comilla dentro de un campo entre comillas "
      "se escribe dos veces",
-     "du texte après le guillemet fermant d'un champ ; un guillemet dans un champ entre "
+     "du texte après le guillemet fermant d'un champ\u00A0; un guillemet dans un champ entre "
      "guillemets s'écrit deux fois",
      "tekst na het afsluitende aanhalingsteken van een veld; een aanhalingsteken binnen een veld "
      "tussen aanhalingstekens wordt dubbel geschreven",
@@ -151,44 +156,46 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "ein Feld länger als {1} Bytes; fehlt ein schließendes Anführungszeichen?",
      "a field longer than {1} bytes; is a quote not closed?",
      "un campo de más de {1} bytes; ¿falta cerrar una comilla?",
-     "un champ de plus de {1} octets ; un guillemet n'est-il pas fermé ?",
+     "un champ de plus de {1} octets\u00A0; un guillemet n'est-il pas fermé\u00A0?",
      "een veld langer dan {1} bytes; is een aanhalingsteken niet gesloten?",
      "pole dłuższe niż {1} bajtów; czy cudzysłów nie został zamknięty?"},
     // ReadFailed
     {"{1}: čtení se zastavilo: {2}", "{1}: Lesen abgebrochen: {2}", "{1}: reading stopped: {2}",
-     "{1}: la lectura se detuvo: {2}", "{1} : la lecture s'est arrêtée : {2}",
+     "{1}: la lectura se detuvo: {2}", "{1}\u00A0: la lecture s'est arrêtée\u00A0: {2}",
      "{1}: lezen afgebroken: {2}", "{1}: odczyt przerwany: {2}"},
     // StoppedFile
     {"dávka se zastavila: {1} zůstává beze změny",
      "die Stapelverarbeitung wurde abgebrochen: {1} bleibt unverändert",
      "the batch stopped: {1} is left as it was", "el lote se detuvo: {1} queda como estaba",
-     "le traitement par lots s'est arrêté : {1} reste inchangé",
+     "le traitement par lots s'est arrêté\u00A0: {1} reste inchangé",
      "de batch is gestopt: {1} blijft ongewijzigd",
      "przetwarzanie wsadowe zatrzymane: {1} pozostaje bez zmian"},
     // StoppedStandardOutput
     {"dávka se zastavila: výstup je neúplný (záznamů: {1})",
      "die Stapelverarbeitung wurde abgebrochen: die Ausgabe ist unvollständig (Datensätze: {1})",
-     "the batch stopped: the output is incomplete ({1} rows)",
+     "the batch stopped: the output is incomplete (rows: {1})",
      "el lote se detuvo: la salida está incompleta (filas: {1})",
-     "le traitement par lots s'est arrêté : la sortie est incomplète (enregistrements : {1})",
+     "le traitement par lots s'est arrêté\u00A0: la sortie est incomplète (enregistrements\u00A0: "
+     "{1})",
      "de batch is gestopt: de uitvoer is onvolledig (rijen: {1})",
      "przetwarzanie wsadowe zatrzymane: wyjście jest niepełne (wierszy: {1})"},
     // InterruptedFile
     {"přerušeno: {1} zůstává beze změny", "abgebrochen: {1} bleibt unverändert",
      "interrupted: {1} is left as it was", "interrumpido: {1} queda como estaba",
-     "interrompu : {1} reste inchangé", "onderbroken: {1} blijft ongewijzigd",
+     "interrompu\u00A0: {1} reste inchangé", "onderbroken: {1} blijft ongewijzigd",
      "przerwano: {1} pozostaje bez zmian"},
     // InterruptedStandardOutput
     {"přerušeno: výstup je neúplný", "abgebrochen: die Ausgabe ist unvollständig",
      "interrupted: the output is incomplete", "interrumpido: la salida está incompleta",
-     "interrompu : la sortie est incomplète", "onderbroken: de uitvoer is onvolledig",
+     "interrompu\u00A0: la sortie est incomplète", "onderbroken: de uitvoer is onvolledig",
      "przerwano: wyjście jest niepełne"},
     // Summary
     {"záznamů: {1}, s výsledky: {2}, s chybou: {3}, s varováním: {4}; {5} s",
      "Datensätze: {1}, mit Ergebnissen: {2}, mit Fehler: {3}, mit Warnungen: {4}; {5} s",
-     "{1} rows: {2} with results, {3} with an error, {4} with warnings; {5} s",
+     "rows: {1}, with results: {2}, with an error: {3}, with warnings: {4}; {5} s",
      "filas: {1}, con resultados: {2}, con error: {3}, con advertencias: {4}; {5} s",
-     "enregistrements : {1}, avec résultats : {2}, avec erreur : {3}, avec avertissements : {4} ; "
+     "enregistrements\u00A0: {1}, avec résultats\u00A0: {2}, avec erreur\u00A0: {3}, avec "
+     "avertissements\u00A0: {4}\u00A0; "
      "{5} s",
      "rijen: {1}, met resultaten: {2}, met een fout: {3}, met waarschuwingen: {4}; {5} s",
      "wierszy: {1}, z wynikami: {2}, z błędem: {3}, z ostrzeżeniami: {4}; {5} s"},
@@ -207,19 +214,20 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1} a besoin d'une valeur dans la colonne {2}", "{1} heeft een waarde nodig in de kolom {2}",
      "{1} wymaga wartości w kolumnie {2}"},
     // NotSewageType
-    {"{1}: '{2}' není druh odpadní vody (0 jednotná, 1 splašková)",
-     "{1}: '{2}' ist keine Abwasserart (0 Mischwasser, 1 Schmutzwasser)",
-     "{1}: '{2}' is not a sewage type (0 mixed, 1 foul)",
-     "{1}: '{2}' no es un tipo de aguas residuales (0 unitarias, 1 negras)",
-     "{1} : '{2}' n'est pas un type d'eaux usées (0 unitaires, 1 eaux vannes)",
-     "{1}: '{2}' is geen soort afvalwater (0 gemengd, 1 vuilwater)",
-     "{1}: '{2}' nie jest rodzajem ścieków (0 ogólnospławne, 1 bytowe)"},
+    {"{1}: '{2}' není typ stoky (0 jednotná, 1 splašková)",
+     "{1}: '{2}' ist keine Kanalart (0 Mischwasserkanal, 1 Schmutzwasserkanal)",
+     "{1}: '{2}' is not a sewer type (0 combined, 1 foul)",
+     "{1}: '{2}' no es un tipo de red (0 unitaria, 1 de aguas residuales)",
+     "{1}\u00A0: '{2}' n'est pas un type de réseau (0 unitaire, 1 eaux usées)",
+     "{1}: '{2}' is geen riooltype (0 gemengd, 1 DWA)",
+     "{1}: '{2}' – nieznany typ kanału (0 ogólnospławny, 1 sanitarny)"},
     // CannotWriteInFolder
     {"nelze zapsat {1}: ve složce {2} nelze vytvořit nový soubor: {3}",
      "{1} kann nicht geschrieben werden: im Ordner {2} kann keine neue Datei angelegt werden: {3}",
      "cannot write {1}: no new file can be made in its folder {2}: {3}",
      "no se puede escribir {1}: no se puede crear un archivo nuevo en su carpeta {2}: {3}",
-     "impossible d'écrire {1} : aucun nouveau fichier ne peut être créé dans son dossier {2} : {3}",
+     "impossible d'écrire {1}\u00A0: aucun nouveau fichier ne peut être créé dans son dossier "
+     "{2}\u00A0: {3}",
      "kan niet naar {1} schrijven: in de map {2} kan geen nieuw bestand worden gemaakt: {3}",
      "nie można zapisać {1}: w folderze {2} nie można utworzyć nowego pliku: {3}"},
     // KeepHint
@@ -236,7 +244,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: --keep '{2}': die Kopfzeile hat keine solche Spalte (ihre Spalten: {3})",
      "{1}: --keep '{2}': the header has no such column (its columns: {3})",
      "{1}: --keep '{2}': la cabecera no tiene esa columna (sus columnas: {3})",
-     "{1} : --keep '{2}' : l'en-tête n'a pas cette colonne (ses colonnes : {3})",
+     "{1}\u00A0: --keep '{2}'\u00A0: l'en-tête n'a pas cette colonne (ses colonnes\u00A0: {3})",
      "{1}: --keep '{2}': de kopregel heeft zo'n kolom niet (de kolommen: {3})",
      "{1}: --keep '{2}': nagłówek nie ma takiej kolumny (jego kolumny: {3})"},
     // ResultColumnName
@@ -250,7 +258,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: la columna '{2}' tiene el nombre de una columna que escribe el lote; cámbiele el "
      "nombre (la salida de un lote anterior, con todas sus columnas de resultados, se lee y "
      "estas se escriben de nuevo)",
-     "{1} : la colonne '{2}' porte le nom d'une colonne écrite par le traitement par lots ; "
+     "{1}\u00A0: la colonne '{2}' porte le nom d'une colonne écrite par le traitement par "
+     "lots\u00A0; "
      "renommez-la (la sortie d'un traitement antérieur, avec toutes ses colonnes de résultats, "
      "est relue et celles-ci sont réécrites)",
      "{1}: kolom '{2}' heeft de naam van een kolom die de batch schrijft; geef haar een andere "
@@ -264,7 +273,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: Spalten, die unverändert und ungelesen in die Ausgabe übernommen werden: {2}",
      "{1}: columns copied to the output as they are, unread: {2}",
      "{1}: columnas copiadas tal cual a la salida, sin leerlas: {2}",
-     "{1} : colonnes recopiées telles quelles dans la sortie, sans être lues : {2}",
+     "{1}\u00A0: colonnes recopiées telles quelles dans la sortie, sans être lues\u00A0: {2}",
      "{1}: kolommen die ongewijzigd en ongelezen naar de uitvoer gaan: {2}",
      "{1}: kolumny kopiowane bez zmian do wyjścia, nieodczytywane: {2}"},
     // Utf32File
@@ -274,7 +283,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: the file is UTF-32 text, not UTF-8; save it as UTF-8 (CSV UTF-8) and run again",
      "{1}: el archivo es texto UTF-32, no UTF-8; guárdelo como UTF-8 (CSV UTF-8) y vuelva a "
      "ejecutar",
-     "{1} : le fichier est en UTF-32, pas en UTF-8 ; enregistrez-le en UTF-8 (CSV UTF-8) et "
+     "{1}\u00A0: le fichier est en UTF-32, pas en UTF-8\u00A0; enregistrez-le en UTF-8 (CSV UTF-8) "
+     "et "
      "relancez",
      "{1}: het bestand is UTF-32-tekst, geen UTF-8; sla het op als UTF-8 (CSV UTF-8) en start "
      "opnieuw",
@@ -289,7 +299,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "UTF-8 text and run again",
      "{1}: la cabecera contiene un byte NUL (en la columna {2}), que ningún texto contiene; "
      "guarde el archivo como texto UTF-8 y vuelva a ejecutar",
-     "{1} : l'en-tête contient un octet NUL (dans la colonne {2}), absent de tout texte ; "
+     "{1}\u00A0: l'en-tête contient un octet NUL (dans la colonne {2}), absent de tout "
+     "texte\u00A0; "
      "enregistrez le fichier en texte UTF-8 et relancez",
      "{1}: de kopregel bevat een NUL-byte (in kolom {2}), dat in geen tekst voorkomt; sla het "
      "bestand op als UTF-8-tekst en start opnieuw",
@@ -300,7 +311,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: die Datei enthält nur eine Bytereihenfolge-Markierung (BOM), keine Kopfzeile",
      "{1}: the file holds only a byte-order mark, no header",
      "{1}: el archivo solo contiene una marca de orden de bytes (BOM), sin cabecera",
-     "{1} : le fichier ne contient qu'une marque d'ordre des octets (BOM), sans en-tête",
+     "{1}\u00A0: le fichier ne contient qu'une marque d'ordre des octets (BOM), sans en-tête",
      "{1}: het bestand bevat alleen een byte-order-markering (BOM), geen kopregel",
      "{1}: plik zawiera tylko znacznik kolejności bajtów (BOM), bez nagłówka"},
     // EmptiedByRedirection
@@ -316,8 +327,9 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchText::Count)> kTex
      "{1}: el archivo está vacío: la salida estándar es este mismo archivo, que el shell vació "
      "antes de empezar el lote; sus filas se han perdido si no hay una copia. Escriba la salida "
      "en otro archivo (-o SALIDA.csv)",
-     "{1} : le fichier est vide : la sortie standard est ce même fichier, que le shell a vidé "
-     "avant le début du traitement ; ses lignes sont perdues s'il n'en existe pas de copie. "
+     "{1}\u00A0: le fichier est vide\u00A0: la sortie standard est ce même fichier, que le shell a "
+     "vidé "
+     "avant le début du traitement\u00A0; ses lignes sont perdues s'il n'en existe pas de copie. "
      "Écrivez la sortie dans un autre fichier (-o SORTIE.csv)",
      "{1}: het bestand is leeg: de standaarduitvoer is hetzelfde bestand, dat de shell leegmaakte "
      "voordat de batch begon; de rijen zijn verloren als er geen kopie is. Schrijf de uitvoer "

@@ -89,7 +89,7 @@ std::span<const CatalogueEntry> czechBlock() {
       {202, "VAROVÁNÍ: podle evropské normy EN 752-4 dochází v oblasti malých průměrů (< 300 mm) k samočištění, je-li alespoň jednou denně dosaženo rychlosti > 0,7 m/s nebo sklonu nejméně 1/DN (podle ATV A110)"},
       {203, "VAROVÁNÍ: předpokládá se minimální rychlost 0,6 m/s; u oddílné soustavy se volí sklon odpovídající dennímu špičkovému průtoku nejméně 1,5 l/s"},
       {204, "VAROVÁNÍ: stupeň plnění je větší než ten, při kterém lze odvést největší průtok (94,09 %)"},
-      {205, "VAROVÁNÍ: koncentrace sulfidů na konci potrubí překračuje mezní hodnotu 1 mg/l. To znamená riziko koroze cementu"},
+      {205, "VAROVÁNÍ: koncentrace sulfidů na konci potrubí překračuje mezní hodnotu 1 mg/l. To znamená riziko koroze betonu"},
       {206, "VAROVÁNÍ: koncentrace sulfidů v přitékající vodě překračuje mezní hodnotu"},
       {301, "DOPORUČENÍ: díky vysoké hladkosti stěny kameninových trub lze výpočty pro kameninové trouby provádět s provozní drsností 0,5 mm"},
       {302, "DOPORUČENÍ: díky vysoké tvrdosti stěny kameninových trub jsou kameninové trouby velmi vhodné pro stoky s vysokými rychlostmi proudění"},

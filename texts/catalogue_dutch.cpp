@@ -87,7 +87,7 @@ std::span<const CatalogueEntry> dutchBlock() {
       {202, "WAARSCHUWING: volgens de Europese norm EN 752-4 treedt in het bereik van de kleine diameters (< 300 mm) zelfreiniging op wanneer minstens eenmaal per dag een snelheid van > 0,7 m/s of een helling van minimaal 1/DN wordt bereikt"},
       {203, "WAARSCHUWING: de richtlijn voor een integraal rioleringsbeheer in Vlaanderen gaat uit van een minimale snelheid van 0,6 m/s"},
       {204, "WAARSCHUWING: de vullingsgraad is groter dan die waarbij een maximaal debiet kan worden afgevoerd (94,09 %)"},
-      {205, "WAARSCHUWING: de sulfideconcentratie aan het einde van de leiding overschrijdt de grenswaarde van 1 mg/l. Dit houdt een risico op cementcorrosie in"},
+      {205, "WAARSCHUWING: de sulfideconcentratie aan het einde van de leiding overschrijdt de grenswaarde van 1 mg/l. Dit houdt een risico op betoncorrosie in"},
       {206, "WAARSCHUWING: de sulfideconcentratie in het instromende water overschrijdt de grenswaarde"},
       {301, "AANBEVELING: dankzij de grote gladheid van de gresbuiswand kunnen de berekeningen voor gresbuizen worden uitgevoerd met een bedrijfsruwheid van 0,5 mm"},
       {302, "AANBEVELING: dankzij de grote hardheid van de gresbuiswand zijn gresbuizen zeer geschikt voor riolen met hoge stroomsnelheden"},

@@ -88,7 +88,7 @@ std::span<const CatalogueEntry> germanBlock() {
       {202, "WARNUNG: nach der europäischen Norm EN 752-4 tritt im Bereich kleiner Durchmesser (< 300 mm) Selbstreinigung ein, wenn mindestens einmal täglich eine Geschwindigkeit von > 0,7 m/s oder ein Mindestgefälle von 1/DN (nach ATV A110) erreicht wird"},
       {203, "WARNUNG: es wird eine Mindestgeschwindigkeit von 0,6 m/s angesetzt; im Trennsystem wird ein Gefälle gewählt, das einem täglichen Spitzenabfluss von mindestens 1,5 l/s entspricht"},
       {204, "WARNUNG: der Füllungsgrad ist größer als derjenige, bei dem der größte Abfluss abgeführt werden kann (94,09 %)"},
-      {205, "WARNUNG: die Sulfidkonzentration am Ende der Leitung überschreitet den Grenzwert von 1 mg/l. Es besteht die Gefahr der Korrosion zementgebundener Werkstoffe"},
+      {205, "WARNUNG: die Sulfidkonzentration am Ende der Leitung überschreitet den Grenzwert von 1 mg/l. Es besteht die Gefahr der Betonkorrosion"},
       {206, "WARNUNG: die Sulfidkonzentration im zufließenden Abwasser überschreitet den Grenzwert"},
       {301, "EMPFEHLUNG: dank der hohen Glätte der Steinzeugwandung können Steinzeugrohre mit einer Betriebsrauheit von 0,5 mm berechnet werden"},
       {302, "EMPFEHLUNG: dank der hohen Härte der Steinzeugwandung eignen sich Steinzeugrohre sehr gut für Kanäle mit hohen Fließgeschwindigkeiten"},

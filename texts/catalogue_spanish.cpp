@@ -88,7 +88,7 @@ std::span<const CatalogueEntry> spanishBlock() {
       {202, "ADVERTENCIA: según la norma europea EN 752-4, en el rango de diámetros pequeños (< 300 mm) se produce la autolimpieza cuando se alcanza al menos una vez al día una velocidad > 0,7 m/s o una pendiente mínima de 1/DN (según ATV A110); según la normativa flamenca, en las redes separativas se elige una pendiente correspondiente a un caudal punta diario de al menos 1,5 l/s"},
       {203, "ADVERTENCIA: la directiva para una gestión integral del saneamiento en Flandes supone una velocidad mínima de 0,6 m/s; en el sistema separativo se elige una pendiente que corresponda a un caudal punta diario de al menos 1,5 l/s"},
       {204, "ADVERTENCIA: el grado de llenado es mayor que aquel con el que puede evacuarse el caudal máximo (94,09 %)"},
-      {205, "ADVERTENCIA: la concentración de sulfuros al final de la conducción supera el límite de 1 mg/l. Esto implica riesgo de corrosión del cemento"},
+      {205, "ADVERTENCIA: la concentración de sulfuros al final de la conducción supera el límite de 1 mg/l. Esto implica riesgo de corrosión del hormigón"},
       {206, "ADVERTENCIA: la concentración de sulfuros en el agua afluente supera el valor límite"},
       {301, "RECOMENDACIÓN: gracias a la superficie muy lisa de la pared de gres vitrificado, los cálculos para tubos de gres pueden hacerse con una rugosidad de servicio de 0,5 mm"},
       {302, "RECOMENDACIÓN: gracias a la gran dureza de la pared de gres vitrificado, los tubos de gres son muy adecuados para colectores con una velocidad del flujo elevada"},

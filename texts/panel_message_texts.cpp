@@ -7,57 +7,57 @@ namespace {
 constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count)> kTexts{{
     {"{1} pole je prázdné. Očekává se číslo, např. {2}, s desetinným oddělovačem „{3}“.",
      "{1} Das Feld ist leer. Erwartet wird eine Zahl wie {2}, mit „{3}“ als Dezimalzeichen.",
-     "{1} the box is empty. Expected: a number such as {2}, with \"{3}\" as the decimal mark.",
+     "{1} the box is empty. Expected: a number such as {2}, with “{3}” as the decimal mark.",
      "{1} la casilla está vacía. Se espera un número como {2}, con «{3}» como separador "
      "decimal.",
-     "{1} la case est vide. Nombre attendu, par exemple {2}, avec «\u00A0{3}\u00A0» comme "
+     "{1} le champ est vide. Nombre attendu, par exemple {2}, avec «\u00A0{3}\u00A0» comme "
      "séparateur décimal.",
-     "{1} het vak is leeg. Verwacht: een getal zoals {2}, met „{3}” als decimaalteken.",
+     "{1} het veld is leeg. Verwacht: een getal zoals {2}, met ‘{3}’ als decimaalteken.",
      "{1} pole jest puste. Oczekiwana liczba, np. {2}, z „{3}” jako separatorem dziesiętnym."},
     {"{1} „{2}“ není číslo. Očekává se číslo, např. {3}, s desetinným oddělovačem „{4}“.",
      "{1} „{2}“ ist keine Zahl. Erwartet wird eine Zahl wie {3}, mit „{4}“ als Dezimalzeichen.",
-     "{1} \"{2}\" is not a number. Expected: a number such as {3}, with \"{4}\" as the decimal "
+     "{1} “{2}” is not a number. Expected: a number such as {3}, with “{4}” as the decimal "
      "mark.",
      "{1} «{2}» no es un número. Se espera un número como {3}, con «{4}» como separador "
      "decimal.",
      "{1} «\u00A0{2}\u00A0» n'est pas un nombre. Nombre attendu, par exemple {3}, avec "
      "«\u00A0{4}\u00A0» comme séparateur décimal.",
-     "{1} „{2}” is geen getal. Verwacht: een getal zoals {3}, met „{4}” als decimaalteken.",
+     "{1} ‘{2}’ is geen getal. Verwacht: een getal zoals {3}, met ‘{4}’ als decimaalteken.",
      "{1} „{2}” nie jest liczbą. Oczekiwana liczba, np. {3}, z „{4}” jako separatorem "
      "dziesiętnym."},
     {"{1} „{2}“ je pro výpočet příliš velké číslo.",
      "{1} „{2}“ ist eine zu große Zahl für die Berechnung.",
-     "{1} \"{2}\" is too large a number to calculate with.",
+     "{1} “{2}” is too large a number to calculate with.",
      "{1} «{2}» es un número demasiado grande para el cálculo.",
      "{1} «\u00A0{2}\u00A0» est un nombre trop grand pour le calcul.",
-     "{1} „{2}” is een te groot getal om mee te rekenen.",
+     "{1} ‘{2}’ is een te groot getal om mee te rekenen.",
      "{1} „{2}” to liczba zbyt duża do obliczeń."},
-    {"{1} „{2}“ není číslo.", "{1} „{2}“ ist keine Zahl.", "{1} \"{2}\" is not a number.",
+    {"{1} „{2}“ není číslo.", "{1} „{2}“ ist keine Zahl.", "{1} “{2}” is not a number.",
      "{1} «{2}» no es un número.", "{1} «\u00A0{2}\u00A0» n'est pas un nombre.",
-     "{1} „{2}” is geen getal.", "{1} „{2}” nie jest liczbą."},
-    {"{1} „{2}“ leží mimo celá čísla od -32768 do 32767.",
-     "{1} „{2}“ liegt außerhalb der ganzen Zahlen von -32768 bis 32767.",
-     "{1} \"{2}\" lies outside the whole numbers from -32768 to 32767.",
-     "{1} «{2}» está fuera de los números enteros de -32768 a 32767.",
-     "{1} «\u00A0{2}\u00A0» est hors des nombres entiers de -32768 à 32767.",
-     "{1} „{2}” ligt buiten de gehele getallen van -32768 tot 32767.",
-     "{1} „{2}” leży poza liczbami całkowitymi od -32768 do 32767."},
+     "{1} ‘{2}’ is geen getal.", "{1} „{2}” nie jest liczbą."},
+    {"{1} „{2}“ leží mimo rozsah celých čísel od -32768 do 32767.",
+     "{1} „{2}“ liegt außerhalb des Ganzzahlbereichs von -32768 bis 32767.",
+     "{1} “{2}” is outside the whole-number range -32768 to 32767.",
+     "{1} «{2}» está fuera del rango de números enteros de -32768 a 32767.",
+     "{1} «\u00A0{2}\u00A0» est hors de la plage des nombres entiers de -32768 à 32767.",
+     "{1} ‘{2}’ ligt buiten het bereik van gehele getallen van -32768 t/m 32767.",
+     "{1} „{2}” leży poza zakresem liczb całkowitych od -32768 do 32767."},
     {"{1} hodnota {2} vede ve výpočtu k chybě „{3}“.",
      "{1} Der Wert {2} führt in der Berechnung zu „{3}“.",
-     "{1} the value {2} leads to \"{3}\" in the calculation.",
+     "{1} the value {2} leads to “{3}” in the calculation.",
      "{1} el valor {2} provoca «{3}» en el cálculo.",
      "{1} la valeur {2} provoque «\u00A0{3}\u00A0» dans le calcul.",
-     "{1} de waarde {2} leidt in de berekening tot „{3}”.",
+     "{1} de waarde {2} leidt in de berekening tot ‘{3}’.",
      "{1} wartość {2} prowadzi w obliczeniach do błędu „{3}”."},
     {"Výpočet selhal s chybou „{1}“; žádnou jednotlivou zadanou hodnotu nelze označit za "
      "příčinu.",
      "Die Berechnung ist mit „{1}“ abgebrochen; keiner der Eingabewerte lässt sich allein als "
      "Ursache benennen.",
-     "The calculation failed with \"{1}\"; no single given value can be named as its cause.",
+     "The calculation failed with “{1}”; no single given value can be named as its cause.",
      "El cálculo ha fallado con «{1}»; no puede señalarse un único valor dado como causa.",
      "Le calcul a échoué avec «\u00A0{1}\u00A0»\u00A0; aucune valeur saisie ne peut à elle "
      "seule en être désignée comme la cause.",
-     "De berekening is mislukt met „{1}”; geen enkele ingevoerde waarde kan als oorzaak "
+     "De berekening is mislukt met ‘{1}’; geen enkele ingevoerde waarde kan als oorzaak "
      "worden aangewezen.",
      "Obliczenie nie powiodło się z błędem „{1}”; nie można wskazać pojedynczej wartości "
      "wejściowej jako przyczyny."},
@@ -79,13 +79,12 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "{1} {2} mm ne convient pas à un diamètre intérieur de {3} mm\u00A0: pour celui-ci, le "
      "calcul admet de {4} à {5} mm (de 1/80000 à 1/10 du diamètre).",
      "{1} {2} mm past niet bij een binnendiameter van {3} mm: daarvoor staat de berekening {4} "
-     "tot {5} mm toe (1/80000 tot 1/10 van de diameter).",
+     "t/m {5} mm toe (1/80000 t/m 1/10 van de diameter).",
      "{1} {2} mm nie pasuje do średnicy wewnętrznej {3} mm: dla niej obliczenia dopuszczają od "
      "{4} do {5} mm (od 1/80000 do 1/10 średnicy)."},
-    {"{1} {2} není platný druh kanalizace.", "{1} {2} ist keine Abwasserart.",
-     "{1} {2} is not a sewer type.", "{1} {2} no es un tipo de aguas residuales.",
-     "{1} {2} n'est pas un type d'eaux usées.", "{1} {2} is geen soort afvalwater.",
-     "{1} {2} nie jest rodzajem ścieków."},
+    {"{1} {2} není typ stoky.", "{1} {2} ist keine Kanalart.", "{1} {2} is not a sewer type.",
+     "{1} {2} no es un tipo de red.", "{1} {2} n'est pas un type de réseau.",
+     "{1} {2} is geen riooltype.", "{1} {2} – nieznany typ kanału."},
     {"{1} pro hodnotu {2} nenachází výpočet žádnou hodnotu ({3}) v rozsahu {4} až {5} {6}.",
      "{1} Für {2} findet die Berechnung keinen Wert für „{3}“ im Bereich von {4} bis {5} {6}.",
      "{1} for {2} the calculation finds no {3} within {4} to {5} {6}.",
@@ -98,9 +97,9 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "diamètre intérieur", "binnendiameter", "średnica wewnętrzna"},
     {"stupeň plnění", "Füllungsgrad", "filling ratio", "grado de llenado", "taux de remplissage",
      "vullingsgraad", "stopień napełnienia"},
-    {"sklon", "Gefälle", "slope", "pendiente", "pente", "verhang", "spadek"},
-    {"provozní drsnost", "betriebliche Rauheit", "operating roughness", "rugosidad operativa",
-     "rugosité de service", "bedrijfsruwheid", "chropowatość eksploatacyjna"},
+    {"sklon", "Gefälle", "slope", "pendiente", "pente", "helling", "spadek"},
+    {"provozní drsnost", "Betriebsrauheit", "operating roughness", "rugosidad de servicio",
+     "rugosité d'exploitation", "bedrijfsruwheid", "chropowatość eksploatacyjna"},
     {"{1} pro hodnotu {2} neexistuje řešení. {3}", "{1} Für {2} gibt es keine Lösung. {3}",
      "{1} for {2} there is no solution. {3}", "{1} para {2} no hay solución. {3}",
      "{1} pour {2}, il n'y a pas de solution. {3}", "{1} voor {2} is er geen oplossing. {3}",
@@ -109,14 +108,14 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "Schon beim kleinsten Füllungsgrad, {1} %, führt diese Leitung {2} l/s ab.",
      "Even at the lowest filling ratio, {1} %, this pipe carries {2} l/s.",
      "Ya con el grado de llenado más bajo, {1} %, esta tubería transporta {2} l/s.",
-     "Dès le plus faible taux de remplissage, {1} %, cette conduite écoule {2} l/s.",
+     "Dès le plus faible taux de remplissage, {1}\u00A0%, cette conduite écoule {2} l/s.",
      "Al bij de laagste vullingsgraad, {1} %, voert deze leiding {2} l/s af.",
      "Już przy najniższym stopniu napełnienia, {1} %, ten przewód odprowadza {2} l/s."},
     {"Nejvíce odvede toto potrubí při plnění {1} %: {2} l/s.",
      "Am meisten führt diese Leitung bei {1} % Füllung ab: {2} l/s.",
      "This pipe carries the most at {1} % filling: {2} l/s.",
      "Esta tubería transporta el caudal máximo con un llenado del {1} %: {2} l/s.",
-     "Cette conduite écoule le plus à {1} % de remplissage\u00A0: {2} l/s.",
+     "Cette conduite écoule le plus à {1}\u00A0% de remplissage\u00A0: {2} l/s.",
      "Deze leiding voert het meest af bij {1} % vulling: {2} l/s.",
      "Najwięcej ten przewód odprowadza przy napełnieniu {1} %: {2} l/s."},
     {"I při nejmenším sklonu, {1} mm/m, odvede toto potrubí {2} l/s.",
@@ -124,14 +123,14 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "Even at the lowest slope, {1} mm/m, this pipe carries {2} l/s.",
      "Incluso con la pendiente más baja, {1} mm/m, esta tubería transporta {2} l/s.",
      "Même à la pente la plus faible, {1} mm/m, cette conduite écoule {2} l/s.",
-     "Zelfs bij het kleinste verhang, {1} mm/m, voert deze leiding {2} l/s af.",
+     "Zelfs bij de kleinste helling, {1} mm/m, voert deze leiding {2} l/s af.",
      "Nawet przy najmniejszym spadku, {1} mm/m, ten przewód odprowadza {2} l/s."},
     {"I při největším sklonu, {1} mm/m, odvede toto potrubí jen {2} l/s.",
      "Selbst beim größten Gefälle, {1} mm/m, führt diese Leitung nur {2} l/s ab.",
      "Even at the highest slope, {1} mm/m, this pipe carries only {2} l/s.",
      "Incluso con la pendiente más alta, {1} mm/m, esta tubería solo transporta {2} l/s.",
      "Même à la pente la plus forte, {1} mm/m, cette conduite n'écoule que {2} l/s.",
-     "Zelfs bij het grootste verhang, {1} mm/m, voert deze leiding maar {2} l/s af.",
+     "Zelfs bij de grootste helling, {1} mm/m, voert deze leiding maar {2} l/s af.",
      "Nawet przy największym spadku, {1} mm/m, ten przewód odprowadza tylko {2} l/s."},
     {"I s nejhladší stěnou, kterou výpočet připouští, {1} mm, odvede toto potrubí jen {2} l/s.",
      "Selbst mit der glattesten zulässigen Wand, {1} mm, führt diese Leitung nur {2} l/s ab.",
@@ -160,35 +159,35 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "przewód odprowadza jeszcze {2} l/s."},
     {"Reynoldsovo číslo tohoto proudění, {1}, leží nad {2}, nejvyšší hodnotou, kterou vzorec "
      "připouští: sníží je menší rychlost, menší průměr nebo vyšší viskozita (Re = v·D/ν).",
-     "Die Reynolds-Zahl dieser Strömung, {1}, liegt über {2}, dem Höchstwert des Fließgesetzes: "
+     "Die Reynolds-Zahl dieser Strömung, {1}, liegt über {2}, dem Höchstwert der Formel: "
      "Eine kleinere Geschwindigkeit, ein kleinerer Durchmesser oder eine größere Viskosität "
      "senkt sie (Re = v·D/ν).",
-     "The Reynolds number of this flow, {1}, lies above {2}, the highest the flow law takes: a "
+     "The Reynolds number of this flow, {1}, lies above {2}, the highest the formula takes: a "
      "lower velocity, a smaller diameter or a higher viscosity brings it down (Re = v·D/ν).",
      "El número de Reynolds de este flujo, {1}, supera {2}, el máximo que admite la fórmula: lo "
      "reducen una velocidad menor, un diámetro menor o una viscosidad mayor (Re = v·D/ν).",
-     "Le nombre de Reynolds de cet écoulement, {1}, dépasse {2}, le maximum admis par la loi "
-     "d'écoulement\u00A0: une vitesse plus faible, un diamètre plus petit ou une viscosité plus "
+     "Le nombre de Reynolds de cet écoulement, {1}, dépasse {2}, le maximum admis par la "
+     "formule\u00A0: une vitesse plus faible, un diamètre plus petit ou une viscosité plus "
      "élevée le réduisent (Re = v·D/ν).",
-     "Het getal van Reynolds van deze stroming, {1}, ligt boven {2}, het hoogste dat de "
+     "Het Reynoldsgetal van deze stroming, {1}, ligt boven {2}, het hoogste dat de "
      "stromingsformule toestaat: een lagere snelheid, een kleinere diameter of een hogere "
      "viscositeit verlaagt het (Re = v·D/ν).",
      "Liczba Reynoldsa tego przepływu, {1}, przekracza {2}, najwyższą wartość dopuszczalną we "
      "wzorze: obniża ją mniejsza prędkość, mniejsza średnica lub większa lepkość (Re = v·D/ν)."},
     {"Reynoldsovo číslo tohoto proudění, {1}, leží pod {2}, nejnižší hodnotou, kterou vzorec "
      "připouští: zvýší je větší rychlost, větší průměr nebo nižší viskozita (Re = v·D/ν).",
-     "Die Reynolds-Zahl dieser Strömung, {1}, liegt unter {2}, dem Mindestwert des "
-     "Fließgesetzes: Eine größere Geschwindigkeit, ein größerer Durchmesser oder eine kleinere "
+     "Die Reynolds-Zahl dieser Strömung, {1}, liegt unter {2}, dem Mindestwert der "
+     "Formel: Eine größere Geschwindigkeit, ein größerer Durchmesser oder eine kleinere "
      "Viskosität hebt sie an (Re = v·D/ν).",
-     "The Reynolds number of this flow, {1}, lies below {2}, the lowest the flow law takes: a "
+     "The Reynolds number of this flow, {1}, lies below {2}, the lowest the formula takes: a "
      "higher velocity, a larger diameter or a lower viscosity brings it up (Re = v·D/ν).",
      "El número de Reynolds de este flujo, {1}, queda por debajo de {2}, el mínimo que admite "
      "la fórmula: lo aumentan una velocidad mayor, un diámetro mayor o una viscosidad menor "
      "(Re = v·D/ν).",
      "Le nombre de Reynolds de cet écoulement, {1}, est inférieur à {2}, le minimum admis par "
-     "la loi d'écoulement\u00A0: une vitesse plus élevée, un diamètre plus grand ou une "
+     "la formule\u00A0: une vitesse plus élevée, un diamètre plus grand ou une "
      "viscosité plus faible l'augmentent (Re = v·D/ν).",
-     "Het getal van Reynolds van deze stroming, {1}, ligt onder {2}, het laagste dat de "
+     "Het Reynoldsgetal van deze stroming, {1}, ligt onder {2}, het laagste dat de "
      "stromingsformule toestaat: een hogere snelheid, een grotere diameter of een lagere "
      "viscositeit verhoogt het (Re = v·D/ν).",
      "Liczba Reynoldsa tego przepływu, {1}, jest mniejsza niż {2}, najniższa wartość "
@@ -221,7 +220,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(PanelMessageText::Count
      "Con esta pendiente y este llenado, las tuberías de {1} a {2} mm transportan de {3} a {4} "
      "l/s.",
      "À cette pente et à ce remplissage, les conduites de {1} à {2} mm écoulent de {3} à {4} l/s.",
-     "Bij dit verhang en deze vulling voeren leidingen van {1} tot {2} mm {3} tot {4} l/s af.",
+     "Bij deze helling en deze vulling voeren leidingen van {1} t/m {2} mm {3} tot {4} l/s af.",
      "Przy tym spadku i napełnieniu przewody o średnicy od {1} do {2} mm odprowadzają od {3} do "
      "{4} l/s."},
 }};

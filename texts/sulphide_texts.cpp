@@ -38,21 +38,21 @@ constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> k
     {"{1}: zadejte hodnotu od {2} do {3}.", "{1}: Geben Sie einen Wert von {2} bis {3} ein.",
      "{1}: enter a value from {2} to {3}.", "{1}: introduzca un valor entre {2} y {3}.",
      "{1}\u00A0: saisissez une valeur comprise entre {2} et {3}.",
-     "{1}: geef een waarde van {2} tot en met {3}.", "{1}: wpisz wartość od {2} do {3}."},
+     "{1}: voer een waarde van {2} t/m {3} in.", "{1}: wpisz wartość od {2} do {3}."},
     {"{1}: zadejte hodnotu alespoň {2}.", "{1}: Geben Sie einen Wert von mindestens {2} ein.",
      "{1}: enter a value of {2} or more.", "{1}: introduzca un valor igual o mayor que {2}.",
      "{1}\u00A0: saisissez une valeur supérieure ou égale à {2}.",
-     "{1}: geef een waarde van {2} of meer.", "{1}: wpisz wartość co najmniej {2}."},
+     "{1}: voer een waarde van {2} of meer in.", "{1}: wpisz wartość co najmniej {2}."},
     {"{1}: zadejte hodnotu větší než {2}.", "{1}: Geben Sie einen Wert größer als {2} ein.",
      "{1}: enter a value greater than {2}.", "{1}: introduzca un valor mayor que {2}.",
      "{1}\u00A0: saisissez une valeur strictement supérieure à {2}.",
-     "{1}: geef een waarde groter dan {2}.", "{1}: wpisz wartość większą od {2}."},
+     "{1}: voer een waarde groter dan {2} in.", "{1}: wpisz wartość większą od {2}."},
     {"{1}: „{2}“ není číslo; zapište ho např. jako {3}.",
      "{1}: „{2}“ ist keine Zahl; schreiben Sie z. B. {3}.",
-     "{1}: \"{2}\" is not a number; write it like {3}.",
+     "{1}: “{2}” is not a number; write it like {3}.",
      "{1}: «{2}» no es un número; escríbalo como {3}.",
      "{1}\u00A0: «\u00A0{2}\u00A0» n'est pas un nombre\u00A0; écrivez par exemple {3}.",
-     "{1}: \"{2}\" is geen getal; schrijf het als {3}.",
+     "{1}: ‘{2}’ is geen getal; schrijf het als {3}.",
      "{1}: „{2}” nie jest liczbą; zapisz ją np. jako {3}."},
     {"{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}: {2}", "{1}\u00A0: {2}", "{1}: {2}", "{1}: {2}"},
     {"Potrubí je plné (plnění 100 %): nad hladinou není žádná odkrytá stěna, proto nelze určit "
@@ -62,8 +62,8 @@ constexpr std::array<NamedText, static_cast<std::size_t>(SulphideText::Count)> k
      "Nutzungsdauer.",
      "The pipe runs full (filling ratio 100 %): there is no pipe wall above the water, so there "
      "is no flux to the wall, no corrosion velocity and no service life.",
-     "La tubería va llena (grado de llenado 100 %): no queda pared por encima del agua, por lo "
-     "que no hay flujo hacia la pared, ni velocidad de corrosión, ni vida útil.",
+     "La conducción trabaja a sección llena (grado de llenado 100 %): no queda pared por encima "
+     "del agua, por lo que no hay flujo hacia la pared, ni velocidad de corrosión, ni vida útil.",
      "La conduite est pleine (taux de remplissage 100\u00A0%)\u00A0: aucune paroi n'est exposée "
      "au-dessus de l'eau, il n'y a donc ni flux vers la paroi, ni vitesse de corrosion, ni "
      "durée de vie.",

@@ -62,6 +62,10 @@ QByteArray inputColumns(const QByteArray& csv, int columns) {
     if (line[i] == ',' && std::isdigit(static_cast<unsigned char>(line[i - 1])) &&
         std::isdigit(static_cast<unsigned char>(line[i + 1])))
       line[i] = '.';
+  // A message quoted only for its decimal commas needs no quotes once they are points.
+  const QByteArray message = line.mid(quote + 1, line.size() - quote - 2);
+  if (line.endsWith('"') && !message.contains(',') && !message.contains('"'))
+    return line.left(quote) + message;
   return line;
 }
 
@@ -163,7 +167,7 @@ class RatingTableWindowTest : public QObject {
     QVERIFY(rows[0].failed && rows[1].failed);
     QVERIFY(!rows[2].failed && !rows[4].failed);
     const QString summary = dialog.findChild<QLabel*>("ratingSummary")->text();
-    QCOMPARE(summary, QString("5 rows, 2 of them with an error"));
+    QCOMPARE(summary, QString("Rows: 5, with an error: 2"));
   }
 
   void aRangeThatIsNoTableIsRefusedWithItsReason_data() {

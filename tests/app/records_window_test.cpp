@@ -325,7 +325,7 @@ class RecordsWindowTest : public QObject {
     const bool german = displayLanguage() == Language::German;
     QVERIFY(reference->toPlainText().startsWith(german
                                                     ? "Hydraulikrechner Marlith: Technische"
-                                                    : "Marlith hydraulic calculator: technical"));
+                                                    : "Hydraulic calculator Marlith: technical"));
     const QUrl figure = reference->source().resolved(
         QUrl(german ? "technical-reference-section.de.png" : "technical-reference-section.png"));
     const QVariant image = reference->document()->resource(QTextDocument::ImageResource, figure);

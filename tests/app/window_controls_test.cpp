@@ -86,12 +86,13 @@ class WindowControlsTest : public QObject {
     QTest::newRow("slope") << start << 2 << "Accepted: 0.1 to 480 mm/m" + reynolds;
     QTest::newRow("filling ratio") << start << 3 << "Accepted: 0.5 to 100 %";
     QTest::newRow("Manning-Strickler") << manning << 1 << "Accepted: 70 to 90 m^(1/3)/s";
-    QTest::newRow("flow rate") << QStringList{"optFunct_1"} << 0 << "Accepted: more than 0 l/s";
+    QTest::newRow("flow rate") << QStringList{"optFunct_1"} << 0 << "Accepted: greater than 0 l/s";
     QTest::newRow("viscosity") << QStringList{"optMode_1"} << 4
-                               << "Accepted: more than 0 m²/s; default 1.3E-06" + reynolds;
+                               << "Accepted: greater than 0 m²/s; default 1.3E-06" + reynolds;
     QTest::newRow("critical slope diameter")
         << critical << 0 << "Accepted: 100 to 1000 mm" + reynolds;
-    QTest::newRow("sewer type") << critical << 4 << "Accepted: 0 (mixed sewage) or 1 (foul sewage)";
+    QTest::newRow("sewer type") << critical << 4
+                                << "Accepted: 0 (combined sewer) or 1 (foul sewer)";
     QTest::newRow("minimum shear stress") << critical << 5 << "Accepted: 1 to 3 N/m²";
     QTest::newRow("hidden row") << start << 5 << "";
   }

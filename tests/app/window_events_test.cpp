@@ -171,11 +171,11 @@ class WindowEventTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("error");
     const QString expected =
-        " Expected: a number such as 1.5, with \".\" as the decimal mark. "
+        " Expected: a number such as 1.5, with “.” as the decimal mark. "
         "Accepted: 50 to 8000 mm";
     QTest::newRow("letters") << 0 << "abc"
                              << text(fieldSpec(Field::Diameter).captionId) +
-                                    " \"abc\" is not a number." + expected;
+                                    " “abc” is not a number." + expected;
     QTest::newRow("empty box") << 0 << ""
                                << text(fieldSpec(Field::Diameter).captionId) +
                                       " the box is empty." + expected;

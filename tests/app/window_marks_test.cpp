@@ -81,8 +81,9 @@ class WindowMarksTest : public QObject {
            "filling: 85.3 l/s.";
     QTest::newRow("sewer type 2 in the critical slope")
         << critical << 4 << "2" << int(kErrSlope)
-        << "Sewer type (0: mixed/1: foul): 2 is not a sewer type. Accepted: 0 (mixed sewage) or 1 "
-           "(foul sewage)";
+        << "Sewer type (0: mixed/1: foul): 2 is not a sewer type. Accepted: 0 (combined sewer) or "
+           "1 "
+           "(foul sewer)";
   }
   void eachKindOfEngineErrorMarksItsBox() {
     QFETCH(QStringList, clicks);

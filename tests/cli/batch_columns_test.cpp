@@ -116,10 +116,10 @@ TEST(BatchSewerType, OnlyZeroAndOneAreKindsOfSewage) {
   const auto run = runInProcess({"batch", in.string()});
   const auto rows = lines(run.out);
   ASSERT_EQ(rows.size(), 4u) << run.out;
-  EXPECT_NE(rows[1].find("sewer-type: '0.7' is not a sewage type (0 mixed, 1 foul)"),
+  EXPECT_NE(rows[1].find("sewer-type: '0.7' is not a sewer type (0 combined, 1 foul)"),
             std::string::npos)
       << rows[1];
-  EXPECT_NE(rows[2].find("sewer-type: '1.4' is not a sewage type"), std::string::npos) << rows[2];
+  EXPECT_NE(rows[2].find("sewer-type: '1.4' is not a sewer type"), std::string::npos) << rows[2];
   EXPECT_TRUE(rows[3].ends_with(",")) << "no error: " << rows[3];
 }
 

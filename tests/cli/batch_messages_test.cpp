@@ -31,7 +31,7 @@ TEST(AStoppedBatch, CountsOnlyTheRowsThatReachedTheOutput) {
   const auto in = dir.file("in.csv", rows);
   const auto run = runBinary("batch " + in.string() + " > /dev/full");
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("the output is incomplete (0 rows)"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("the output is incomplete (rows: 0)"), std::string::npos) << run.err;
 }
 
 // The shell empties the file for > before the batch starts; the file was not empty.

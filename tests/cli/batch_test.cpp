@@ -283,7 +283,8 @@ TEST_F(Batch, EndsWithAOneLineSummary) {
   const auto err = lines(run.err);
   ASSERT_EQ(err.size(), 1u) << run.err;
   EXPECT_EQ(
-      err[0].rfind("ovra-calc: 9 rows: 2 with results, 7 with an error, 0 with warnings; ", 0), 0u)
+      err[0].rfind("ovra-calc: rows: 9, with results: 2, with an error: 7, with warnings: 0; ", 0),
+      0u)
       << err[0];
   EXPECT_EQ(err[0].substr(err[0].size() - 2), " s");
 }

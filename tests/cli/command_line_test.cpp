@@ -53,13 +53,13 @@ const UsageCase kUsageCases[] = {
     {"SewerTypeBeyond16Bits", {"critical-slope", "--sewer-type", "70000"}, "whole number"},
     {"SewerTypeOfNoKind",
      {"critical-slope", "--sewer-type", "2"},
-     "sewer-type: '2' is not a sewage type (0 mixed, 1 foul)"},
+     "sewer-type: '2' is not a sewer type (0 combined, 1 foul)"},
     {"SewerTypeBetweenTheKinds",
      {"critical-slope", "--sewer-type", "0.7"},
-     "sewer-type: '0.7' is not a sewage type (0 mixed, 1 foul)"},
+     "sewer-type: '0.7' is not a sewer type (0 combined, 1 foul)"},
     {"SewerTypeRoundedToAKind",
      {"critical-slope", "--sewer-type", "1.4"},
-     "sewer-type: '1.4' is not a sewage type (0 mixed, 1 foul)"},
+     "sewer-type: '1.4' is not a sewer type (0 combined, 1 foul)"},
     {"BatchNoJobs", {"batch", "x.csv", "--jobs", "0"}, "--jobs"},
     {"BatchWithoutFile", {"batch"}, "input is required"},
     {"BatchTwoCharacterDelimiter", {"batch", "x.csv", "--delimiter", ";;"}, "one character"},
@@ -184,7 +184,8 @@ TEST(Binary, MessagesSpeakTheDisplayLanguage) {
       {"flow-rate --detailed --viscosity 0", "LANGUAGE=de", 1, kViscosityZeroInGerman},
       {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1, kViscosityZeroInGerman},
       {"--lang=fr nonsense", "LANGUAGE=en", 2,
-       "ovra-calc: commande inconnue 'nonsense' (choix possibles : flow-rate, diameter, filling, "
+       "ovra-calc: commande inconnue 'nonsense' (choix possibles\u00A0: flow-rate, diameter, "
+       "filling, "
        "slope, roughness, critical-slope, batch, sulphide, open)\n"},
       {"flow-rate --slope 1,5 --lang pl", "LANGUAGE=de", 2,
        "ovra-calc: slope: '1,5' nie jest liczbą (kropka dziesiętna, bez separatorów tysięcy)\n"},

@@ -35,7 +35,7 @@ TEST(PipePicture, ShowsTheWaterOfTheRunWithThePanelsOwnNumbers) {
   // B = 2 sqrt(h (1 - h)) D for the circle.
   EXPECT_NEAR(picture.section->surfaceWidth, 2 * std::sqrt(0.6 * 0.4) * 1.2, 1e-12);
   ASSERT_EQ(picture.labels.size(), 8u);
-  EXPECT_EQ(picture.labels[2].name, "wetted area");
+  EXPECT_EQ(picture.labels[2].name, "wetted surface");
   ASSERT_TRUE(picture.curves && picture.curves->operatingPoint);
   EXPECT_EQ(picture.curvesTitle.rfind("Prandtl-Colebrook – full pipe: Q = ", 0), 0u)
       << picture.curvesTitle;

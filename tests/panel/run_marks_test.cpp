@@ -130,8 +130,8 @@ const Case kCases[] = {
      kErrReynolds,
      std::nullopt,
      "",
-     "The Reynolds number of this flow, 5,044,554, lies above 5,000,000, the highest the flow "
-     "law takes: a lower velocity, a smaller diameter or a higher viscosity brings it down "
+     "The Reynolds number of this flow, 5,044,554, lies above 5,000,000, the highest the "
+     "formula takes: a lower velocity, a smaller diameter or a higher viscosity brings it down "
      "(Re = v·D/ν)."},
     {"the diameter found for a large flow is beyond the Reynolds range",
      Function::Diameter,
@@ -140,8 +140,8 @@ const Case kCases[] = {
      kErrReynolds,
      std::nullopt,
      "",
-     "The Reynolds number of this flow, 10,127,647, lies above 5,000,000, the highest the flow "
-     "law takes: a lower velocity, a smaller diameter or a higher viscosity brings it down "
+     "The Reynolds number of this flow, 10,127,647, lies above 5,000,000, the highest the "
+     "formula takes: a lower velocity, a smaller diameter or a higher viscosity brings it down "
      "(Re = v·D/ν)."},
     {"a thick liquid is below the Reynolds range",
      Function::FlowRate,
@@ -150,7 +150,7 @@ const Case kCases[] = {
      kErrReynolds,
      std::nullopt,
      "",
-     "The Reynolds number of this flow, 3.20, lies below 2,320, the lowest the flow law takes: "
+     "The Reynolds number of this flow, 3.20, lies below 2,320, the lowest the formula takes: "
      "a higher velocity, a larger diameter or a lower viscosity brings it up (Re = v·D/ν)."},
     {"sewer type 2 is blamed, not the slope",
      Function::CriticalSlope,
@@ -158,8 +158,8 @@ const Case kCases[] = {
      {{SewageType, "2"}},
      kErrSlope,
      SewageType,
-     "Sewer type (0: mixed/1: foul): 2 is not a sewer type. Accepted: 0 (mixed sewage) or 1 "
-     "(foul sewage)",
+     "Sewer type (0: mixed/1: foul): 2 is not a sewer type. Accepted: 0 (combined sewer) or 1 "
+     "(foul sewer)",
      ""},
 };
 

@@ -39,9 +39,8 @@ struct Case {
   std::string tooltip = "";  // of the marked box after an engine error
 };
 
-const std::string kExpected = " Expected: a number such as 1.5, with \".\" as the decimal mark.";
-constexpr const char* kZeroDivides =
-    " the value 0 leads to \"Division by zero\" in the calculation.";
+const std::string kExpected = " Expected: a number such as 1.5, with “.” as the decimal mark.";
+constexpr const char* kZeroDivides = " the value 0 leads to “Division by zero” in the calculation.";
 
 // The English messages, the en-US regional format.
 const Case kCases[] = {
@@ -49,36 +48,36 @@ const Case kCases[] = {
     {"empty diameter, flow rate", kFlowRateFn, kPC, kSimple, Diameter, "",
      " the box is empty." + kExpected, 0, Diameter},
     {"letters for the flow rate, diameter", kDiameterFn, kPC, kSimple, FlowRate, "abc",
-     " \"abc\" is not a number." + kExpected, 0, FlowRate},
+     " “abc” is not a number." + kExpected, 0, FlowRate},
     {"a unit after the diameter, filling ratio", kFillingFn, kPC, kSimple, Diameter, "300mm",
-     " \"300mm\" is not a number." + kExpected, 0, Diameter},
+     " “300mm” is not a number." + kExpected, 0, Diameter},
     {"a decimal comma in en-US, slope", kSlopeFn, kPC, kDetailed, Filling, "1,5",
-     " \"1,5\" is not a number." + kExpected, 0, Filling},
+     " “1,5” is not a number." + kExpected, 0, Filling},
     {"blank viscosity, roughness", kRoughnessFn, kPC, kDetailed, Viscosity, "  ",
      " the box is empty." + kExpected, 0, Viscosity},
     {"letters for the minimum shear stress, critical slope", kCriticalSlopeFn, kPC, kDetailed,
-     MinimumShearStress, "one", " \"one\" is not a number." + kExpected, 0, MinimumShearStress},
+     MinimumShearStress, "one", " “one” is not a number." + kExpected, 0, MinimumShearStress},
     {"a number beyond any double, flow rate", kFlowRateFn, kPC, kSimple, Slope, "1E999",
-     " \"1E999\" is too large a number to calculate with.", 0, Slope},
+     " “1E999” is too large a number to calculate with.", 0, Slope},
     {"Manning-Strickler coefficient as words", kFlowRateFn, kMS, kSimple, Manning, "ninety",
-     " \"ninety\" is not a number." + kExpected, 0, Manning},
+     " “ninety” is not a number." + kExpected, 0, Manning},
     {"sewer type as a word", kCriticalSlopeFn, kPC, kDetailed, SewageType, "foul",
-     " \"foul\" is not a number.", 0, SewageType},
+     " “foul” is not a number.", 0, SewageType},
     {"sewer type beyond 16 bits", kCriticalSlopeFn, kPC, kDetailed, SewageType, "40000",
-     " \"40000\" lies outside the whole numbers from -32768 to 32767.", 0, SewageType},
+     " “40000” is outside the whole-number range -32768 to 32767.", 0, SewageType},
     // Arithmetic faults: the given value that leads to them.
     {"filling ratio 0, flow rate", kFlowRateFn, kPC, kSimple, Filling, "0", kZeroDivides, 0,
      Filling},
     {"slope 0, diameter", kDiameterFn, kPC, kSimple, Slope, "0", kZeroDivides, 0, Slope},
     {"negative roughness, filling ratio", kFillingFn, kPC, kSimple, Roughness, "-0.5",
-     " the value -0.5 leads to \"Invalid procedure call or argument\" in the calculation.", 0,
+     " the value -0.5 leads to “Invalid procedure call or argument” in the calculation.", 0,
      Roughness},
     {"negative viscosity, roughness", kRoughnessFn, kPC, kDetailed, Viscosity, "-1",
-     " the value -1 leads to \"Invalid procedure call or argument\" in the calculation.", 0,
+     " the value -1 leads to “Invalid procedure call or argument” in the calculation.", 0,
      Viscosity},
     {"diameter 0, slope", kSlopeFn, kPC, kSimple, Diameter, "0", kZeroDivides, 0, Diameter},
     {"Manning-Strickler coefficient 0, diameter", kDiameterFn, kMS, kSimple, Manning, "0",
-     " the value 0 leads to \"Overflow\" in the calculation.", 0, Manning},
+     " the value 0 leads to “Overflow” in the calculation.", 0, Manning},
     // Engine errors keep their texts and mark the box of their quantity, whose tooltip gives
     // the value used and the range the engine accepts.
     {"diameter too small", kFlowRateFn, kPC, kSimple, Diameter, "20", "", kErrDiameter, Diameter,
@@ -177,8 +176,8 @@ TEST(RunMessage, ShowsTheRangeOfTheBoxAfterwards) {
   typeField(panel, Diameter, "abc");
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
-            "Inside diameter (mm): \"abc\" is not a number. Expected: a number such as 1.5, with "
-            "\".\" as the decimal mark. Accepted: 50 to 8000 mm");
+            "Inside diameter (mm): “abc” is not a number. Expected: a number such as 1.5, with "
+            "“.” as the decimal mark. Accepted: 50 to 8000 mm");
 }
 
 // German regional settings: "1.5" is no number there, and the example shows the comma.
@@ -188,8 +187,8 @@ TEST(RunMessage, GivesTheExampleInTheRegionalFormat) {
   typeField(panel, Filling, "1.5");
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
-            "Filling ratio h/D (%): \"1.5\" is not a number. Expected: a number such as 1,5, with "
-            "\",\" as the decimal mark. Accepted: 0,5 to 100 %");
+            "Filling ratio h/D (%): “1.5” is not a number. Expected: a number such as 1,5, with "
+            "“,” as the decimal mark. Accepted: 0,5 to 100 %");
 }
 
 TEST(RunMessage, AFaultNoGivenValueExplainsNamesNoBox) {
@@ -200,7 +199,7 @@ TEST(RunMessage, AFaultNoGivenValueExplainsNamesNoBox) {
   typeField(panel, Viscosity, "1E300");  // an enormous viscosity overflows, but it is positive
   pressEnter(panel);
   EXPECT_EQ(panel.tMessages().text(),
-            "The calculation failed with \"Overflow\"; no single given value can be named as its "
+            "The calculation failed with “Overflow”; no single given value can be named as its "
             "cause.");
   EXPECT_EQ(panel.markedInputRow(), -1);
 }

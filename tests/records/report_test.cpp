@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "records/calculation.h"
+#include "records/record_fields.h"
 #include "records/report.h"
 #include "records_test_support.h"
 
@@ -75,6 +78,21 @@ TEST(CopiedTable, aFailedRunCopiesItsErrorAndTheEmptyResults) {
   const std::string text = tableText(reportOf(panel));
   EXPECT_NE(text.find("Flow rate (l/s)\t\tl/s\n"), std::string::npos) << text;
   EXPECT_NE(text.find("Messages\n" + panel.tMessages().text()), std::string::npos) << text;
+}
+
+// The report and the copied table show a row label without its colon; French sets a no-break
+// space before the colon, which must go with it.
+TEST(Captions, loseTheirColonAndTheSpaceBeforeIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Slope J (mm/m):", "Slope J (mm/m)"},
+      {"Manning-Strickler coeff. :", "Manning-Strickler coeff."},
+      {"D\u00E9bit Q (l/s)\u00A0:", "D\u00E9bit Q (l/s)"},
+      {"Type de r\u00E9seau (0\u00A0: unitaire/1\u00A0: EU)\u00A0:",
+       "Type de r\u00E9seau (0\u00A0: unitaire/1\u00A0: EU)"},
+      {"Function", "Function"},
+      {"", ""},
+  };
+  for (const auto& [caption, bare] : cases) EXPECT_EQ(bareCaption(caption), bare) << caption;
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ const RefusalCase kRefusals[] = {
     {"HotWater", Input::Temperature, "40.1", "Temperature (°C): enter a value from 0 to 40."},
     {"NegativeLayer", Input::SacrificialLayer, "-1",
      "Sacrificial layer (mm): enter a value of 0 or more."},
-    {"NotANumber", Input::Bod, "abc", "BOD (mg/l): \"abc\" is not a number; write it like 1234.5."},
-    {"EmptyBox", Input::Length, "", "Lenght (m): \"\" is not a number; write it like 1234.5."},
+    {"NotANumber", Input::Bod, "abc", "BOD (mg/l): “abc” is not a number; write it like 1234.5."},
+    {"EmptyBox", Input::Length, "", "Lenght (m): “” is not a number; write it like 1234.5."},
     {"BeyondTheDoubleRange", Input::Bod, "1E400", "BOD (mg/l): Overflow"},
 };
 
@@ -97,7 +97,7 @@ TEST(SulphideChecks, ParsingFollowsTheRegionalFormatStrictly) {
 
   window.type({{Input::Temperature, "1.5"}});
   EXPECT_EQ(window.model.tMessages().text(),
-            "Temperature (°C): \"1.5\" is not a number; write it like 1234,5.");
+            "Temperature (°C): “1.5” is not a number; write it like 1234,5.");
   window.type({{Input::Temperature, "40,5"}});
   EXPECT_EQ(window.model.tMessages().text(), "Temperature (°C): enter a value from 0 to 40.");
 }
