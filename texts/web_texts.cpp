@@ -53,9 +53,9 @@ constexpr std::array<NamedText, static_cast<std::size_t>(WebText::Count)> kTexts
      "Der Link gibt einen Wert für „{1}“ an, aber seine Auswahl hat dafür kein Feld.",
      "The link gives a value for “{1}”, but its selection has no box for it.",
      "El enlace da un valor para «{1}», pero su selección no tiene casilla para él.",
-     "Le lien donne une valeur pour «\u00A0{1}\u00A0», mais sa sélection n'a pas de case "
+     "Le lien donne une valeur pour «\u00A0{1}\u00A0», mais sa sélection n'a pas de champ "
      "pour elle.",
-     "De link geeft een waarde voor ‘{1}’, maar de keuze heeft daar geen vak voor.",
+     "De link geeft een waarde voor ‘{1}’, maar de keuze heeft daar geen veld voor.",
      "Odnośnik podaje wartość dla „{1}”, ale jego wybór nie ma na nią pola."},
     {"Kopírovat odkaz", "Link kopieren", "Copy link", "Copiar enlace", "Copier le lien",
      "Link kopiëren", "Kopiuj odnośnik"},
@@ -73,15 +73,15 @@ constexpr std::array<NamedText, static_cast<std::size_t>(WebText::Count)> kTexts
      "Un fichier de calcul (.ovra) peut aussi être déposé sur la page.",
      "Een berekeningsbestand (.ovra) kan ook op de pagina worden neergezet.",
      "Plik obliczenia (.ovra) można też upuścić na stronę."},
-    {"Kalkulátor potřebuje JavaScript. Povolte v prohlížeči JavaScript pro tuto stránku.",
+    {"Kalkulačka potřebuje JavaScript. Povolte v prohlížeči JavaScript pro tuto stránku.",
      "Der Rechner braucht JavaScript. Bitte erlauben Sie JavaScript für diese Seite im Browser.",
      "The calculator needs JavaScript. Please allow JavaScript for this page in your browser.",
      "La calculadora necesita JavaScript. Permita JavaScript para esta página en el navegador.",
      "Le calculateur a besoin de JavaScript. Autorisez JavaScript pour cette page dans votre "
      "navigateur.",
-     "De rekenmachine heeft JavaScript nodig. Sta JavaScript voor deze pagina toe in uw browser.",
+     "De calculator heeft JavaScript nodig. Sta JavaScript voor deze pagina toe in uw browser.",
      "Kalkulator wymaga JavaScriptu. Zezwól w przeglądarce na JavaScript dla tej strony."},
-    {"Tento prohlížeč nepodporuje WebAssembly, na kterém kalkulátor běží. Použijte aktuální "
+    {"Tento prohlížeč nepodporuje WebAssembly, na kterém kalkulačka běží. Použijte aktuální "
      "prohlížeč nebo WebAssembly povolte.",
      "Dieser Browser unterstützt kein WebAssembly, auf dem der Rechner läuft. Bitte verwenden "
      "Sie einen aktuellen Browser oder erlauben Sie WebAssembly.",
@@ -91,13 +91,13 @@ constexpr std::array<NamedText, static_cast<std::size_t>(WebText::Count)> kTexts
      "navegador actual o permita WebAssembly.",
      "Ce navigateur ne prend pas en charge WebAssembly, sur lequel fonctionne le calculateur. "
      "Utilisez un navigateur récent ou autorisez WebAssembly.",
-     "Deze browser ondersteunt geen WebAssembly, waarop de rekenmachine draait. Gebruik een "
+     "Deze browser ondersteunt geen WebAssembly, waarop de calculator draait. Gebruik een "
      "actuele browser of sta WebAssembly toe.",
      "Ta przeglądarka nie obsługuje WebAssembly, na którym działa kalkulator. Użyj aktualnej "
      "przeglądarki lub zezwól na WebAssembly."},
-    {"Kalkulátor se nepodařilo spustit: {1}", "Der Rechner konnte nicht starten: {1}",
+    {"Kalkulačku se nepodařilo spustit: {1}", "Der Rechner konnte nicht starten: {1}",
      "The calculator could not start: {1}", "La calculadora no ha podido iniciarse: {1}",
-     "Le calculateur n'a pas pu démarrer\u00A0: {1}", "De rekenmachine kon niet starten: {1}",
+     "Le calculateur n'a pas pu démarrer\u00A0: {1}", "De calculator kon niet starten: {1}",
      "Nie udało się uruchomić kalkulatora: {1}"},
     {"podle prohlížeče", "wie der Browser", "as the browser", "como el navegador",
      "comme le navigateur", "zoals de browser", "jak przeglądarka"},

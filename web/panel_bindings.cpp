@@ -14,6 +14,7 @@
 #include "panel/names.h"
 #include "panel/panel_script.h"
 #include "texts/catalogue_ids.h"
+#include "texts/menu_texts.h"
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
@@ -192,6 +193,7 @@ val pageTexts(std::string decimalSeparator, std::string groupSeparator) {
   texts.set("title", getText(catalogue::kCalculatorWindowCaption));
   texts.set("language", std::string(text(WebText::Language)));
   texts.set("newCalculation", std::string(text(WebText::NewCalculation)));
+  texts.set("technicalReference", std::string(text(HelpMenuText::TechnicalReferenceTitle)));
   texts.set("axisFilling", std::string(text(PaneText::AxisFilling)));
   texts.set("axisShare", std::string(text(PaneText::AxisShareOfFullPipe)));
   texts.set("flowRate", std::string(text(PaneText::NameFlowRate)) + " Q");

@@ -68,6 +68,7 @@ async function startPage(language, isCurrent = () => true) {
   setText(byId('title'), texts.title);
   setText(byId('languageCaption'), texts.language);
   setText(byId('newCalculation'), texts.newCalculation);
+  setText(byId('technicalReference'), texts.technicalReference);
   setText(byId('numberFormat'), texts.numberFormat);
   const select = byId('language');
   select.replaceChildren(
