@@ -10,7 +10,7 @@ constexpr std::array<NamedText, static_cast<std::size_t>(BatchLimitText::Count)>
      "ein Datensatz länger als {1} Bytes; fehlt ein schließendes Anführungszeichen?",
      "a record longer than {1} bytes; is a quote not closed?",
      "un registro de más de {1} bytes; ¿falta cerrar una comilla?",
-     "un enregistrement de plus de {1} octets ; un guillemet n'est-il pas fermé ?",
+     "un enregistrement de plus de {1} octets\u00A0; un guillemet n'est-il pas fermé\u00A0?",
      "een record langer dan {1} bytes; is een aanhalingsteken niet gesloten?",
      "rekord dłuższy niż {1} bajtów; czy cudzysłów nie został zamknięty?"},
 }};
