@@ -172,6 +172,14 @@ test('German numbers: "1.5" is refused, "1,5" is read', async () => {
 test('the language choice and the browser languages pick the texts', async () => {
   const page = await openPage('nl-NL');
   assert.equal(await page.evaluate(() => document.documentElement.lang), 'nl');
+  // The program's name and the footer link follow the language, as the window's do.
+  const names = () => page.evaluate(() => [document.title, document.getElementById('title')
+    .textContent, document.getElementById('technicalReference').textContent]);
+  assert.deepEqual(await names(), ['Marlith Hydraulische Calculator',
+    'Marlith Hydraulische Calculator', 'Technische referentie']);
+  await chooseLanguage(page, 'cs');
+  assert.deepEqual(await names(), ['Hydraulická kalkulačka Marlith',
+    'Hydraulická kalkulačka Marlith', 'Technická příručka']);
   await chooseLanguage(page, 'fr');
   const { found } = await compareWithCli(page, 'fr', [{ ...kReadmeExamples[1], grouped: false }]);
   assert.deepEqual(found, []);
