@@ -133,6 +133,7 @@ async function main() {
   showPage();
   byId('rating').hidden = false;
   byId('sulphide').hidden = false;
+  byId('footer').hidden = false;
   // The frame that shows the first result, and a sign for the tests that the page is up.
   requestAnimationFrame(() =>
     setTimeout(() => {
