@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "cli_test_support.h"
 
@@ -76,11 +77,27 @@ std::string mixedRows(std::size_t count) {
   return text;
 }
 
+// Each cell ",250x," becomes ",\"250\n\"\"x\",", a quoted cell on two lines with a quote in it.
+std::string withQuotedLineBreaks(const std::string& rows) {
+  std::string text;
+  for (std::size_t i = 0; i < rows.size();) {
+    std::size_t digitsEnd = i + 1;
+    while (rows[i] == ',' && digitsEnd < rows.size() &&
+           std::isdigit(static_cast<unsigned char>(rows[digitsEnd])))
+      ++digitsEnd;
+    if (digitsEnd > i + 1 && rows.compare(digitsEnd, 2, "x,") == 0) {
+      text += ",\"" + rows.substr(i + 1, digitsEnd - i - 1) + "\n\"\"x\",";
+      i = digitsEnd + 2;
+    } else {
+      text += rows[i++];
+    }
+  }
+  return text;
+}
+
 // Enough rows for many chunks, some with a quoted line break that a cut must not split.
 TEST_F(BatchChunks, OutputIsTheSameByteForByteAtAnyNumberOfJobs) {
-  // 250x becomes "250\n\"x", a quoted cell on two lines with a quote in it.
-  const std::string text =
-      std::regex_replace(mixedRows(20000), std::regex(",([0-9]+)x,"), ",\"$1\n\"\"x\",");
+  const std::string text = withQuotedLineBreaks(mixedRows(20000));
   const auto in = dir.file("in.csv", text);
   for (const char* form : {"--delimiter=,", "--json", "--json-compact"}) {
     const auto one = runInProcess({"batch", in.string(), form, "--jobs", "1"});
