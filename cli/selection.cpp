@@ -60,23 +60,6 @@ std::string_view nameOf(const Table& table, std::int16_t code) {
   throw UsageError(formatText(text(problem), {source, escapedBytes(given)}));
 }
 
-// Digits with at most one dot among them, as most cells and options are: always a number
-// with a dot and no grouping, and far too short to overflow, so the full reading can wait
-// for the panel.
-bool isPlainDecimal(std::string_view text) {
-  constexpr std::size_t kShortEnough = 300;  // digits: 10^300 is still a double
-  bool dot = false, digit = false;
-  for (const char c : text) {
-    if (c == '.' && !dot)
-      dot = true;
-    else if (c >= '0' && c <= '9')
-      digit = true;
-    else
-      return false;
-  }
-  return digit && text.size() < kShortEnough;
-}
-
 }  // namespace
 
 std::int16_t functionCode(std::string_view name) {

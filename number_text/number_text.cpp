@@ -84,4 +84,18 @@ std::int16_t textToInt16(std::string_view text, const NumberLocale& locale) {
 
 std::string integerText(std::int32_t value) { return std::to_string(value); }
 
+bool isPlainDecimal(std::string_view text) {
+  constexpr std::size_t kShortEnough = 300;  // digits: 10^300 is still a double
+  bool dot = false, digit = false;
+  for (const char c : text) {
+    if (c == '.' && !dot)
+      dot = true;
+    else if (c >= '0' && c <= '9')
+      digit = true;
+    else
+      return false;
+  }
+  return digit && text.size() < kShortEnough;
+}
+
 }  // namespace ovra

@@ -49,4 +49,9 @@ std::string integerText(std::int32_t value);
 // Another pattern raises invalid procedure call (5).
 std::string formatPattern(double value, std::string_view pattern, const NumberLocale& locale);
 
+// True for digits with at most one dot among them, as most cells, options and arguments are:
+// always a number with a dot and no grouping, and far too short to overflow, so a reader in
+// those terms may leave the full reading to the panel.
+bool isPlainDecimal(std::string_view text);
+
 }  // namespace ovra

@@ -55,22 +55,6 @@ void outcomeOf(const OvraCalculatorCtl& panel, bool withInputs, RowOutcome& out)
   out.failed = panel.lastRunFailed();
 }
 
-// Digits with at most one dot among them, as most values are: a number with a dot and no
-// grouping, far too short to overflow, so the full reading can wait for the panel.
-bool isPlainDecimal(std::string_view text) {
-  constexpr std::size_t kShortEnough = 300;  // digits: 10^300 is still a double
-  bool dot = false, digit = false;
-  for (const char c : text) {
-    if (c == '.' && !dot)
-      dot = true;
-    else if (c >= '0' && c <= '9')
-      digit = true;
-    else
-      return false;
-  }
-  return digit && text.size() < kShortEnough;
-}
-
 }  // namespace
 
 std::optional<Field> targetOf(Function function) {

@@ -137,19 +137,19 @@ class WebSulphide {
       groups.call<void>("push", labelState(m.lblGroup(group)));
     state.set("groups", groups);
     val inputs = val::array();
-    for (const sulphide::InputSpec& spec : sulphide::inputSpecs()) {
-      val row = boxState(m.lblInput(spec.id), m.txtInput(spec.id));
-      row.set("name", std::string(spec.name));
-      row.set("group", static_cast<int>(spec.group));
+    for (const sulphide::InputSpec& item : sulphide::inputSpecs()) {
+      val row = boxState(m.lblInput(item.id), m.txtInput(item.id));
+      row.set("name", std::string(item.name));
+      row.set("group", static_cast<int>(item.group));
       inputs.call<void>("push", row);
     }
     state.set("inputs", inputs);
     val results = val::array();
-    for (const sulphide::ResultSpec& spec : sulphide::resultSpecs()) {
-      val row = boxState(m.lblResult(spec.id), m.txtResult(spec.id));
-      row.set("name", std::string(spec.name));
-      row.set("group", static_cast<int>(spec.group));
-      const auto value = m.resultValue(spec.id);
+    for (const sulphide::ResultSpec& item : sulphide::resultSpecs()) {
+      val row = boxState(m.lblResult(item.id), m.txtResult(item.id));
+      row.set("name", std::string(item.name));
+      row.set("group", static_cast<int>(item.group));
+      const auto value = m.resultValue(item.id);
       row.set("value", value ? val(*value) : val::null());
       results.call<void>("push", row);
     }
