@@ -58,8 +58,7 @@ CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::u
       column(column),
       reason(std::move(reason)) {}
 
-CsvReader::CsvReader(std::FILE* in, char delimiter)
-    : in_(in), delimiter_(delimiter), block_(in ? kBlockBytes : 0) {
+CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in), block_(in ? kBlockBytes : 0) {
   if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0)
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));

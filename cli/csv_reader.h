@@ -106,7 +106,6 @@ class CsvReader {
 
   std::FILE* in_ = nullptr;  // none when reading bytes in memory
   bool endsFile_ = true;
-  char delimiter_;
   csv_parser parser_{};
   std::vector<char> block_;
   std::string_view pending_;              // read, not parsed yet
