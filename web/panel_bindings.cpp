@@ -18,20 +18,14 @@
 #include "texts/pane_texts.h"
 #include "texts/texts.h"
 #include "texts/web_texts.h"
+#include "web/control_state.h"
 #include "web/web_panel.h"
 
 namespace ovra {
 namespace {
 
 using emscripten::val;
-
-val labelState(const Label& label) {
-  val state = val::object();
-  state.set("caption", label.caption);
-  state.set("bold", label.bold);
-  state.set("visible", label.visible);
-  return state;
-}
+using web::labelState;
 
 val optionState(const OptionButton& option, const Label& caption) {
   val state = labelState(caption);

@@ -13,6 +13,7 @@
 #include "sulphide/SulphideCalculatorCtl.h"
 #include "texts/sulphide_texts.h"
 #include "texts/texts.h"
+#include "web/control_state.h"
 #include "web/web_panel.h"
 
 namespace ovra::web {
@@ -54,14 +55,6 @@ val axisState(double low, double high, const NumberLocale& locale) {
     ticks.call<void>("push", tick);
   }
   return axis;
-}
-
-val labelState(const Label& label) {
-  val state = val::object();
-  state.set("caption", label.caption);
-  state.set("bold", label.bold);
-  state.set("visible", label.visible);
-  return state;
 }
 
 val boxState(const Label& label, const TextBox& box) {
