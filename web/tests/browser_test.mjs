@@ -11,8 +11,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { gzipSync } from 'node:zlib';
 
-import { cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
-  from './harness.mjs';
+import { cliOutcomes, numbersOf, shownState, startSite, stopSite } from './harness.mjs';
 import { cliRequest, differences, kReadmeExamples, localized, namesOfPage, randomCases,
   randomSource, runInPage } from './cases.mjs';
 
@@ -27,17 +26,14 @@ let pages;
 let names;  // ovra-calc's names and the offered selections, from the page's module
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-  pages = new PageOpener(browser, server);
+  ({ server, browser, pages } = await startSite(siteDir));
   const page = await openPage('en-US');
   names = await namesOfPage(page);
   await page.context().close();
 });
 
 after(async () => {
-  await browser?.close();
-  server?.stop();
+  await stopSite(server, browser);
   console.log(`figures (seed ${seed}): ${JSON.stringify(figures, null, 2)}`);
 });
 

@@ -90,6 +90,24 @@ export class PageOpener {
   }
 }
 
+// What a suite of browser tests runs on: the site served, a browser and a page opener.
+export async function startSite(siteDir) {
+  const server = await serve(siteDir);
+  try {
+    const browser = await launchBrowser();
+    return { server, browser, pages: new PageOpener(browser, server) };
+  } catch (error) {
+    server.stop();
+    throw error;
+  }
+}
+
+// Ends what startSite started, as far as it got.
+export async function stopSite(server, browser) {
+  await browser?.close();
+  server?.stop();
+}
+
 // What the page shows: the visible rows of both columns and the messages box.
 export function shownState() {
   const rows = (id) => [...document.querySelectorAll(`#${id} .row:not([hidden])`)]

@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, PageOpener, serve } from './harness.mjs';
+import { serve, startSite, stopSite } from './harness.mjs';
 
 const [siteDir, , screenshotDir] = process.argv.slice(2);
 const startTexts = JSON.parse(readFileSync(join(siteDir, 'start_texts.js'), 'utf8')
@@ -26,15 +26,10 @@ let browser;
 let pages;
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-  pages = new PageOpener(browser, server);
+  ({ server, browser, pages } = await startSite(siteDir));
 });
 
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+after(() => stopSite(server, browser));
 
 // The texts a person sees on the page, as the accessibility tree and the eye find them.
 const visibleText = (page) => page.evaluate(() => document.body.innerText.trim());

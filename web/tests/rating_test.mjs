@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { localized } from './cases.mjs';
-import { launchBrowser, numbersOf, PageOpener, serve } from './harness.mjs';
+import { numbersOf, startSite, stopSite } from './harness.mjs';
 
 const [siteDir, cli] = process.argv.slice(2);
 const scratch = mkdtempSync(join(tmpdir(), 'ovra-rating-'));
@@ -24,15 +24,10 @@ let browser;
 let pages;
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-  pages = new PageOpener(browser, server);
+  ({ server, browser, pages } = await startSite(siteDir));
 });
 
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+after(() => stopSite(server, browser));
 
 // Varies the given value captioned `vary` over `range` texts and calculates.
 async function calculate(page, vary, [from, to, step]) {

@@ -13,7 +13,7 @@ import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { cliRequest, differences, kReadmeExamples, namesOfPage } from './cases.mjs';
-import { cliOpen, cliOutcomes, launchBrowser, numbersOf, PageOpener, serve, shownState }
+import { cliOpen, cliOutcomes, numbersOf, shownState, startSite, stopSite }
   from './harness.mjs';
 
 const [siteDir, cli] = process.argv.slice(2);
@@ -26,18 +26,13 @@ let pages;
 let names;  // ovra-calc's names, from the page's module
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-  pages = new PageOpener(browser, server);
+  ({ server, browser, pages } = await startSite(siteDir));
   const page = await pages.open('en-US');
   names = await namesOfPage(page);
   await page.context().close();
 });
 
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+after(() => stopSite(server, browser));
 
 const notice = (page) => page.evaluate(() => {
   const element = document.getElementById('notice');

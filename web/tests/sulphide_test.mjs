@@ -8,7 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { launchBrowser, numbersOf, PageOpener, serve } from './harness.mjs';
+import { numbersOf, startSite, stopSite } from './harness.mjs';
 
 const [siteDir, cli] = process.argv.slice(2);
 
@@ -17,15 +17,10 @@ let browser;
 let pages;
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launchBrowser();
-  pages = new PageOpener(browser, server);
+  ({ server, browser, pages } = await startSite(siteDir));
 });
 
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+after(() => stopSite(server, browser));
 
 function cliSulphide(language, options) {
   const args = ['--lang', language, 'sulphide', '--json'];
