@@ -29,12 +29,22 @@ constexpr auto kPowersOfTen = [] {
   return powers;
 }();
 
+// Keeps `digits` without their trailing zeros.
+void hold(SignificantDigits& number, std::string_view digits) {
+  while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
+  std::memcpy(number.held.data(), digits.data(), digits.size());
+  number.count = static_cast<std::uint8_t>(digits.size());
+}
+
 // The digits and exponent of a positive value in scientific form "d.ddde±x".
 SignificantDigits fromScientific(std::string_view scientific, bool negative) {
   const auto e = scientific.find('e');
-  SignificantDigits result{negative, std::string(1, scientific[0]), 0};
-  result.digits += scientific.substr(2, e - 2);
-  result.digits.erase(result.digits.find_last_not_of('0') + 1);
+  SignificantDigits result{.negative = negative};
+  char digits[kSignificantDigits];
+  digits[0] = scientific[0];
+  const auto fraction = scientific.substr(2, e - 2);
+  std::memcpy(digits + 1, fraction.data(), fraction.size());
+  hold(result, {digits, fraction.size() + 1});
   const auto exponent = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
   std::from_chars(exponent.data(), exponent.data() + exponent.size(), result.exponent);
   return result;
@@ -70,15 +80,17 @@ void putDigits(std::uint32_t n, char* end, int count) {
 
 // The digits of 10^14 <= n < 10^15 without its trailing zeros, in two 32-bit halves, which
 // divide faster than the whole.
-std::string fifteenDigits(std::uint64_t n) {
+SignificantDigits fifteenDigits(bool negative, std::uint64_t n, int exponent) {
   constexpr std::uint64_t kLowHalf = 100'000'000;  // the last eight digits
-  char text[kSignificantDigits];
+  SignificantDigits result{.negative = negative, .exponent = exponent};
+  char* text = result.held.data();
   putDigits(static_cast<std::uint32_t>(n % kLowHalf), text + kSignificantDigits, 8);
   putDigits(static_cast<std::uint32_t>(n / kLowHalf), text + kSignificantDigits - 8,
             kSignificantDigits - 8);
-  std::size_t length = kSignificantDigits;
+  int length = kSignificantDigits;
   while (text[length - 1] == '0') --length;
-  return std::string(text, length);
+  result.count = static_cast<std::uint8_t>(length);
+  return result;
 }
 
 // A double between kSmallest and kLargest is m × 2^-s exactly, with a 53-bit integer m and
@@ -112,9 +124,9 @@ std::optional<SignificantDigits> viaIntegers(double value) {
     const Wide half = Wide{1} << (shift - 1);
     if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
     if (digits == kFirstSixteenDigitNumber)
-      return SignificantDigits{value < 0.0, "1", exponent + 1};
-    return SignificantDigits{value < 0.0, fifteenDigits(static_cast<std::uint64_t>(digits)),
-                             exponent};
+      return SignificantDigits{.negative = value < 0.0, .count = 1, .held = {'1'},
+                               .exponent = exponent + 1};
+    return fifteenDigits(value < 0.0, static_cast<std::uint64_t>(digits), exponent);
   }
 }
 

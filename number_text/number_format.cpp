@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "number_text/number_digits.h"
 #include "number_text/number_text.h"
@@ -30,22 +33,25 @@ constexpr NumberPattern kPatterns[] = {
 // 1.3E-06: the digits with the decimal separator after the first, a signed exponent.
 void appendExponentForm(std::string& text, const SignificantDigits& number,
                         const NumberLocale& locale) {
-  text += number.digits.front();
-  if (number.digits.size() > 1) {
+  const std::string_view digits = number.digits();
+  text += digits.front();
+  if (digits.size() > 1) {
     text += locale.decimalSeparator;
-    text.append(number.digits, 1);
+    text += digits.substr(1);
   }
   text += number.exponent < 0 ? "E-" : "E+";
-  const auto magnitude = std::to_string(std::abs(number.exponent));
-  text.append(kMinExponentDigits - std::min<std::size_t>(magnitude.size(), kMinExponentDigits),
-              '0');
-  text += magnitude;
+  char magnitude[8];
+  const auto end = std::to_chars(magnitude, magnitude + sizeof magnitude,
+                                 std::abs(number.exponent)).ptr;
+  const auto length = static_cast<std::size_t>(end - magnitude);
+  text.append(kMinExponentDigits - std::min<std::size_t>(length, kMinExponentDigits), '0');
+  text.append(magnitude, length);
 }
 
 // 0.0001, 300, 1234.5: the digits placed by their exponent.
 void appendPlainForm(std::string& text, const SignificantDigits& number,
                      const NumberLocale& locale) {
-  const auto& digits = number.digits;
+  const std::string_view digits = number.digits();
   if (number.exponent < 0) {
     text += '0';
     text += locale.decimalSeparator;
@@ -59,9 +65,9 @@ void appendPlainForm(std::string& text, const SignificantDigits& number,
     text.append(integerDigits - digits.size(), '0');
     return;
   }
-  text.append(digits, 0, integerDigits);
+  text += digits.substr(0, integerDigits);
   text += locale.decimalSeparator;
-  text.append(digits, integerDigits);
+  text += digits.substr(integerDigits);
 }
 
 const NumberPattern& findPattern(std::string_view text) {
@@ -70,39 +76,56 @@ const NumberPattern& findPattern(std::string_view text) {
   throw CalcError(kErrInvalidCall, "Unknown number pattern \"" + std::string(text) + "\"");
 }
 
-void incrementDigits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
+// Digits of |value| × 10^decimals as a whole number: at most one carry beyond the 309
+// integer digits of the largest double and the pattern's three decimals.
+class ScaledDigits {
+ public:
+  std::string_view text() const { return {digits_.data() + first_, digits_.size() - first_}; }
 
-// Digits of |value| × 10^decimals rounded to a whole number half away from zero, taken from
-// the 15-digit form so that 2.675 (stored a little below) still shows 2.68; at least
-// decimals + 1 digits, so that there is always an integer digit.
-std::string scaledDigits(const SignificantDigits& number, int decimals) {
-  const int kept = number.exponent + 1 + decimals;  // digits at or above the last shown place
-  std::string digits;
-  if (kept > 0) {
-    digits.assign(number.digits, 0, static_cast<std::size_t>(kept));
-    digits.resize(static_cast<std::size_t>(kept), '0');
+  // Rounded half away from zero, taken from the 15-digit form so that 2.675 (stored a
+  // little below) still shows 2.68; at least decimals + 1 digits, so that there is always
+  // an integer digit.
+  ScaledDigits(const SignificantDigits& number, int decimals) {
+    const std::string_view significant = number.digits();
+    const int kept = number.exponent + 1 + decimals;  // digits at or above the last shown place
+    const auto minimum = static_cast<std::size_t>(decimals) + 1;
+    const std::size_t length = std::max(minimum, static_cast<std::size_t>(std::max(kept, 0)));
+    first_ = digits_.size() - length;
+    char* out = digits_.data() + first_;
+    // Right-aligned: the kept digits end the buffer, zeros fill in before and after them.
+    std::fill(out, digits_.data() + digits_.size(), '0');
+    if (kept > 0) {
+      const auto keptDigits = static_cast<std::size_t>(kept);
+      const std::size_t copied = std::min(keptDigits, significant.size());
+      std::memcpy(digits_.data() + digits_.size() - keptDigits, significant.data(), copied);
+    }
+    const auto next = static_cast<std::size_t>(kept);
+    if (kept >= 0 && next < significant.size() && significant[next] >= '5') roundUp();
   }
-  const auto next = static_cast<std::size_t>(kept);
-  if (kept >= 0 && next < number.digits.size() && number.digits[next] >= '5')
-    incrementDigits(digits);
-  const auto minimum = static_cast<std::size_t>(decimals) + 1;
-  if (digits.size() < minimum) digits.insert(0, minimum - digits.size(), '0');
-  return digits;
-}
+
+ private:
+  void roundUp() {
+    for (std::size_t i = digits_.size(); i-- > first_;) {
+      if (digits_[i] != '9') {
+        ++digits_[i];
+        return;
+      }
+      digits_[i] = '0';
+    }
+    digits_[--first_] = '1';
+  }
+
+  std::array<char, 320> digits_;
+  std::size_t first_ = 0;
+};
 
 void appendGrouped(std::string& text, std::string_view digits, const std::string& separator) {
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % kGroupSize == 0) text += separator;
-    text += digits[i];
+  std::size_t head = digits.size() % kGroupSize;
+  if (head == 0) head = kGroupSize;
+  text += digits.substr(0, head);
+  for (std::size_t i = head; i < digits.size(); i += kGroupSize) {
+    text += separator;
+    text += digits.substr(i, kGroupSize);
   }
 }
 
@@ -111,7 +134,7 @@ void appendGrouped(std::string& text, std::string_view digits, const std::string
 std::string generalText(double value, const NumberLocale& locale) {
   if (!std::isfinite(value)) return detail::nonFiniteText(value);
   const auto number = detail::significantDigits(value);
-  if (number.digits.empty()) return "0";
+  if (number.count == 0) return "0";
   std::string text;
   if (number.negative) text += '-';
   if (number.exponent < kMinPlainExponent || number.exponent >= detail::kSignificantDigits)
@@ -125,19 +148,20 @@ std::string formatPattern(double value, std::string_view patternText, const Numb
   const auto& pattern = findPattern(patternText);
   if (!std::isfinite(value)) return detail::nonFiniteText(value);
   const auto number = detail::significantDigits(value);
-  const auto digits = scaledDigits(number, pattern.decimals);
+  const ScaledDigits scaled(number, pattern.decimals);
+  const std::string_view digits = scaled.text();
   const auto integerDigits = digits.size() - static_cast<std::size_t>(pattern.decimals);
-  const bool showsNonZero = digits.find_first_not_of('0') != std::string::npos;
+  const bool showsNonZero = digits.find_first_not_of('0') != std::string_view::npos;
   std::string text;
   if (number.negative && showsNonZero) text += '-';
-  const std::string_view integerPart(digits.data(), integerDigits);
+  const std::string_view integerPart = digits.substr(0, integerDigits);
   if (pattern.grouped)
     appendGrouped(text, integerPart, locale.groupSeparator);
   else
     text += integerPart;
   if (pattern.decimals > 0) {
     text += locale.decimalSeparator;
-    text.append(digits, integerDigits);
+    text += digits.substr(integerDigits);
   }
   return text;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "number_text/number_syntax.h"
@@ -70,9 +71,44 @@ std::int32_t roundHalfEven(const detail::DecimalNumber& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
+// Most texts are a plain decimal: an optional minus, digits and at most one decimal
+// separator of one byte. from_chars reads them, correctly rounded as the full reading
+// rounds, straight from the text; nothing when the text needs the full reading. Short
+// enough that no value can overflow or vanish.
+std::optional<double> plainDecimalValue(std::string_view text, const NumberLocale& locale) {
+  constexpr std::size_t kLongestPlain = 64;
+  if (text.empty() || text.size() > kLongestPlain || locale.decimalSeparator.size() != 1)
+    return std::nullopt;
+  const char separator = locale.decimalSeparator.front();
+  if (separator == '-' || (separator >= '0' && separator <= '9')) return std::nullopt;
+  char plain[kLongestPlain];
+  std::size_t digits = 0, separators = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+      plain[i] = c;
+    } else if (c == separator) {
+      ++separators;
+      plain[i] = '.';
+    } else if (c == '-' && i == 0) {
+      plain[i] = c;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || separators > 1) return std::nullopt;
+  double value = 0.0;
+  const auto end = plain + text.size();
+  const auto [ptr, ec] = std::from_chars(plain, end, value);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 double textToDouble(std::string_view text, const NumberLocale& locale) {
+  if (const auto value = plainDecimalValue(text, locale)) return *value;
   return toDouble(readOrRaise(text, locale));
 }
 

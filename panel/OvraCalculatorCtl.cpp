@@ -123,9 +123,14 @@ void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, boo
 }
 
 std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {
+  return inputText(pFld);
+}
+
+const std::string& OvraCalculatorCtl::inputText(std::int16_t fieldId) const {
+  static const std::string kNoBox;
   for (const TextBox& box : txtInput_)
-    if (box.fieldId == pFld) return box.text();
-  return "";
+    if (box.fieldId == fieldId) return box.text();
+  return kNoBox;
 }
 
 void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string& pValue) {

@@ -171,6 +171,9 @@ class OvraCalculatorCtl {
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
   void storeSolved(Field field, double found);         // rounded to the places the box shows
+  // The text of the first input box holding the field, read in place; empty when none does.
+  const std::string& inputText(std::int16_t fieldId) const;
+  const std::string& inputText(Field field) const { return inputText(fieldId(field)); }
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
   std::string failureMessage(const CalcError& error);  // and marks the box at fault

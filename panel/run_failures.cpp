@@ -33,13 +33,13 @@ std::string withHint(std::string sentence, const std::string& hint) {
 }  // namespace
 
 double OvraCalculatorCtl::readNumber(Field field) const {
-  std::string typed = GetInputFieldValue(field);
+  const std::string& typed = inputText(field);
   try {
     const double value = textToDouble(typed, locale_);
     faults_.given(field, value);
     return value;
   } catch (const CalcError&) {
-    faults_.conversionFailed(field, std::move(typed));
+    faults_.conversionFailed(field, typed);
     throw;
   }
 }

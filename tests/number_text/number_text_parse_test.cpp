@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <random>
@@ -200,6 +201,24 @@ TEST(TextToDouble, ReadsSeventeenDigitTextsBackToTheSameDouble) {
       char text[64];
       std::snprintf(text, sizeof text, "%.17G", value);  // C locale: "." and no grouping
       ASSERT_TRUE(sameDouble(value, textToDouble(localized(text, locale), locale)))
+          << name << ' ' << text;
+    }
+}
+
+// Plain decimals, as nearly every box and cell holds them, short and long (the quick reading
+// of the common case and the full reading past it), with leading zeros and the decimal
+// separator anywhere: correctly rounded, as the C library reads the same digits.
+TEST(TextToDouble, ReadsPlainDecimalsOfAnyLengthCorrectlyRounded) {
+  std::mt19937_64 random(20261225);
+  std::uniform_int_distribution<int> length(1, 80), digit(0, 9);
+  for (const auto& [name, locale] : kLocales)
+    for (int i = 0; i < 20000; ++i) {
+      std::string text(static_cast<std::size_t>(length(random)), '0');
+      for (char& c : text) c = static_cast<char>('0' + digit(random));
+      if (i % 4 != 0) text.insert(static_cast<std::size_t>(digit(random)) % text.size(), ".");
+      if (i % 3 == 0) text.insert(0, "-");
+      const double expected = std::strtod(text.c_str(), nullptr);
+      ASSERT_TRUE(sameDouble(expected, textToDouble(localized(text, locale), locale)))
           << name << ' ' << text;
     }
 }
