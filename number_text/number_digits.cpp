@@ -124,8 +124,8 @@ std::optional<SignificantDigits> viaIntegers(double value) {
     const Wide half = Wide{1} << (shift - 1);
     if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
     if (digits == kFirstSixteenDigitNumber)
-      return SignificantDigits{.negative = value < 0.0, .count = 1, .held = {'1'},
-                               .exponent = exponent + 1};
+      return SignificantDigits{
+          .negative = value < 0.0, .count = 1, .held = {'1'}, .exponent = exponent + 1};
     return fifteenDigits(value < 0.0, static_cast<std::uint64_t>(digits), exponent);
   }
 }

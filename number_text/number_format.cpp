@@ -41,8 +41,8 @@ void appendExponentForm(std::string& text, const SignificantDigits& number,
   }
   text += number.exponent < 0 ? "E-" : "E+";
   char magnitude[8];
-  const auto end = std::to_chars(magnitude, magnitude + sizeof magnitude,
-                                 std::abs(number.exponent)).ptr;
+  const auto end =
+      std::to_chars(magnitude, magnitude + sizeof magnitude, std::abs(number.exponent)).ptr;
   const auto length = static_cast<std::size_t>(end - magnitude);
   text.append(kMinExponentDigits - std::min<std::size_t>(length, kMinExponentDigits), '0');
   text.append(magnitude, length);

@@ -170,7 +170,7 @@ class OvraCalculatorCtl {
   void writeInput(Field field, double engineValue);
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
-  void storeSolved(Field field, double found);         // rounded to the places the box shows
+  void storeSolved(Field field, double found);  // rounded to the places the box shows
   // The text of the first input box holding the field, read in place; empty when none does.
   const std::string& inputText(std::int16_t fieldId) const;
   const std::string& inputText(Field field) const { return inputText(fieldId(field)); }

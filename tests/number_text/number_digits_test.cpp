@@ -35,7 +35,8 @@ std::string reference(double value) {
 
 std::string actual(double value) {
   const SignificantDigits number = significantDigits(value);
-  return (number.negative ? "-" : "") + std::string(number.digits()) + " e" + std::to_string(number.exponent);
+  return (number.negative ? "-" : "") + std::string(number.digits()) + " e" +
+         std::to_string(number.exponent);
 }
 
 TEST(SignificantDigits, RoundTheExactValueAtPowersOfTenAndTheirNeighbours) {
