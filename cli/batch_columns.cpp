@@ -71,32 +71,35 @@ std::vector<std::string_view> BatchColumns::passedThrough() const {
   return names;
 }
 
-CalcRequest BatchColumns::request(const std::vector<std::string>& cells,
-                                  std::size_t cellCount) const {
+void BatchColumns::request(const std::vector<std::string>& cells, std::size_t cellCount,
+                           CalcRequest& request) const {
   if (cellCount != columns_.size())
     throw UsageError(formatText(text(BatchText::RowWidth),
                                 {std::to_string(cellCount), std::to_string(columns_.size())}));
-  CalcRequest request;
   const std::string_view function = trimmed(cells[function_]);
   if (function.empty()) throw UsageError(std::string(text(BatchText::NoFunction)));
   request.function = functionCode(function);
+  request.formula = 0;
   if (formula_ != kNone && !trimmed(cells[formula_]).empty())
     request.formula = formulaCode(trimmed(cells[formula_]));
+  request.mode.reset();
   if (mode_ != kNone && !trimmed(cells[mode_]).empty())
     request.mode = modeCode(trimmed(cells[mode_]));
-  request.given.reserve(inputs_.size());
   const InputField* target = targetOf(request.function);
   bool targetGiven = target == nullptr;
+  std::size_t given = 0;
   for (const auto& [column, field] : inputs_) {
     const std::string_view cell = trimmed(cells[column]);
     if (cell.empty()) continue;
-    request.given.push_back({field, std::string(cell)});
+    if (given == request.given.size()) request.given.emplace_back();
+    request.given[given].field = field;
+    request.given[given++].text = cell;  // into the buffer of the last row's value
     if (field == target) targetGiven = true;
   }
+  request.given.resize(given);
   if (!targetGiven)
     throw UsageError(
         formatText(text(BatchText::MissingTarget), {functionName(request.function), target->name}));
-  return request;
 }
 
 }  // namespace ovra::cli

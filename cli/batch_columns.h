@@ -39,8 +39,10 @@ class BatchColumns {
   // row of the wrong length, an unknown function, formula or mode, or an empty target: the
   // value the function solves for (the flow rate for the diameter, filling, slope and
   // roughness, the minimum shear stress for the critical slope) is never taken from a
-  // default in a batch. The values are checked by the run.
-  CalcRequest request(const std::vector<std::string>& cells, std::size_t cellCount) const;
+  // default in a batch. The values are checked by the run. Written into `request`, whose
+  // buffers a batch reuses from row to row.
+  void request(const std::vector<std::string>& cells, std::size_t cellCount,
+               CalcRequest& request) const;
 
  private:
   std::vector<Column> columns_;

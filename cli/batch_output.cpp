@@ -40,8 +40,8 @@ void BatchOutput::writeRow(std::uint64_t row, const std::vector<std::string>& ce
   calculated_ = false;
   error_.clear();
   try {
-    panels_.run(columns_.request(cells, cellCount), json_ != JsonForm::None, calc_,
-                json_ == JsonForm::Full);
+    columns_.request(cells, cellCount, request_);
+    panels_.run(request_, json_ != JsonForm::None, calc_, json_ == JsonForm::Full);
     calculated_ = true;
     if (calc_.failed) error_ = calc_.messages;
   } catch (const UsageError& error) {

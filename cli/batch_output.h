@@ -57,6 +57,7 @@ class BatchOutput {
   // The row's outcome, reused from row to row so that a steady batch allocates next to
   // nothing.
   bool calculated_ = false;  // false when the row was refused
+  CalcRequest request_;
   CalcOutcome calc_;
   std::string error_;  // the refusal or the run's error; empty without one
   std::string comments_;

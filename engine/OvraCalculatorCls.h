@@ -184,6 +184,13 @@ class OvraCalculatorCls {
                            Real& concLimit) const;
   Real calcSulphidePressure(Real diameter, Real bod, Real temperature, Real residenceTime,
                             Real concIn) const;
+  // The outlet and limiting concentrations (mg/l) of the line, as WaterSulphideConcOut and
+  // WaterSulphideConcLimit give them, on a flow velocity (m/s) already read.
+  struct SulphideOutcome {
+    Real concOut;
+    Real concLimit;
+  };
+  SulphideOutcome sulphideOutcome(Real velocity) const;
 
   // Sulphide fluxes (g/m²/h), wall alkalinity (share) and corrosion rate (mm/yr).
   Real calcFluxToAtmosphere(Real concOut, Real slope, Real velocity, Real releaseFactor) const;

@@ -5,6 +5,7 @@
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
 #include "engine/engine_limits.h"
+#include "texts/catalogue.h"
 #include "texts/texts.h"
 
 namespace ovra {
@@ -32,13 +33,17 @@ constexpr int kAdvHighVelocity = 302;
 constexpr const char* kEntrySeparator = "\r\n\r\n";  // a blank line between entries
 constexpr const char* kLineBreak = "\r\n";           // entry 202 follows on the next line
 
+// The catalogue text is appended where it stands; a missing one raises as getText does.
 void append(std::string& comments, const char* prefix, int id,
             const char* separator = kEntrySeparator) {
   if (!comments.empty()) comments += separator;
   comments += prefix;
   comments += std::to_string(id);
   comments += "] ";
-  comments += getText(id);
+  if (const auto text = findCatalogueText(ensureDisplayLanguage() * 1000 + id))
+    comments += *text;
+  else
+    comments += getText(id);
 }
 
 void warn(std::string& comments, int id, const char* separator = kEntrySeparator) {
@@ -50,7 +55,9 @@ void advise(std::string& comments, int id) { append(comments, "[ADV", id); }
 }  // namespace
 
 // Every part of a condition is evaluated, as the comparisons themselves must reject a NaN
-// property even where an earlier part already decides the outcome.
+// property even where an earlier part already decides the outcome. The flow velocity is read
+// once: every later read gives the run's remembered value again, and so does the sulphide
+// model's, which is worked out once for both of its tests.
 std::string OvraCalculatorCls::getComments() const {
   std::string comments;
   const bool gravity = mSewerType == kGravityLine;
@@ -69,23 +76,25 @@ std::string OvraCalculatorCls::getComments() const {
   const bool aboveDirective = roughness > kMaxDirectiveRoughness;
   if ((gravity && belowDirective) || aboveDirective) warn(comments, kWrnRoughnessRange);
 
-  const bool fast = Real(FlowVelocity()) > kHighVelocity;
+  const Real velocity = FlowVelocity();
+  const bool fast = velocity > kHighVelocity;
   if (fast && gravity) advise(comments, kAdvHighVelocity);
 
   // 1/DN as a slope, DN being the diameter in mm.
-  const bool selfCleaningSpeed = Real(FlowVelocity()) <= kSelfCleaningVelocity;
+  const bool selfCleaningSpeed = velocity <= kSelfCleaningVelocity;
   const bool small = diameter < kSmallDiameter;
   const Real minimumSlope = 1.0 / diameter / kMillimetresPerMetre;
   const bool flat = slope < minimumSlope;
   if (selfCleaningSpeed && gravity && small && flat) warn(comments, kWrnSelfCleaning, kLineBreak);
 
-  const bool slow = Real(FlowVelocity()) <= kFlandersMinVelocity;
+  const bool slow = velocity <= kFlandersMinVelocity;
   if (slow && gravity) warn(comments, kWrnLowVelocity);
 
-  if (Real(WaterSulphideConcOut()) >= kCorrosionConc) warn(comments, kWrnCorrosion);
+  const SulphideOutcome sulphide = sulphideOutcome(velocity);
+  if (sulphide.concOut >= kCorrosionConc) warn(comments, kWrnCorrosion);
 
   const Real concIn = mWaterSulphideConcIn;
-  if (concIn >= Real(WaterSulphideConcLimit())) warn(comments, kWrnSulphideInflow);
+  if (concIn >= sulphide.concLimit) warn(comments, kWrnSulphideInflow);
   return comments;
 }
 

@@ -74,27 +74,25 @@ double OvraCalculatorCls::ResidenceTime() const {
   }
 }
 
+OvraCalculatorCls::SulphideOutcome OvraCalculatorCls::sulphideOutcome(Real velocity) const {
+  if (mSewerType != kGravityLine)
+    return {calcSulphidePressure(mDiameter, mWaterBOD, mWaterTemp, mResidenceTime,
+                                 mWaterSulphideConcIn),
+            0.0};
+  const Real residenceTime = Real(mLength) / velocity;
+  Real limit;
+  const Real concOut = calcSulphideGravity(mDiameter, mSlope, velocity, mFilling, mWaterBOD,
+                                           mWaterTemp, residenceTime, mWaterSulphideConcIn, limit);
+  return {concOut, limit};
+}
+
 double OvraCalculatorCls::WaterSulphideConcLimit() const {
   if (mSewerType != kGravityLine) return 0;
-  const Real velocity = FlowVelocity();
-  const Real residenceTime = ResidenceTime();
-  Real limit;
-  calcSulphideGravity(mDiameter, mSlope, velocity, mFilling, mWaterBOD, mWaterTemp, residenceTime,
-                      mWaterSulphideConcIn, limit);
-  return limit.value();
+  return sulphideOutcome(FlowVelocity()).concLimit.value();
 }
 
 double OvraCalculatorCls::WaterSulphideConcOut() const {
-  if (mSewerType != kGravityLine)
-    return calcSulphidePressure(mDiameter, mWaterBOD, mWaterTemp, mResidenceTime,
-                                mWaterSulphideConcIn)
-        .value();
-  const Real velocity = FlowVelocity();
-  const Real residenceTime = ResidenceTime();
-  Real limit;
-  return calcSulphideGravity(mDiameter, mSlope, velocity, mFilling, mWaterBOD, mWaterTemp,
-                             residenceTime, mWaterSulphideConcIn, limit)
-      .value();
+  return sulphideOutcome(FlowVelocity()).concOut.value();
 }
 
 double OvraCalculatorCls::getWaterSulphideConcOut() const {

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace ovra::detail {
 namespace {
@@ -18,6 +19,14 @@ __extension__ typedef unsigned __int128 Wide;  // 128 bits hold 53-bit mantissa 
 constexpr double kSmallest = 1e-8;
 constexpr double kLargest = 1e15;  // 10^15 itself and up go the slow way
 constexpr int kMaxScale = 22;      // 14 - (-8)
+
+// 10^-8 to 10^15 as doubles, exact from 10^0 up.
+constexpr int kSmallestExponent = -8;
+constexpr int kLargestExponent = 15;
+constexpr double kNextPowers[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1,
+                                  1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+static_assert(std::size(kNextPowers) == kLargestExponent - kSmallestExponent + 1);
 
 constexpr Wide kFirstFifteenDigitNumber = 100'000'000'000'000;  // 10^14
 constexpr Wide kFirstSixteenDigitNumber = 1'000'000'000'000'000;
@@ -78,38 +87,48 @@ void putDigits(std::uint32_t n, char* end, int count) {
   if (count == 1) *--end = static_cast<char>('0' + n % 10);
 }
 
-// The digits of 10^14 <= n < 10^15 without its trailing zeros, in two 32-bit halves, which
-// divide faster than the whole.
-SignificantDigits fifteenDigits(bool negative, std::uint64_t n, int exponent) {
+// The digits of 10^14 <= n < 10^15 without its trailing zeros. The zeros go first, in steps
+// of 8, 4, 2 and 1 (at most 14 of them), so that a short number writes only its few digits;
+// the rest is written in two 32-bit halves, which divide faster than the whole.
+void fifteenDigits(std::uint64_t n, SignificantDigits& result) {
   constexpr std::uint64_t kLowHalf = 100'000'000;  // the last eight digits
-  SignificantDigits result{.negative = negative, .exponent = exponent};
-  char* text = result.held.data();
-  putDigits(static_cast<std::uint32_t>(n % kLowHalf), text + kSignificantDigits, 8);
-  putDigits(static_cast<std::uint32_t>(n / kLowHalf), text + kSignificantDigits - 8,
-            kSignificantDigits - 8);
   int length = kSignificantDigits;
-  while (text[length - 1] == '0') --length;
+  for (const auto& [step, power] : {std::pair{8, kLowHalf}, {4, 10'000}, {2, 100}, {1, 10}})
+    if (n % power == 0) {
+      n /= power;
+      length -= step;
+    }
   result.count = static_cast<std::uint8_t>(length);
-  return result;
+  char* const end = result.held.data() + length;
+  if (length <= 8) {
+    putDigits(static_cast<std::uint32_t>(n), end, length);
+  } else {
+    putDigits(static_cast<std::uint32_t>(n % kLowHalf), end, 8);
+    putDigits(static_cast<std::uint32_t>(n / kLowHalf), end - 8, length - 8);
+  }
 }
 
 // A double between kSmallest and kLargest is m × 2^-s exactly, with a 53-bit integer m and
 // 0 < s < 128. Scaled by 10^k so that its integer part has 15 digits, it is m × 10^k / 2^s:
 // the quotient of one 128-bit product by a power of two, whose remainder against half the
-// divisor rounds the last digit half to even. About three times faster than charconv.
-std::optional<SignificantDigits> viaIntegers(double value) {
+// divisor rounds the last digit half to even. About three times faster than charconv. False,
+// leaving `result` to the slow way, outside that range. The digits are written in place: a
+// copy of the digits just written would stall on them.
+bool viaIntegers(double value, SignificantDigits& result) {
   const double magnitude = std::fabs(value);
-  if (!(magnitude >= kSmallest && magnitude < kLargest)) return std::nullopt;
+  if (!(magnitude >= kSmallest && magnitude < kLargest)) return false;
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const int binaryExponent = static_cast<int>(bits >> 52);
   const Wide mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - binaryExponent;  // value = mantissa / 2^shift
-  // floor(log10(value)) give or take one (log10(2) is about 1233 / 4096); the digit count
-  // of the quotient settles it.
+  // floor(log10(value)), or one less (log10(2) is about 1233 / 4096), put right by the next
+  // power of ten; the digit count of the quotient settles it where that power is inexact.
   int exponent = ((binaryExponent - 1023) * 1233) >> 12;
+  if (exponent < kLargestExponent && magnitude >= kNextPowers[exponent + 1 - kSmallestExponent])
+    ++exponent;
   for (;;) {
     const int scale = 14 - exponent;
-    if (scale < 0 || scale > kMaxScale) return std::nullopt;
+    if (scale < 0 || scale > kMaxScale) return false;
     const Wide scaled = mantissa * kPowersOfTen[static_cast<std::size_t>(scale)];
     Wide digits = scaled >> shift;
     if (digits >= kFirstSixteenDigitNumber) {
@@ -123,19 +142,25 @@ std::optional<SignificantDigits> viaIntegers(double value) {
     const Wide remainder = scaled - (digits << shift);
     const Wide half = Wide{1} << (shift - 1);
     if (remainder > half || (remainder == half && (digits & 1) != 0)) ++digits;
-    if (digits == kFirstSixteenDigitNumber)
-      return SignificantDigits{
-          .negative = value < 0.0, .count = 1, .held = {'1'}, .exponent = exponent + 1};
-    return fifteenDigits(value < 0.0, static_cast<std::uint64_t>(digits), exponent);
+    result.negative = value < 0.0;
+    if (digits == kFirstSixteenDigitNumber) {
+      result.count = 1;
+      result.held[0] = '1';
+      result.exponent = exponent + 1;
+      return true;
+    }
+    result.exponent = exponent;
+    fifteenDigits(static_cast<std::uint64_t>(digits), result);
+    return true;
   }
 }
 
 }  // namespace
 
 SignificantDigits significantDigits(double value) {
-  if (value == 0.0) return {};
-  if (auto digits = viaIntegers(value)) return *std::move(digits);
-  return viaCharconv(value);
+  SignificantDigits result;
+  if (value != 0.0 && !viaIntegers(value, result)) result = viaCharconv(value);
+  return result;
 }
 
 std::string nonFiniteText(double value) {

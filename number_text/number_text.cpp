@@ -72,21 +72,29 @@ std::int32_t roundHalfEven(const detail::DecimalNumber& number) {
 }
 
 // Most texts are a plain decimal: an optional minus, digits and at most one decimal
-// separator of one byte. from_chars reads them, correctly rounded as the full reading
-// rounds, straight from the text; nothing when the text needs the full reading. Short
-// enough that no value can overflow or vanish.
+// separator of one byte. These are read straight from the text, correctly rounded as the
+// full reading rounds; nothing when the text needs the full reading. Short enough that no
+// value can overflow or vanish.
 std::optional<double> plainDecimalValue(std::string_view text, const NumberLocale& locale) {
   constexpr std::size_t kLongestPlain = 64;
+  // Up to 15 digits are an integer below 2^53 and 10^15, both exact doubles, so one division
+  // rounds correctly.
+  constexpr std::size_t kExactDigits = 15;
+  constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   if (text.empty() || text.size() > kLongestPlain || locale.decimalSeparator.size() != 1)
     return std::nullopt;
   const char separator = locale.decimalSeparator.front();
   if (separator == '-' || (separator >= '0' && separator <= '9')) return std::nullopt;
   char plain[kLongestPlain];
-  std::size_t digits = 0, separators = 0;
+  std::size_t digits = 0, separators = 0, decimals = 0;
+  std::uint64_t integer = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c >= '0' && c <= '9') {
       ++digits;
+      decimals += separators;
+      integer = integer * 10 + static_cast<std::uint64_t>(c - '0');  // kept only up to 15 digits
       plain[i] = c;
     } else if (c == separator) {
       ++separators;
@@ -98,6 +106,10 @@ std::optional<double> plainDecimalValue(std::string_view text, const NumberLocal
     }
   }
   if (digits == 0 || separators > 1) return std::nullopt;
+  if (digits <= kExactDigits) {
+    const double value = static_cast<double>(integer) / kPowersOfTen[decimals];
+    return text.front() == '-' ? -value : value;
+  }
   double value = 0.0;
   const auto end = plain + text.size();
   const auto [ptr, ec] = std::from_chars(plain, end, value);

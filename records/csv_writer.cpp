@@ -2,6 +2,9 @@
 
 #include <csv.h>
 
+#include <cstdint>
+#include <cstring>
+
 namespace ovra::records {
 
 CsvWriter::CsvWriter(char delimiter) : delimiter_(delimiter) {
@@ -10,14 +13,53 @@ CsvWriter::CsvWriter(char delimiter) : delimiter_(delimiter) {
 
 CsvWriter::CsvWriter(std::ostream& out, char delimiter) : CsvWriter(delimiter) { out_ = &out; }
 
+namespace {
+
+// Sixteen bytes compared at once (the compilers' vector extension: SSE2 on x86-64, SIMD128
+// in WebAssembly, plain code elsewhere).
+typedef unsigned char Bytes __attribute__((vector_size(16)));
+constexpr std::size_t kBytes = sizeof(Bytes);
+
+Bytes filled(char c) {
+  Bytes bytes;
+  for (std::size_t i = 0; i < kBytes; ++i) bytes[i] = static_cast<unsigned char>(c);
+  return bytes;
+}
+
+// True when a lane of the comparisons' result is set.
+template <class Lanes>
+bool anyLaneSet(const Lanes& lanes) {
+  static_assert(sizeof lanes == 16);
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
 // Quotes keep a field whole that holds the delimiter, a quote or a line break, and keep the
-// blanks at its ends that a reader would trim.
+// blanks at its ends that a reader would trim. Comments make up most of a row's bytes, so
+// they are looked at sixteen bytes at a time.
 bool CsvWriter::needsQuotes(std::string_view field) const {
   if (field.empty()) return false;
-  if (field.front() == ' ' || field.back() == ' ' || field.front() == '\t' || field.back() == '\t')
-    return true;
-  for (const char c : field)
-    if (special_[static_cast<unsigned char>(c)]) return true;
+  if (isBlank(field.front()) || isBlank(field.back())) return true;
+  const char* at = field.data();
+  const char* const end = at + field.size();
+  if (static_cast<std::size_t>(end - at) >= kBytes) {
+    const Bytes delimiter = filled(delimiter_), quote = filled('"'), newline = filled('\n'),
+                carriageReturn = filled('\r');
+    for (; static_cast<std::size_t>(end - at) >= kBytes; at += kBytes) {
+      Bytes bytes;
+      std::memcpy(&bytes, at, kBytes);
+      const auto found =
+          (bytes == delimiter) | (bytes == quote) | (bytes == newline) | (bytes == carriageReturn);
+      if (anyLaneSet(found)) return true;
+    }
+  }
+  for (; at != end; ++at)
+    if (special_[static_cast<unsigned char>(*at)]) return true;
   return false;
 }
 

@@ -156,5 +156,25 @@ TEST(CsvWriter, QuotesOnlyWhatNeedsItAndReadsBack) {
   EXPECT_EQ(read(text), (Records{{"plain", "a,b", "say \"hi\"", "two\nlines", " padded", ""}}));
 }
 
+// Long fields are looked at eight bytes at a time: a byte that needs quotes is found at every
+// place of a word and of the tail after the last whole word, for each delimiter.
+TEST(CsvWriter, FindsAQuotedByteAtAnyPlaceOfALongField) {
+  for (const char delimiter : {',', ';', '\t'})
+    for (std::size_t length = 1; length <= 40; ++length) {
+      const std::string plain(length, 'x');
+      std::string line;
+      records::CsvWriter(delimiter).append({plain}, line);
+      ASSERT_EQ(line, plain + "\n");
+      for (const char special : {delimiter, '"', '\n', '\r'})
+        for (std::size_t at = 0; at < length; ++at) {
+          std::string field = plain;
+          field[at] = special;
+          line.clear();
+          records::CsvWriter(delimiter).append({field}, line);
+          ASSERT_EQ(line.front(), '"') << delimiter << ' ' << length << ' ' << at;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ovra::cli
