@@ -58,7 +58,8 @@ CsvError::CsvError(Fault fault, std::uint64_t record, std::uint64_t line, std::u
       column(column),
       reason(std::move(reason)) {}
 
-CsvReader::CsvReader(std::FILE* in, char delimiter) : in_(in), block_(in ? kBlockBytes : 0) {
+CsvReader::CsvReader(std::FILE* in, char delimiter)
+    : in_(in), delimiter_(delimiter), block_(in ? kBlockBytes : 0) {
   if (csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI) != 0)
     throw std::runtime_error("cannot start the CSV parser");
   csv_set_delim(&parser_, static_cast<unsigned char>(delimiter));
@@ -147,6 +148,32 @@ void CsvReader::parsePiece(std::string_view piece, bool breaksLine) {
     error_.emplace(CsvError::Fault::RecordTooLong, records_ + 1, current_.line, 0);
 }
 
+// Most lines of a batch are a whole record without quotes: a line feed ends them, and they
+// hold no quote and no carriage return. Such a line is split at its delimiters directly,
+// giving the fields libcsv gives, line by line as it would; a long one is left to libcsv,
+// which knows where its fields reach their limit.
+bool CsvReader::isPlainLine(std::string_view piece) const {
+  return betweenRecords_ && piece.size() > 1 && piece.size() <= kBlockBytes &&
+         piece.back() == '\n' && std::memchr(piece.data(), '"', piece.size()) == nullptr &&
+         std::memchr(piece.data(), '\r', piece.size()) == nullptr;
+}
+
+void CsvReader::readPlainLine(std::string_view piece) {
+  current_.line = position_.line;
+  betweenRecords_ = false;
+  const std::string_view line = piece.substr(0, piece.size() - 1);
+  for (std::size_t start = 0;;) {
+    const std::size_t end = std::min(line.find(delimiter_, start), line.size());
+    onField(const_cast<char*>(line.data() + start), end - start, this);
+    if (end == line.size()) break;
+    start = end + 1;
+  }
+  onRecordEnd('\n', this);
+  position_.byte += piece.size();
+  ++position_.line;
+  position_.lineStart = position_.byte;
+}
+
 // The length of the next piece of `pending_`. A carriage return at the end of what is read
 // ends its line; when a line feed then begins the next block, that is its CR LF's.
 std::size_t CsvReader::nextPiece() {
@@ -197,7 +224,10 @@ void CsvReader::fill() {
       const std::string_view piece = pending_.substr(0, length);
       const bool lineFeedOfCrLf = carriageReturnEnded_ && piece == "\n";
       const bool breaksLine = !lineFeedOfCrLf && (piece.back() == '\n' || piece.back() == '\r');
-      parsePiece(piece, breaksLine);
+      if (isPlainLine(piece))
+        readPlainLine(piece);
+      else
+        parsePiece(piece, breaksLine);
       if (error_) break;
       carriageReturnEnded_ = piece.back() == '\r';
       pending_.remove_prefix(length);

@@ -98,6 +98,8 @@ class CsvReader {
   bool readBlock();
   std::size_t nextPiece();
   void parsePiece(std::string_view piece, bool breaksLine);
+  bool isPlainLine(std::string_view piece) const;
+  void readPlainLine(std::string_view piece);
   void fail(std::uint64_t errorByte, const char* text, std::size_t at);
   void finish();
   void recycle(std::vector<std::string> fields);
@@ -105,6 +107,7 @@ class CsvReader {
   static constexpr std::size_t kKeptFieldBytes = 256;
 
   std::FILE* in_ = nullptr;  // none when reading bytes in memory
+  char delimiter_;
   bool endsFile_ = true;
   csv_parser parser_{};
   std::vector<char> block_;

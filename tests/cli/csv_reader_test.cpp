@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <sstream>
 
 #include "cli/csv_reader.h"
@@ -144,6 +146,58 @@ TEST(CsvReader, RecordPastItsLimitIsRefused) {
     EXPECT_EQ(error.fault, CsvError::Fault::RecordTooLong);
     EXPECT_EQ(error.record, 3u);
     EXPECT_EQ(error.line, 3u);
+  }
+}
+
+// The records libcsv itself gives for `text` with the reader's options, up to its first
+// fault; true in `failed` when there is one.
+Records libcsvRecords(const std::string& text, char delimiter, bool& failed) {
+  struct Collector {
+    Records records;
+    std::vector<std::string> fields;
+  } collector;
+  csv_parser parser;
+  csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+  csv_set_delim(&parser, static_cast<unsigned char>(delimiter));
+  csv_set_space_func(&parser, [](unsigned char) { return 0; });
+  const auto onField = [](void* data, std::size_t length, void* self) {
+    static_cast<Collector*>(self)->fields.emplace_back(static_cast<const char*>(data), length);
+  };
+  const auto onRecordEnd = [](int, void* self) {
+    auto& c = *static_cast<Collector*>(self);
+    c.records.push_back(std::move(c.fields));
+    c.fields.clear();
+  };
+  failed = csv_parse(&parser, text.data(), text.size(), onField, onRecordEnd, &collector) !=
+               text.size() ||
+           csv_fini(&parser, onField, onRecordEnd, &collector) != 0;
+  csv_free(&parser);
+  return collector.records;
+}
+
+// Plain lines are split without libcsv: mixed with quoted, multi-line, blank, blanks-only and
+// malformed records, line ends of every kind and both delimiters, the records are libcsv's.
+TEST(CsvReader, GivesTheRecordsLibcsvGivesForAnyMixOfLines) {
+  const std::string pieces[] = {"a", "bc", " ", "\t", ",", ";", "\"", "\"\"", "\n", "\r\n", "\r"};
+  std::mt19937 random(1225);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(pieces) - 1), length(0, 60);
+  for (int i = 0; i < 3000; ++i) {
+    std::string text;
+    for (std::size_t n = length(random); n > 0; --n) text += pieces[piece(random)];
+    const char delimiter = i % 2 ? ',' : ';';
+    bool libcsvFailed = false;
+    const Records expected = libcsvRecords(text, delimiter, libcsvFailed);
+    Records got;
+    bool failed = false;
+    try {
+      got = read(text, delimiter);
+    } catch (const CsvError&) {
+      failed = true;
+    }
+    ASSERT_EQ(failed, libcsvFailed) << text;
+    if (!failed) {
+      ASSERT_EQ(got, expected) << text;
+    }
   }
 }
 
