@@ -64,6 +64,28 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
 }
 
 void CsvWriter::append(const std::vector<std::string_view>& fields, std::string& line) const {
+  // Most records need no quotes: they are laid out in one piece.
+  std::size_t bytes = fields.size();  // the delimiters and the line feed
+  bool plain = true;
+  for (const std::string_view field : fields) {
+    bytes += field.size();
+    if (needsQuotes(field)) {
+      plain = false;
+      break;
+    }
+  }
+  if (plain) {
+    const std::size_t start = line.size();
+    line.resize(start + bytes);
+    char* at = line.data() + start;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) *at++ = delimiter_;
+      std::memcpy(at, fields[i].data(), fields[i].size());
+      at += fields[i].size();
+    }
+    *at = '\n';
+    return;
+  }
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string_view field = fields[i];
     if (i > 0) line += delimiter_;
