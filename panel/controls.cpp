@@ -24,11 +24,6 @@ std::string Control::objectName() const {
   return index < 0 ? name : name + "_" + std::to_string(index);
 }
 
-void copyRunState(const Control& from, Control& to) {
-  to.visible = from.visible;
-  to.charset = from.charset;
-}
-
 void copyRunState(const Label& from, Label& to) {
   copyRunState(static_cast<const Control&>(from), to);
   to.caption = from.caption;

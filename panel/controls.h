@@ -87,7 +87,10 @@ struct Shape : Control {};  // a filled rectangle without border
 // builds its controls, the same in every panel, and stay as they are; so does the Change
 // handler, and the copied text raises no Change event. A property that a panel changes
 // after building its controls must be copied here.
-void copyRunState(const Control& from, Control& to);
+inline void copyRunState(const Control& from, Control& to) {
+  to.visible = from.visible;
+  to.charset = from.charset;
+}
 void copyRunState(const Label& from, Label& to);
 void copyRunState(const OptionButton& from, OptionButton& to);
 
