@@ -96,11 +96,13 @@ int reportUsageError(std::ostream& err, const UsageError& error) {
 // own message otherwise. Help and the version are no failure.
 int reportParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out,
                      std::ostream& err) {
-  if (error.get_exit_code() != 0) try {
+  if (error.get_exit_code() != 0) {
+    try {
       refuseLeftOverArguments(app);
     } catch (const UsageError& unknown) {
       return reportUsageError(err, unknown);
     }
+  }
   const int status = app.exit(error, out, err);
   return status == 0 ? kExitSuccess : kExitUsage;
 }
