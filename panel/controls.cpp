@@ -36,10 +36,11 @@ void copyRunState(const OptionButton& from, OptionButton& to) {
   to.enabled = from.enabled;
 }
 
+// Hidden rows and cleared boxes are empty on both sides: nothing to copy.
 void copyRunState(const TextBox& from, TextBox& to) {
   copyRunState(static_cast<const Control&>(from), to);
   to.fieldId = from.fieldId;
-  to.text_ = from.text_;
+  if (!from.text_.empty() || !to.text_.empty()) to.text_ = from.text_;
 }
 
 void TextBox::setText(std::string text) {

@@ -69,7 +69,7 @@ void CsvWriter::append(const std::vector<std::string_view>& fields, std::string&
   bool plain = true;
   for (const std::string_view field : fields) {
     bytes += field.size();
-    if (needsQuotes(field)) {
+    if (!field.empty() && needsQuotes(field)) {  // most result columns are empty
       plain = false;
       break;
     }
@@ -80,6 +80,7 @@ void CsvWriter::append(const std::vector<std::string_view>& fields, std::string&
     char* at = line.data() + start;
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i > 0) *at++ = delimiter_;
+      if (fields[i].empty()) continue;
       std::memcpy(at, fields[i].data(), fields[i].size());
       at += fields[i].size();
     }
