@@ -45,8 +45,10 @@ class ChunkRunner {
     chunk.malformed.reset();
     chunk.oddLine = 0;
     const std::size_t rows = parse(chunk);
-    numbers_.count(chunk.sequence, rows);
     if (json_) {
+      // Only JSON lines carry row numbers: a count that no chunk asks for would be kept for
+      // the whole batch.
+      numbers_.count(chunk.sequence, rows);
       runNumbered(chunk, rows);
     } else {  // CSV rows carry no number
       for (std::size_t i = 0; i < rows; ++i)
