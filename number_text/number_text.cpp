@@ -1,5 +1,6 @@
 #include "number_text/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -71,50 +72,50 @@ std::int32_t roundHalfEven(const detail::DecimalNumber& number) {
   return number.negative ? -magnitude : magnitude;
 }
 
-// Most texts are a plain decimal: an optional minus, digits and at most one decimal
-// separator of one byte. These are read straight from the text, correctly rounded as the
-// full reading rounds; nothing when the text needs the full reading. Short enough that no
-// value can overflow or vanish.
-std::optional<double> plainDecimalValue(std::string_view text, const NumberLocale& locale) {
-  constexpr std::size_t kLongestPlain = 64;
-  // Up to 15 digits are an integer below 2^53 and 10^15, both exact doubles, so one division
-  // rounds correctly.
-  constexpr std::size_t kExactDigits = 15;
-  constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  if (text.empty() || text.size() > kLongestPlain || locale.decimalSeparator.size() != 1)
-    return std::nullopt;
-  const char separator = locale.decimalSeparator.front();
-  if (separator == '-' || (separator >= '0' && separator <= '9')) return std::nullopt;
+// Up to 15 digits are an integer below 2^53 and 10^15, both exact doubles, so that one
+// division by a power of ten rounds correctly.
+constexpr std::size_t kExactDigits = 15;
+constexpr double kExactPowersOfTen[kExactDigits + 1] = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Longer plain decimals go to from_chars, with a dot for the locale's separator.
+std::optional<double> longPlainDecimal(std::string_view text, char separator) {
+  constexpr std::size_t kLongestPlain = 64;  // no value this long overflows or vanishes
+  if (text.size() > kLongestPlain) return std::nullopt;
   char plain[kLongestPlain];
-  std::size_t digits = 0, separators = 0, decimals = 0;
-  std::uint64_t integer = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      ++digits;
-      decimals += separators;
-      integer = integer * 10 + static_cast<std::uint64_t>(c - '0');  // kept only up to 15 digits
-      plain[i] = c;
-    } else if (c == separator) {
-      ++separators;
-      plain[i] = '.';
-    } else if (c == '-' && i == 0) {
-      plain[i] = c;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (digits == 0 || separators > 1) return std::nullopt;
-  if (digits <= kExactDigits) {
-    const double value = static_cast<double>(integer) / kPowersOfTen[decimals];
-    return text.front() == '-' ? -value : value;
-  }
+  std::replace_copy(text.begin(), text.end(), plain, separator, '.');
   double value = 0.0;
   const auto end = plain + text.size();
   const auto [ptr, ec] = std::from_chars(plain, end, value);
   if (ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+// Most texts are a plain decimal: an optional minus, digits and at most one decimal
+// separator of one byte. These are read straight from the text, correctly rounded as the
+// full reading rounds; nothing when the text needs the full reading.
+std::optional<double> plainDecimalValue(std::string_view text, const NumberLocale& locale) {
+  if (text.empty() || locale.decimalSeparator.size() != 1) return std::nullopt;
+  const char separator = locale.decimalSeparator.front();
+  if (separator == '-' || (separator >= '0' && separator <= '9')) return std::nullopt;
+  std::size_t digits = 0, separators = 0, decimals = 0;
+  std::uint64_t integer = 0;
+  for (std::size_t i = text.front() == '-' ? 1 : 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      ++digits;
+      decimals += separators;
+      integer = integer * 10 + static_cast<std::uint64_t>(c - '0');  // used up to 15 digits
+    } else if (c == separator && separators == 0) {
+      ++separators;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  if (digits > kExactDigits) return longPlainDecimal(text, separator);
+  const double value = static_cast<double>(integer) / kExactPowersOfTen[decimals];
+  return text.front() == '-' ? -value : value;
 }
 
 }  // namespace
