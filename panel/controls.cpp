@@ -43,7 +43,12 @@ void copyRunState(const TextBox& from, TextBox& to) {
   if (!from.text_.empty() || !to.text_.empty()) to.text_ = from.text_;
 }
 
-void TextBox::setText(std::string text) {
+void TextBox::setText(const std::string& text) {
+  text_ = text;
+  if (changeHandler_) changeHandler_();
+}
+
+void TextBox::setText(std::string&& text) {
   text_ = std::move(text);
   if (changeHandler_) changeHandler_();
 }
