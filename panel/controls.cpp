@@ -36,13 +36,6 @@ void copyRunState(const OptionButton& from, OptionButton& to) {
   to.enabled = from.enabled;
 }
 
-// Hidden rows and cleared boxes are empty on both sides: nothing to copy.
-void copyRunState(const TextBox& from, TextBox& to) {
-  copyRunState(static_cast<const Control&>(from), to);
-  to.fieldId = from.fieldId;
-  if (!from.text_.empty() || !to.text_.empty()) to.text_ = from.text_;
-}
-
 void TextBox::setText(const std::string& text) {
   text_ = text;
   if (changeHandler_) changeHandler_();

@@ -96,5 +96,12 @@ inline void copyRunState(const Control& from, Control& to) {
 }
 void copyRunState(const Label& from, Label& to);
 void copyRunState(const OptionButton& from, OptionButton& to);
+// Inline, as a batch restores every box for every row. Hidden rows and cleared boxes are
+// empty on both sides: nothing to copy.
+inline void copyRunState(const TextBox& from, TextBox& to) {
+  copyRunState(static_cast<const Control&>(from), to);
+  to.fieldId = from.fieldId;
+  if (!from.text_.empty() || !to.text_.empty()) to.text_ = from.text_;
+}
 
 }  // namespace ovra
