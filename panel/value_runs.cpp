@@ -4,6 +4,7 @@
 #include "panel/value_runs.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "panel/OvraCalculatorCtl.h"
 
@@ -11,10 +12,12 @@ namespace ovra {
 
 std::string shortestText(double value, const NumberLocale& locale) {
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  std::string text(digits, end);
-  if (const std::size_t point = text.find('.'); point != std::string::npos)
-    text.replace(point, 1, locale.decimalSeparator);
+  const std::string_view written(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  const std::size_t point = written.find('.');
+  if (point == std::string_view::npos) return std::string(written);
+  std::string text(written.substr(0, point));
+  text += locale.decimalSeparator;
+  text += written.substr(point + 1);
   return text;
 }
 

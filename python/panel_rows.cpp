@@ -1,12 +1,12 @@
 #include "python/panel_rows.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "number_text/number_text.h"
 #include "panel/names.h"
-#include "python/error_numbers.h"
+#include "python/row_threads.h"
+#include "python/value_rows.h"
 #include "texts/batch_texts.h"
 #include "texts/calc_error.h"
 
@@ -14,13 +14,6 @@ namespace ovra::python {
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-// The shortest text that reads back as `value`, as a batch cell would hold it.
-std::string shortestText(double value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
-}
 
 // The position of `field` among givenFields().
 std::size_t givenIndex(Field field) {
@@ -43,13 +36,24 @@ std::vector<Field> givenFields() {
 
 RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed)
     : rows(rowCount),
-      results(records::kResultColumnCount * rowCount, kNoValue),
-      used(withUsed ? givenFields().size() * rowCount : 0, kNoValue),
-      mode(rowCount, -1),
-      formula(rowCount, -1),
-      comments(rowCount, nullptr),
-      errors(rowCount, nullptr),
-      errorNumbers(rowCount, 0) {}
+      results(records::kResultColumnCount, rowCount),
+      used(withUsed ? givenFields().size() : 0, rowCount),
+      mode(1, rowCount),
+      formula(1, rowCount),
+      comments(1, rowCount),
+      errors(1, rowCount),
+      errorNumbers(1, rowCount) {}
+
+void RowOutcomes::clear(std::size_t row) {
+  for (std::size_t column = 0; column < results.columns(); ++column)
+    results.at(column, row) = kNoValue;
+  for (std::size_t column = 0; column < used.columns(); ++column) used.at(column, row) = kNoValue;
+  mode[row] = -1;
+  formula[row] = -1;
+  comments[row] = nullptr;
+  errors[row] = nullptr;
+  errorNumbers[row] = 0;
+}
 
 TextPool& RowOutcomes::newPool() {
   const std::lock_guard<std::mutex> locked(poolsGuard_);
@@ -57,60 +61,32 @@ TextPool& RowOutcomes::newPool() {
 }
 
 void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowOutcomes& out) {
-  const std::size_t rows = out.rows;
   out.mode[row] = code(shown.selection.mode);
   out.formula[row] = code(shown.selection.formula);
   for (std::size_t column = 0; column < shown.results.size(); ++column)
-    if (shown.results[column]) out.results[column * rows + row] = *shown.results[column];
-  if (!out.used.empty())
+    if (shown.results[column]) out.results.at(column, row) = *shown.results[column];
+  if (out.used.columns() > 0)
     for (const auto& [field, text] : shown.inputs) try {
-        out.used[givenIndex(field) * rows + row] = textToDouble(text, records::plainNumbers());
+        out.used.at(givenIndex(field), row) = textToDouble(text, records::plainNumbers());
       } catch (const CalcError&) {
         // a box the layout could not fill holds no number
       }
   if (shown.failed) {
-    out.errors[row] = pool.intern(shown.messages);  // the description, as the batch gives it
-    out.errorNumbers[row] = errorNumberOf(shown.messages);
+    const TextPool::Error error = pool.error(shown.messages);  // as the batch gives it
+    out.errors[row] = error.text;
+    out.errorNumbers[row] = error.number;
   } else {
-    std::string lines;
-    forEachMessageLine(shown.messages, [&lines](std::string_view line) {
-      if (!lines.empty()) lines += '\n';
-      lines += line;
-    });
-    out.comments[row] = pool.intern(lines);
+    out.comments[row] = pool.comments(shown.messages);
   }
 }
 
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
-             std::size_t end, RowOutcomes& out) {
-  StartedPanels panels;
-  RowOutcome shown;
-  RowRequest request;
-  TextPool& pool = out.newPool();
-  for (std::size_t row = begin; row < end; ++row) {
-    request.function = static_cast<Function>(selections.function[row]);
-    request.formula = static_cast<Formula>(selections.formula[row]);
-    request.mode.reset();
-    if (selections.mode[row] >= 0) request.mode = static_cast<Mode>(selections.mode[row]);
-    request.given.clear();
-    const std::optional<Field> target = targetOf(request.function);
-    bool targetGiven = !target;
-    for (const GivenColumn& column : given) {
-      const double value = column.values[row];
-      if (std::isnan(value)) continue;
-      request.given.push_back({column.field, shortestText(value)});
-      targetGiven = targetGiven || column.field == target;
-    }
-    try {
-      if (!targetGiven)
-        throw RowRefusal(formatText(text(BatchText::MissingTarget),
-                                    {functionName(request.function), fieldName(*target)}));
-      panels.run(request, false, shown);
-      storeOutcome(shown, row, pool, out);
-    } catch (const RowRefusal& refusal) {
-      out.errors[row] = pool.intern(refusal.what());
-    }
-  }
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
+             unsigned threads, RowOutcomes& out) {
+  shareRows(out.rows, threads, [&](RowChunks& chunks) {
+    ValueRows rows(selections, given, out);
+    std::size_t begin = 0, end = 0;
+    while (chunks.next(begin, end)) rows.run(begin, end);
+  });
 }
 
 }  // namespace ovra::python

@@ -90,13 +90,16 @@ void checkNumberText(Field field, const std::string& text) {
 StartedPanels::StartedPanels() = default;
 StartedPanels::~StartedPanels() = default;
 
+std::size_t StartedPanels::selectionKey(Function function, Formula formula,
+                                        std::optional<Mode> mode) {
+  return (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
+             kModeChoices +
+         (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
+}
+
 const StartedPanels::Started& StartedPanels::started(Function function, Formula formula,
                                                      std::optional<Mode> mode) {
-  const std::size_t key =
-      (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
-          kModeChoices +
-      (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
-  std::optional<Started>& slot = started_.at(key);
+  std::optional<Started>& slot = started_.at(selectionKey(function, formula, mode));
   if (!slot) {
     slot.emplace(Started{OvraCalculatorCtl(records::plainNumbers()), {}});
     slot->panel.Initialize();

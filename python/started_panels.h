@@ -73,17 +73,23 @@ class StartedPanels {
   std::optional<std::string> refusal(Function function, Formula formula, std::optional<Mode> mode,
                                      const std::vector<Field>& given);
 
- private:
   struct Started {
     OvraCalculatorCtl panel;  // started, the selection clicked
     std::string refusal;      // why the window does not offer the selection; empty if it does
   };
-  static constexpr std::size_t kModeChoices = kModeCount + 1;  // not given, or a mode
-
+  // The panel of the selection as a fresh panel shows it once the selection is clicked.
   const Started& started(Function function, Formula formula, std::optional<Mode> mode);
+
+  // Every function, formula and mode, or none, numbered 0 to kSelections - 1.
+  static constexpr std::size_t kModeChoices = kModeCount + 1;  // not given, or a mode
+  static constexpr std::size_t kSelections = kFunctionCount * kFormulaCount * kModeChoices;
+  static std::size_t selectionKey(Function function, Formula formula, std::optional<Mode> mode);
+
+ private:
+
   void checkGiven(const Started& started, const RowRequest& request) const;
 
-  std::array<std::optional<Started>, kFunctionCount * kFormulaCount * kModeChoices> started_;
+  std::array<std::optional<Started>, kSelections> started_;
   std::optional<OvraCalculatorCtl> work_;  // the copy the current row runs on
 };
 
