@@ -69,13 +69,13 @@ std::shared_ptr<RowOutcomes> runBatch(const BatchCells& cells, std::size_t rows,
     TextPool& pool = out->newPool();
     std::size_t begin = 0, end = 0;
     while (chunks.next(begin, end))
-    for (std::size_t row = begin; row < end; ++row) try {
-        out->clear(row);
-        panels.run(requestOf(cells, row), true, shown);
-        storeOutcome(shown, row, pool, *out);
-      } catch (const RowRefusal& refusal) {
-        out->errors[row] = pool.intern(refusal.what());
-      }
+      for (std::size_t row = begin; row < end; ++row) try {
+          out->clear(row);
+          panels.run(requestOf(cells, row), true, shown);
+          storeOutcome(shown, row, pool, *out);
+        } catch (const RowRefusal& refusal) {
+          out->errors[row] = pool.intern(refusal.what());
+        }
   });
   return out;
 }

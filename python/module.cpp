@@ -243,10 +243,9 @@ PYBIND11_MODULE(_ovra, m) {
                                const auto& o = self.cast<const RowOutcomes&>();
                                return tableView(o.results, self);
                              })
-      .def_property_readonly("used",
-                             [](py::object self) {
-                               return tableView(self.cast<const RowOutcomes&>().used, self);
-                             })
+      .def_property_readonly(
+          "used",
+          [](py::object self) { return tableView(self.cast<const RowOutcomes&>().used, self); })
       .def_property_readonly(
           "mode",
           [](py::object self) { return columnView(self.cast<const RowOutcomes&>().mode, self); })

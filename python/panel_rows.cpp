@@ -80,8 +80,8 @@ void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowO
   }
 }
 
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
-             unsigned threads, RowOutcomes& out) {
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, unsigned threads,
+             RowOutcomes& out) {
   shareRows(out.rows, threads, [&](RowChunks& chunks) {
     ValueRows rows(selections, given, out);
     std::size_t begin = 0, end = 0;

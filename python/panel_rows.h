@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "panel/fields.h"
-#include "python/started_panels.h"
 #include "python/row_table.h"
+#include "python/started_panels.h"
 #include "python/text_pool.h"
 
 namespace ovra::python {
@@ -38,11 +38,11 @@ struct RowSelections {
 // What the rows gave, column by column; each row is written by the thread that runs it.
 struct RowOutcomes {
   std::size_t rows = 0;
-  RowTable<double> results;           // result column × rows, NaN where no value
-  RowTable<double> used;              // givenFields() × rows, when asked for: the values the run
-                                      // used, NaN for a box not shown; else no column
-  RowTable<std::int16_t> mode;        // the mode the row ran in, -1 when refused
-  RowTable<std::int16_t> formula;     // the formula the row ran with, -1 when refused
+  RowTable<double> results;        // result column × rows, NaN where no value
+  RowTable<double> used;           // givenFields() × rows, when asked for: the values the run
+                                   // used, NaN for a box not shown; else no column
+  RowTable<std::int16_t> mode;     // the mode the row ran in, -1 when refused
+  RowTable<std::int16_t> formula;  // the formula the row ran with, -1 when refused
   RowTable<const std::string*> comments;  // per row, the comment lines joined by '\n'
   RowTable<const std::string*> errors;    // per row, null without an error
   RowTable<std::int32_t> errorNumbers;    // the engine's error number, or 0
@@ -63,7 +63,7 @@ void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowO
 
 // Runs every row into `out` on `threads` threads. A row without its function's target gets the
 // batch's error, as does one the batch would refuse.
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given,
-             unsigned threads, RowOutcomes& out);
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, unsigned threads,
+             RowOutcomes& out);
 
 }  // namespace ovra::python

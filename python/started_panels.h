@@ -86,7 +86,6 @@ class StartedPanels {
   static std::size_t selectionKey(Function function, Formula formula, std::optional<Mode> mode);
 
  private:
-
   void checkGiven(const Started& started, const RowRequest& request) const;
 
   std::array<std::optional<Started>, kSelections> started_;

@@ -78,12 +78,13 @@ void ValueRows::runRow(std::size_t row) {
     targetGiven = targetGiven || column.field == target;
   }
   if (!targetGiven)
-    throw RowRefusal(formatText(text(BatchText::MissingTarget),
-                                {functionName(function), fieldName(*target)}));
+    throw RowRefusal(
+        formatText(text(BatchText::MissingTarget), {functionName(function), fieldName(*target)}));
   for (const auto& [field, value] : values_) checkValue(field, value);
   Work& w = work(function, formula, mode);
   for (const auto& [field, value] : values_)
-    if (const auto& refused = w.refusal[static_cast<std::size_t>(field)]) throw RowRefusal(*refused);
+    if (const auto& refused = w.refusal[static_cast<std::size_t>(field)])
+      throw RowRefusal(*refused);
   if (values_.empty()) {  // nothing typed, nothing runs: what the started panel shows
     panels_.run(RowRequest{function, formula, mode, {}}, false, shown_);
     return storeOutcome(shown_, row, pool_, out_);

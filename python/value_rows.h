@@ -20,8 +20,7 @@ namespace ovra::python {
 
 class ValueRows {
  public:
-  ValueRows(const RowSelections& selections, std::span<const GivenColumn> given,
-            RowOutcomes& out);
+  ValueRows(const RowSelections& selections, std::span<const GivenColumn> given, RowOutcomes& out);
   ~ValueRows();
   ValueRows(const ValueRows&) = delete;
   ValueRows& operator=(const ValueRows&) = delete;
@@ -39,10 +38,10 @@ class ValueRows {
 
     const OvraCalculatorCtl& started;
     OvraCalculatorCtl panel;
-    std::int16_t mode = 0, formula = 0;         // the selection the panel shows
-    std::array<int, kFieldCount> inputRow{};    // the shown input row of each field, or -1
-    std::array<int, kOutputRows> column{};      // the result column of each shown output row,
-                                                // or -1
+    std::int16_t mode = 0, formula = 0;       // the selection the panel shows
+    std::array<int, kFieldCount> inputRow{};  // the shown input row of each field, or -1
+    std::array<int, kOutputRows> column{};    // the result column of each shown output row,
+                                              // or -1
     std::array<std::optional<std::string>, kFieldCount> refusal;  // of a value for the field
   };
 
@@ -59,7 +58,7 @@ class ValueRows {
   StartedPanels panels_;
   std::array<std::unique_ptr<Work>, StartedPanels::kSelections> works_;
   std::vector<std::pair<Field, double>> values_;  // the current row's given values
-  RowOutcome shown_;                               // of a row that gives no value
+  RowOutcome shown_;                              // of a row that gives no value
 };
 
 }  // namespace ovra::python
