@@ -26,6 +26,12 @@ ValueRows::ValueRows(const RowSelections& selections, std::span<const GivenColum
 
 ValueRows::~ValueRows() = default;
 
+ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started), panel(started) {
+  typing.setValuesOnly(true);
+  panel.setValuesOnly(true);
+  typing.txtInput_Change(0);  // as the first value typed: a Change event empties the outputs
+}
+
 ValueRows::Work& ValueRows::work(Function function, Formula formula, std::optional<Mode> mode) {
   std::unique_ptr<Work>& slot = works_[StartedPanels::selectionKey(function, formula, mode)];
   if (slot) return *slot;
@@ -33,7 +39,6 @@ ValueRows::Work& ValueRows::work(Function function, Formula formula, std::option
   if (!started.refusal.empty()) throw RowRefusal(started.refusal);
   slot = std::make_unique<Work>(started.panel);
   Work& made = *slot;
-  made.panel.setValuesOnly(true);
   const Selection chosen = chosenSelection(started.panel);
   made.mode = code(chosen.mode);
   made.formula = code(chosen.formula);
@@ -89,7 +94,7 @@ void ValueRows::runRow(std::size_t row) {
     panels_.run(RowRequest{function, formula, mode, {}}, false, shown_);
     return storeOutcome(shown_, row, pool_, out_);
   }
-  w.panel.restoreRunState(w.started);
+  w.panel.restoreRunState(w.typing);
   int lastRow = -1;
   for (const auto& [field, value] : values_) {
     lastRow = w.inputRow[static_cast<std::size_t>(field)];
