@@ -48,6 +48,14 @@ py::array columnView(const RowTable<T>& values, py::handle owner) {
                    {static_cast<py::ssize_t>(sizeof(T))}, values.data(), owner);
 }
 
+// One result column's values, None for a column no row has.
+py::object resultView(const RowOutcomes& outcomes, std::size_t column, py::handle owner) {
+  const double* values = outcomes.resultColumn(column);
+  if (values == nullptr) return py::none();
+  return py::array(py::dtype::of<double>(), {static_cast<py::ssize_t>(outcomes.rows)},
+                   {static_cast<py::ssize_t>(sizeof(double))}, values, owner);
+}
+
 template <typename T>
 py::array tableView(const std::vector<T>& values, std::size_t columns, std::size_t rows,
                     py::handle owner) {
@@ -139,9 +147,9 @@ std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes&
     columns.push_back({givenField(name), spanOf(values)});
   }
   const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
-  auto out = std::make_shared<RowOutcomes>(rows, false);
   py::gil_scoped_release unlocked;
-  ensureDisplayLanguage();  // chosen once, before any worker reads a text
+  ensureDisplayLanguage();  // chosen once, before any panel or worker reads a text
+  auto out = std::make_shared<RowOutcomes>(rows, false, resultColumnsOf(selections));
   runRows(selections, columns, threads, *out);
   return out;
 }
@@ -241,7 +249,10 @@ PYBIND11_MODULE(_ovra, m) {
       .def_property_readonly("results",
                              [](py::object self) {
                                const auto& o = self.cast<const RowOutcomes&>();
-                               return tableView(o.results, self);
+                               py::list columns;
+                               for (std::size_t i = 0; i < records::kResultColumnCount; ++i)
+                                 columns.append(resultView(o, i, self));
+                               return columns;
                              })
       .def_property_readonly(
           "used",

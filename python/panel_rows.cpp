@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "number_text/number_text.h"
 #include "panel/names.h"
@@ -34,15 +35,30 @@ std::vector<Field> givenFields() {
   return fields;
 }
 
-RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed)
+RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed, ResultColumns heldColumns)
     : rows(rowCount),
-      results(records::kResultColumnCount, rowCount),
+      held(heldColumns),
+      results(heldColumns.count(), rowCount),
       used(withUsed ? givenFields().size() : 0, rowCount),
       mode(1, rowCount),
       formula(1, rowCount),
       comments(1, rowCount),
       errors(1, rowCount),
-      errorNumbers(1, rowCount) {}
+      errorNumbers(1, rowCount) {
+  int slot = 0;
+  for (std::size_t column = 0; column < slots_.size(); ++column)
+    slots_[column] = held[column] ? slot++ : -1;
+}
+
+void RowOutcomes::setResult(std::size_t column, std::size_t row, double value) {
+  if (slots_.at(column) < 0) throw std::logic_error("a row has a result column not held");
+  results.at(static_cast<std::size_t>(slots_[column]), row) = value;
+}
+
+const double* RowOutcomes::resultColumn(std::size_t column) const {
+  const int slot = slots_.at(column);
+  return slot < 0 ? nullptr : results.data() + static_cast<std::size_t>(slot) * rows;
+}
 
 void RowOutcomes::clear(std::size_t row) {
   for (std::size_t column = 0; column < results.columns(); ++column)
@@ -64,7 +80,7 @@ void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowO
   out.mode[row] = code(shown.selection.mode);
   out.formula[row] = code(shown.selection.formula);
   for (std::size_t column = 0; column < shown.results.size(); ++column)
-    if (shown.results[column]) out.results.at(column, row) = *shown.results[column];
+    if (shown.results[column]) out.setResult(column, row, *shown.results[column]);
   if (out.used.columns() > 0)
     for (const auto& [field, text] : shown.inputs) try {
         out.used.at(givenIndex(field), row) = textToDouble(text, records::plainNumbers());
@@ -78,6 +94,26 @@ void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowO
   } else {
     out.comments[row] = pool.comments(shown.messages);
   }
+}
+
+RowOutcomes::ResultColumns resultColumnsOf(const RowSelections& selections) {
+  RowOutcomes::ResultColumns held;
+  std::bitset<StartedPanels::kSelections> seen;
+  StartedPanels panels;
+  for (std::size_t row = 0; row < selections.function.size(); ++row) {
+    const auto function = static_cast<Function>(selections.function[row]);
+    const auto formula = static_cast<Formula>(selections.formula[row]);
+    std::optional<Mode> mode;
+    if (selections.mode[row] >= 0) mode = static_cast<Mode>(selections.mode[row]);
+    const std::size_t key = StartedPanels::selectionKey(function, formula, mode);
+    if (seen.test(key)) continue;
+    seen.set(key);
+    const StartedPanels::Started& started = panels.started(function, formula, mode);
+    for (int i = 0; started.refusal.empty() && i < OvraCalculatorCtl::kOutputRows; ++i)
+      if (const TextBox& box = started.panel.txtOutput(i); box.visible)
+        held.set(records::resultColumn(function, box.fieldId));
+  }
+  return held;
 }
 
 void runRows(const RowSelections& selections, std::span<const GivenColumn> given, unsigned threads,

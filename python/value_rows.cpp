@@ -109,7 +109,7 @@ void ValueRows::store(const Work& w, std::size_t row) {
   out_.formula[row] = w.formula;
   for (int i = 0; i < kOutputRows; ++i)
     if (const std::optional<double> value = w.panel.outputValue(i); value && w.column[i] >= 0)
-      out_.results.at(static_cast<std::size_t>(w.column[i]), row) = *value;
+      out_.setResult(static_cast<std::size_t>(w.column[i]), row, *value);
   const std::string& messages = w.panel.tMessages().text();
   if (w.panel.lastRunFailed()) {
     const TextPool::Error error = pool_.error(messages);

@@ -39,7 +39,7 @@ class ValueRows {
     // a value first, and that empties the output boxes and the messages box, so a row that
     // starts from here rather than from the started panel does not copy and empty them.
     OvraCalculatorCtl typing;
-    OvraCalculatorCtl panel;  // the row's
+    OvraCalculatorCtl panel;                  // the row's
     std::int16_t mode = 0, formula = 0;       // the selection the panel shows
     std::array<int, kFieldCount> inputRow{};  // the shown input row of each field, or -1
     std::array<int, kOutputRows> column{};    // the result column of each shown output row,
