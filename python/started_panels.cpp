@@ -82,8 +82,9 @@ void checkNumberText(Field field, const std::string& text) {
   } catch (const CalcError&) {
     throw RowRefusal(formatText(ovra::text(CommandLineText::NotWholeNumber), {name, text}));
   }
-  // The one whole-number input, the sewage type, knows two kinds.
-  if (value != 0 && value != 1)
+  // The one whole-number input, the sewage type, knows two kinds. The conversion rounds, as
+  // the panel's does, but a "0.4" names neither kind.
+  if ((value != 0 && value != 1) || textToDouble(text, records::plainNumbers()) != value)
     throw RowRefusal(formatText(ovra::text(BatchText::NotSewageType), {name, text}));
 }
 
