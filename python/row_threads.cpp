@@ -7,17 +7,23 @@
 
 namespace ovra::python {
 
+RowChunks::RowChunks(std::size_t rows, unsigned threads)
+    : rows_(rows),
+      chunkRows_(
+          std::clamp<std::size_t>(rows / (std::max(threads, 1u) * std::size_t{8}), 16, 2048)) {}
+
 bool RowChunks::next(std::size_t& begin, std::size_t& end) {
-  begin = taken_.fetch_add(kChunkRows, std::memory_order_relaxed);
+  begin = taken_.fetch_add(chunkRows_, std::memory_order_relaxed);
   if (begin >= rows_) return false;
-  end = std::min(begin + kChunkRows, rows_);
+  end = std::min(begin + chunkRows_, rows_);
   return true;
 }
 
 void shareRows(std::size_t rows, unsigned threads, const std::function<void(RowChunks&)>& work) {
-  RowChunks chunks(rows);
-  const std::size_t useful = (rows + RowChunks::kChunkRows - 1) / RowChunks::kChunkRows;
-  const std::size_t count = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(useful, 1));
+  RowChunks chunks(rows, threads);
+  // No thread without a chunk to take.
+  const std::size_t count =
+      std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(chunks.count(), 1));
   std::vector<std::exception_ptr> failures(count);
   const auto share = [&](std::size_t i) {
     try {

@@ -12,14 +12,16 @@ namespace ovra::python {
 // The chunks of rows [0, rows) that the threads take.
 class RowChunks {
  public:
-  static constexpr std::size_t kChunkRows = 2048;  // a millisecond or so of rows
-
-  explicit RowChunks(std::size_t rows) : rows_(rows) {}
+  // Chunks of at most 2,048 rows, a millisecond or two of work, and at least eight for each
+  // of `threads`, down to 16 rows: a few rows each when a call has few.
+  RowChunks(std::size_t rows, unsigned threads);
   // The next chunk [begin, end) no thread has taken yet; false when every row is taken.
   bool next(std::size_t& begin, std::size_t& end);
+  std::size_t count() const { return (rows_ + chunkRows_ - 1) / chunkRows_; }
 
  private:
   std::size_t rows_;
+  std::size_t chunkRows_;
   std::atomic<std::size_t> taken_{0};
 };
 
