@@ -9,7 +9,8 @@
 
 Goals: one thread at least 3x faster than the batch on one job, 8 threads at least 6x faster
 again; per pipe at least 50x faster than the fluids loop. Each time is the best of --repeat
-runs, and a call's time ends when it returns its result (freeing it later is not counted).
+rounds that run every contender once, and a call's time ends when it returns its result
+(freeing it later is not counted).
 Wall and CPU times and the load average are shown: on a busy machine other work stretches
 the times.
 
@@ -41,38 +42,47 @@ def flow_rate_rows(n):
             "filling": np.round(10 + (i * 11) % 85, 1)}
 
 
-def timed(run, repeat):
-    """The best wall and CPU seconds of `run()` in this process over `repeat` runs."""
-    best = (math.inf, math.inf)
+def timed(run):
+    """Wall and CPU seconds of `run()` in this process."""
+    wall, cpu = time.perf_counter(), time.process_time()
+    result = run()
+    times = time.perf_counter() - wall, time.process_time() - cpu
+    del result
+    return times
+
+
+def best_of(repeat, runs):
+    """The best wall and CPU seconds of each of `runs` (name: function giving its times),
+    each run once in every round, so that a change in the machine's load hits all alike."""
+    best = {name: (math.inf, math.inf) for name in runs}
     for _ in range(repeat):
-        wall, cpu = time.perf_counter(), time.process_time()
-        result = run()
-        best = min(best, (time.perf_counter() - wall, time.process_time() - cpu))
-        del result
+        for name, run in runs.items():
+            best[name] = min(best[name], run())
     return best
 
 
-def batch_times(calc, rows, folder, repeat):
+def batch_file(rows, folder):
     path = pathlib.Path(folder) / "flow-rate.csv"
     names = list(rows)
     with open(path, "w") as out:
         out.write("function," + ",".join(names) + "\n")
         for values in zip(*(rows[name].tolist() for name in names)):
             out.write("flow-rate," + ",".join(repr(v) for v in values) + "\n")
-    best = (math.inf, math.inf)
-    for _ in range(repeat):
-        out = path.with_suffix(".out.csv")
-        out.unlink(missing_ok=True)
-        before = resource.getrusage(resource.RUSAGE_CHILDREN)
-        wall = time.perf_counter()
-        done = subprocess.run([calc, "batch", str(path), "-o", str(out), "--jobs", "1"],
-                              check=False, stderr=subprocess.DEVNULL)
-        assert done.returncode in (0, 1), "ovra-calc batch failed"  # 1: some rows have errors
-        wall = time.perf_counter() - wall
-        after = resource.getrusage(resource.RUSAGE_CHILDREN)
-        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-        best = min(best, (wall, cpu))
-    return best
+    return path
+
+
+def batch_time(calc, path):
+    """Wall and CPU seconds of `ovra-calc batch --jobs 1` on `path`."""
+    out = path.with_suffix(".out.csv")
+    out.unlink(missing_ok=True)
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    wall = time.perf_counter()
+    done = subprocess.run([calc, "batch", str(path), "-o", str(out), "--jobs", "1"],
+                          check=False, stderr=subprocess.DEVNULL)
+    assert done.returncode in (0, 1), "ovra-calc batch failed"  # 1: some rows have errors
+    wall = time.perf_counter() - wall
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def fluids_loop(pipes):
@@ -99,9 +109,12 @@ def main():
     print(f"{args.rows:,} flow-rate rows; {os.cpu_count()} cores, load average {load}")
 
     with tempfile.TemporaryDirectory() as folder:
-        batch = batch_times(args.calc, rows, folder, args.repeat)
-    one = timed(lambda: ovra.flow_rate(threads=1, **rows), args.repeat)
-    eight = timed(lambda: ovra.flow_rate(threads=8, **rows), args.repeat)
+        path = batch_file(rows, folder)
+        best = best_of(args.repeat, {
+            "batch": lambda: batch_time(args.calc, path),
+            1: lambda: timed(lambda: ovra.flow_rate(threads=1, **rows)),
+            8: lambda: timed(lambda: ovra.flow_rate(threads=8, **rows))})
+    batch, one, eight = best["batch"], best[1], best[8]
     print(f"  ovra-calc batch --jobs 1   {batch[0]:7.2f} s wall {batch[1]:7.2f} s CPU")
     print(f"  ovra.flow_rate threads=1   {one[0]:7.2f} s wall {one[1]:7.2f} s CPU   "
           f"{batch[0] / one[0]:5.2f}x the batch (wall), {batch[1] / one[1]:5.2f}x (CPU)")
@@ -118,12 +131,14 @@ def main():
     d = rng.uniform(0.15, 2.0, n)
     filling = rng.uniform(0.1, 0.95, n)
     slope = rng.uniform(0.5, 40, n)
-    loop = timed(lambda: fluids_loop((d.tolist(), (d * filling).tolist(),
-                                      (slope / 1000).tolist(), 1 / 80)), args.repeat)
-    ours = {t: timed(lambda t=t: ovra.flow_rate(diameter=d * 1000, slope=slope,
-                                                filling=filling * 100, manning=80,
-                                                formula="ms", threads=t), args.repeat)
-            for t in (1, ovra._arguments.cores())}
+    pipes = (d.tolist(), (d * filling).tolist(), (slope / 1000).tolist(), 1 / 80)
+    runs = {"loop": lambda: timed(lambda: fluids_loop(pipes))}
+    for t in (1, ovra._arguments.cores()):
+        runs[t] = lambda t=t: timed(lambda: ovra.flow_rate(
+            diameter=d * 1000, slope=slope, filling=filling * 100, manning=80, formula="ms",
+            threads=t))
+    ours = best_of(args.repeat, runs)
+    loop = ours.pop("loop")
     print(f"{n:,} pipes, Manning-Strickler")
     print(f"  python3-fluids loop        {loop[0] / n * 1e6:7.3f} µs per pipe")
     for t, (wall, _) in ours.items():
