@@ -134,10 +134,13 @@ void StartedPanels::run(const RowRequest& request, bool withInputs, RowOutcome& 
     outcomeOf(prototype.panel, withInputs, out);
     return;
   }
-  if (work_)
+  if (workFrom_ == &prototype)
+    work_->restoreRunState(prototype.panel);  // only what typing and Enter changed
+  else if (work_)
     *work_ = prototype.panel;  // reuses the text buffers of the last row
   else
     work_.emplace(prototype.panel);
+  workFrom_ = &prototype;
   int lastRow = -1;
   for (const GivenText& given : request.given)
     lastRow = typeGiven(*work_, fieldId(given.field), given.text);

@@ -1,7 +1,8 @@
 #pragma once
 // Calculations of the Python module, each one run of the panel model driven as a user drives
 // the window, on what a fresh panel would be: a panel is started and its selection clicked
-// once per selection, and every row runs on a copy of it. The given values go in as texts;
+// once per selection, and every row runs on a copy of it (rows of the same selection in a row
+// put back only what the last one changed). The given values go in as texts;
 // the refusals are the batch's, in its words.
 
 #include <array>
@@ -90,6 +91,7 @@ class StartedPanels {
 
   std::array<std::optional<Started>, kSelections> started_;
   std::optional<OvraCalculatorCtl> work_;  // the copy the current row runs on
+  const Started* workFrom_ = nullptr;      // what `work_` is a copy of
 };
 
 }  // namespace ovra::python
