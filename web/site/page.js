@@ -37,7 +37,6 @@ function replaceKeepingCursor(box, text) {
 export class PanelPage {
   constructor(module, numbers, texts) {
     this.module = module;
-    this.texts = texts;
     this.numbers = numbers;
     this.panel = new module.Panel(numbers.decimal, numbers.group);
     this.mirroring = false;

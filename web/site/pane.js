@@ -113,7 +113,7 @@ export class Pane {
   // Draws `picture`, of the panel's picture(), into the pane.
   draw(picture) {
     setText(this.note, picture.note);
-    this.note.hidden = picture.note === '';
+    if (this.note.hidden !== (picture.note === '')) this.note.hidden = picture.note === '';
     if (picture.filling !== this.filling) this.drawSection(picture.filling);
     this.drawLabels(picture.labels);
     setText(this.curvesTitle, picture.curvesTitle);
