@@ -32,8 +32,10 @@ std::string withHint(std::string sentence, const std::string& hint) {
 
 }  // namespace
 
+// A box's text is read in place; a values-only box stands for a text made only now.
 double OvraCalculatorCtl::readNumber(Field field) const {
-  const std::string& typed = inputText(field);
+  const std::string made = values_.on() ? GetInputFieldValue(field) : std::string();
+  const std::string& typed = values_.on() ? made : boxText(field);
   try {
     const double value = textToDouble(typed, locale_);
     faults_.given(field, value);
