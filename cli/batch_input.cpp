@@ -12,6 +12,7 @@
 #include "cli/usage_error.h"
 #include "texts/batch_limit_texts.h"
 #include "texts/batch_texts.h"
+#include "texts/system_error_texts.h"
 
 namespace ovra::cli {
 namespace {
@@ -91,7 +92,7 @@ InputFile openInput(const std::string& path) {
         message(BatchText::CannotRead, {escapedBytes(path), text(BatchText::IsFolder)}));
   InputFile file(std::fopen(path.c_str(), "rb"));
   if (!file)
-    throw UsageError(message(BatchText::CannotRead, {escapedBytes(path), std::strerror(errno)}));
+    throw UsageError(message(BatchText::CannotRead, {escapedBytes(path), systemErrorText(errno)}));
   return file;
 }
 

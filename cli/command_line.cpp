@@ -12,6 +12,7 @@
 
 #include "cli/standard_output.h"
 #include "cli/subcommand.h"
+#include "cli/unknown_arguments.h"
 #include "cli/usage_error.h"
 #include "texts/batch_texts.h"
 #include "texts/command_line_texts.h"
@@ -36,21 +37,20 @@ std::string_view languageArgument(int argc, const char* const* argv) {
   return language;
 }
 
-// CLI11 reports an unknown command word only as a missing subcommand; name it instead.
-void checkCommandName(int argc, const char* const* argv, const std::vector<Subcommand>& commands) {
+// CLI11 reports an unknown command word only as a missing subcommand, and leaves an unknown
+// option before it where it also leaves those the subcommand does not know; name them here.
+void checkCommandName(int argc, const char* const* argv, const CLI::App& app) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == kLangOption) {
-      ++i;  // its value
+    if (arg.starts_with("-")) {
+      if (app.get_option_no_throw(std::string(arg.substr(0, arg.find('=')))) == nullptr)
+        refuseArgument(app, arg);
+      if (arg == kLangOption) ++i;  // its value
       continue;
     }
-    if (arg.starts_with("-")) continue;
-    for (const Subcommand& command : commands)
-      if (command.app->check_name(std::string(arg))) return;
-    std::string names;
-    for (const Subcommand& command : commands)
-      names += (names.empty() ? "" : ", ") + command.app->get_name();
-    throw UsageError(formatText(text(CommandLineText::UnknownCommand), {arg, names}));
+    for (const CLI::App* command : app.get_subcommands({}))
+      if (command->check_name(std::string(arg))) return;
+    refuseUnknownCommand(app, arg);
   }
 }
 
@@ -84,6 +84,27 @@ int checkOutput(std::ostream& out, std::ostream& err, int status) {
   errno = 0;
   if (out.flush() || status == kExitUsage) return status;
   return reportLostOutput(err, writeFailure(out));
+}
+
+int reportUsageError(std::ostream& err, const UsageError& error) {
+  err << "ovra-calc: " << error.what() << '\n';
+  return kExitUsage;
+}
+
+// A parse that failed on an argument no command knows names that argument first, since it is
+// most likely what went wrong (a misspelt option leaves its value behind as well); CLI11's
+// own message otherwise. Help and the version are no failure.
+int reportParseError(const CLI::App& app, const CLI::ParseError& error, std::ostream& out,
+                     std::ostream& err) {
+  if (error.get_exit_code() != 0) {
+    try {
+      refuseLeftOverArguments(app);
+    } catch (const UsageError& unknown) {
+      return reportUsageError(err, unknown);
+    }
+  }
+  const int status = app.exit(error, out, err);
+  return status == 0 ? kExitSuccess : kExitUsage;
 }
 
 int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
@@ -126,21 +147,18 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   commands.push_back(addOpenCommand(app));
 
   try {
-    checkCommandName(argc, argv, commands);
+    checkCommandName(argc, argv, app);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    const int status = app.exit(error, out, err);
-    return status == 0 ? kExitSuccess : kExitUsage;
+    return reportParseError(app, error, out, err);
   } catch (const UsageError& error) {
-    err << "ovra-calc: " << error.what() << '\n';
-    return kExitUsage;
+    return reportUsageError(err, error);
   }
   try {
     for (const Subcommand& command : commands)
       if (command.app->parsed()) return command.run(out, err);
   } catch (const UsageError& error) {
-    err << "ovra-calc: " << error.what() << '\n';
-    return kExitUsage;
+    return reportUsageError(err, error);
   }
   return kExitUsage;
 }

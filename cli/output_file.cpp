@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
 #include "texts/batch_texts.h"
+#include "texts/system_error_texts.h"
 
 namespace ovra::cli {
 namespace {
@@ -34,7 +34,7 @@ mode_t currentUmask() {
 
 [[noreturn]] void refuse(const std::string& path, int error) {
   throw UsageError(
-      formatText(text(BatchText::CannotWrite), {escapedBytes(path), std::strerror(error)}));
+      formatText(text(BatchText::CannotWrite), {escapedBytes(path), systemErrorText(error)}));
 }
 
 // A link in a process's descriptor folder (what /dev/stdout, /dev/fd/N and /proc/self/fd/N
@@ -147,7 +147,7 @@ void OutputFile::openTemporary(Temporary temporary, mode_t mode) {
   if (fd_ < 0)
     throw UsageError(
         formatText(text(BatchText::CannotWriteInFolder),
-                   {escapedBytes(name_), escapedBytes(folder_), std::strerror(errno)}));
+                   {escapedBytes(name_), escapedBytes(folder_), systemErrorText(errno)}));
   fchmod(fd_, mode);  // the umask and mkstemp's private mode set aside
 }
 
@@ -157,7 +157,7 @@ OutputFile::~OutputFile() {
 }
 
 void OutputFile::fail() {
-  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), std::strerror(errno)});
+  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(errno)});
 }
 
 bool OutputFile::write(std::string_view bytes) {

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "texts/system_error_texts.h"
+
 namespace ovra::cli {
 namespace {
 
@@ -25,7 +27,7 @@ bool DescriptorBuffer::writeAll(const char* text, std::size_t count) {
     const ssize_t written = ::write(fd_, text, count);
     if (written < 0) {
       if (errno == EINTR) continue;
-      reason_ = std::strerror(errno);
+      reason_ = systemErrorText(errno);
       return false;
     }
     text += written;
@@ -63,7 +65,7 @@ int DescriptorBuffer::sync() { return flushBuffer() ? 0 : -1; }
 
 bool DescriptorBuffer::close() {
   const bool flushed = flushBuffer();
-  if (::close(fd_) != 0 && reason_.empty()) reason_ = std::strerror(errno);
+  if (::close(fd_) != 0 && reason_.empty()) reason_ = systemErrorText(errno);
   fd_ = -1;
   return flushed && reason_.empty();
 }
@@ -71,7 +73,7 @@ bool DescriptorBuffer::close() {
 std::string writeFailure(const std::ostream& out) {
   const auto* buffer = dynamic_cast<const DescriptorBuffer*>(out.rdbuf());
   if (buffer != nullptr && !buffer->reason().empty()) return buffer->reason();
-  return errno != 0 ? std::strerror(errno) : "?";
+  return errno != 0 ? systemErrorText(errno) : "?";
 }
 
 }  // namespace ovra::cli

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "panel/names.h"
+#include "records/nearest_name.h"
 #include "texts/languages.h"
 #include "texts/texts.h"
 
@@ -29,9 +30,6 @@ constexpr Symbol kSymbols[] = {
 };
 
 constexpr std::size_t kLongWord = 5;  // bytes; shorter words of a caption say too little
-// bytes of a header name compared: every known form is shorter, and a name of a megabyte
-// would otherwise cost seconds
-constexpr std::size_t kComparedBytes = 64;
 
 bool isSeparator(char c) { return c == ' ' || c == '_' || c == '-' || c == '\t' || c == ':'; }
 
@@ -59,21 +57,6 @@ std::string comparable(std::string_view name) {
   }
   while (!joined.empty() && joined.back() == '-') joined.pop_back();
   return joined;
-}
-
-// Edits (insertions, deletions, changes, swaps of neighbours) that turn `a` into `b`.
-std::size_t editDistance(std::string_view a, std::string_view b) {
-  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i)
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[a.size()][b.size()];
 }
 
 // One way of writing a known column.

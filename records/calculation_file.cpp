@@ -1,14 +1,16 @@
 #include "records/calculation_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "records/file_entries.h"
+#include "records/limit_check.h"
 #include "records/record_fields.h"
 #include "records/savable_values.h"
 
@@ -17,75 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A first pass over the bytes that checks them against the limits and the JSON grammar
-// before any document is built, so a hostile file costs no more than its size.
-class LimitCheck final : public nlohmann::json_sax<Json> {
- public:
-  explicit LimitCheck(std::size_t contentEnd) : contentEnd_(contentEnd) {}
-
-  std::optional<Refusal> refusal;
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t& value) override { return fits(value); }
-  bool binary(binary_t&) override { return true; }
-  // A key given twice would leave the reader to pick one of its values unseen.
-  bool key(string_t& value) override {
-    lastKey_ = value;
-    if (!fits(value)) return false;
-    if (keys_.back().insert(value).second) return true;
-    refusal = Refusal{RecordText::RepeatedKey, {value}};
-    return false;
-  }
-  bool start_object(std::size_t) override {
-    keys_.emplace_back();
-    return enter();
-  }
-  bool end_object() override {
-    keys_.pop_back();
-    return leave();
-  }
-  bool start_array(std::size_t) override { return enter(); }
-  bool end_array() override { return leave(); }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& error) override {
-    // The parser stopped at the end of what the file holds: the rest is missing.
-    if (error.id == kNumberOverflow)
-      refusal = Refusal{RecordText::ValueOutOfRange, {lastKey_}};
-    else if (position > contentEnd_)
-      refusal = Refusal{RecordText::Truncated, {}};
-    else
-      refusal = Refusal{RecordText::NotJson, {std::to_string(position)}};
-    return false;
-  }
-
- private:
-  bool fits(const string_t& value) {
-    if (value.size() <= kMaxStringBytes) return true;
-    refusal = Refusal{RecordText::StringTooLong, {std::to_string(kMaxStringBytes)}};
-    return false;
-  }
-  bool enter() {
-    if (++depth_ <= kMaxDepth) return true;
-    refusal = Refusal{RecordText::TooDeep, {std::to_string(kMaxDepth)}};
-    return false;
-  }
-  bool leave() {
-    --depth_;
-    return true;
-  }
-
-  static constexpr int kNumberOverflow = 406;  // the parser's id for a number beyond a double
-
-  std::size_t contentEnd_;                   // bytes up to the last one that is not white space
-  std::string lastKey_;                      // the entry whose value the parser is reading
-  std::vector<std::set<std::string>> keys_;  // of each object being read, the keys so far
-  int depth_ = 0;
-};
-
 std::size_t contentEnd(std::string_view bytes) {
   const std::size_t last = bytes.find_last_not_of(" \t\r\n");
   return last == std::string_view::npos ? 0 : last + 1;
@@ -93,14 +26,23 @@ std::size_t contentEnd(std::string_view bytes) {
 
 Refusal damaged(std::string_view entry) { return {RecordText::Damaged, {std::string(entry)}}; }
 
-// The choice named by `object[key]`, through `byKey`.
+// A refusal of the first key of `object` that is not one of `known`.
+std::optional<Refusal> unknownKeyOf(const Json& object, std::string_view parent,
+                                    std::span<const std::string_view> known) {
+  for (const auto& item : object.items())
+    if (auto r = unknownKey(parent, item.key(), known)) return r;
+  return std::nullopt;
+}
+
+// The choice named by `object[key]`, through `byKey`, one of `known`.
 template <typename Choice, typename ByKey>
 std::optional<Refusal> readChoice(const Json& object, const char* key, const char* entry,
-                                  ByKey byKey, Choice& choice) {
+                                  ByKey byKey, std::span<const std::string_view> known,
+                                  Choice& choice) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string()) return damaged(entry);
   const auto found = byKey(it->get_ref<const std::string&>());
-  if (!found) return Refusal{RecordText::UnknownChoice, {entry, it->get<std::string>()}};
+  if (!found) return unknownChoice(entry, it->get_ref<const std::string&>(), known);
   choice = *found;
   return std::nullopt;
 }
@@ -108,15 +50,19 @@ std::optional<Refusal> readChoice(const Json& object, const char* key, const cha
 std::optional<Refusal> readSelection(const Json& root, Calculation& c) {
   const auto it = root.find("selection");
   if (it == root.end() || !it->is_object()) return damaged("selection");
-  if (auto r = readChoice(*it, "function", "selection.function", functionByKey, c.function))
+  if (auto r = unknownKeyOf(*it, "selection", kSelectionKeys)) return r;
+  if (auto r = readChoice(*it, "function", "selection.function", functionByKey, functionKeys(),
+                          c.function))
     return r;
-  if (auto r = readChoice(*it, "formula", "selection.formula", formulaByKey, c.formula)) return r;
-  return readChoice(*it, "mode", "selection.mode", modeByKey, c.mode);
+  if (auto r =
+          readChoice(*it, "formula", "selection.formula", formulaByKey, formulaKeys(), c.formula))
+    return r;
+  return readChoice(*it, "mode", "selection.mode", modeByKey, modeKeys(), c.mode);
 }
 
 std::optional<Refusal> readGivenValue(const std::string& key, const Json& value, Calculation& c) {
   const auto field = givenFieldByKey(key);
-  if (!field) return Refusal{RecordText::UnknownField, {key}};
+  if (!field) return unknownKey("given", key, givenKeys());
   if (!value.is_number()) return Refusal{RecordText::ValueNotNumber, {key}};
   const double number = value.get<double>();
   if (!std::isfinite(number)) return Refusal{RecordText::ValueOutOfRange, {key}};
@@ -157,12 +103,17 @@ std::optional<Refusal> readInformation(const Json& root, Calculation& c) {
 }
 
 // The report's fields: each optional, a text; a key the program does not know is refused.
-constexpr std::pair<const char*, std::string ReportFields::*> kReportKeys[] = {
+constexpr std::pair<std::string_view, std::string ReportFields::*> kReportKeys[] = {
     {"project", &ReportFields::project},
     {"reach", &ReportFields::reach},
     {"engineer", &ReportFields::engineer},
     {"revision", &ReportFields::revision},
 };
+constexpr auto kReportKeyNames = [] {
+  std::array<std::string_view, std::size(kReportKeys)> names;
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kReportKeys[i].first;
+  return names;
+}();
 
 std::optional<Refusal> readReport(const Json& root, Calculation& c) {
   const auto it = root.find("report");
@@ -174,7 +125,7 @@ std::optional<Refusal> readReport(const Json& root, Calculation& c) {
     const Json& value = item.value();
     const auto known = std::find_if(std::begin(kReportKeys), std::end(kReportKeys),
                                     [&key](const auto& entry) { return key == entry.first; });
-    if (known == std::end(kReportKeys)) return Refusal{RecordText::UnknownField, {"report." + key}};
+    if (known == std::end(kReportKeys)) return unknownKey("report", key, kReportKeyNames);
     if (!value.is_string()) return damaged("report." + key);
     c.report.*(known->second) = value.get<std::string>();
   }
@@ -184,7 +135,7 @@ std::optional<Refusal> readReport(const Json& root, Calculation& c) {
 Json reportObject(const ReportFields& report) {
   Json object = Json::object();
   for (const auto& [key, member] : kReportKeys)
-    if (!(report.*member).empty()) object[key] = report.*member;
+    if (!(report.*member).empty()) object[std::string(key)] = report.*member;
   return object;
 }
 
@@ -204,6 +155,7 @@ std::optional<Refusal> readVersion(const Json& root) {
 std::optional<Refusal> readDocument(const Json& root, Calculation& c) {
   if (!root.is_object()) return Refusal{RecordText::NotCalculationFile, {}};
   if (auto r = readVersion(root)) return r;
+  if (auto r = unknownKeyOf(root, "", kTopLevelKeys)) return r;
   if (auto r = readSelection(root, c)) return r;
   if (auto r = readGiven(root, c)) return r;
   if (auto r = readReport(root, c)) return r;

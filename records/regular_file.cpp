@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
+
+#include "texts/system_error_texts.h"
 
 namespace ovra::records {
 
@@ -18,11 +19,11 @@ std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxB
     return Refusal{RecordText::Unreadable, {std::move(reason)}};
   };
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return unreadable(std::strerror(errno));
+  if (fd < 0) return unreadable(systemErrorText(errno));
   struct stat status {};
   std::optional<Refusal> refusal;
   if (fstat(fd, &status) != 0)
-    refusal = unreadable(std::strerror(errno));
+    refusal = unreadable(systemErrorText(errno));
   else if (!S_ISREG(status.st_mode))
     refusal = unreadable(std::string(text(RecordText::NotAFile)));
   bytes.assign(maxBytes, '\0');
@@ -30,7 +31,7 @@ std::optional<Refusal> readRegularFile(const std::string& path, std::size_t maxB
   while (!refusal && got < bytes.size()) {
     const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) refusal = unreadable(std::strerror(errno));
+    if (n < 0) refusal = unreadable(systemErrorText(errno));
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }

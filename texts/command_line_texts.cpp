@@ -116,6 +116,21 @@ constexpr std::array<NamedText, static_cast<std::size_t>(CommandLineText::Count)
     {"Alkalita stěny (-):", "Alkalität der Rohrwand (-):", "Alkalinity of the wall (-):",
      "Alcalinidad de la pared (-):", "Alcalinité de la paroi (-)\u00A0:",
      "Alkaliteit van de wand (-):", "Zasadowość ścianki (-):"},
+    {"neznámá volba {1}; mysleli jste {2}?", "unbekannte Option {1}; meinten Sie {2}?",
+     "unknown option {1}; did you mean {2}?", "opción desconocida {1}; ¿quería decir {2}?",
+     "option inconnue {1}\u00A0; vouliez-vous dire {2}\u00A0?",
+     "onbekende optie {1}; bedoelde u {2}?", "nieznana opcja {1}; czy chodziło o {2}?"},
+    {"neznámý příkaz '{1}'; mysleli jste {2}? (příkazy: {3})",
+     "unbekannter Befehl '{1}'; meinten Sie {2}? (Befehle: {3})",
+     "unknown command '{1}'; did you mean {2}? (commands: {3})",
+     "comando desconocido '{1}'; ¿quería decir {2}? (comandos: {3})",
+     "commande inconnue '{1}'\u00A0; vouliez-vous dire {2}\u00A0? (commandes\u00A0: {3})",
+     "onbekende opdracht '{1}'; bedoelde u {2}? (opdrachten: {3})",
+     "nieznane polecenie '{1}'; czy chodziło o {2}? (polecenia: {3})"},
+    {"nečekaný argument '{1}' (viz {2} --help)", "unerwartetes Argument '{1}' (siehe {2} --help)",
+     "unexpected argument '{1}' (see {2} --help)", "argumento inesperado '{1}' (véase {2} --help)",
+     "argument inattendu '{1}' (voir {2} --help)", "onverwacht argument '{1}' (zie {2} --help)",
+     "nieoczekiwany argument '{1}' (zob. {2} --help)"},
 }};
 
 }  // namespace

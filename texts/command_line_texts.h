@@ -28,6 +28,9 @@ enum class CommandLineText {
   SulphideLimitCaption,
   SulphideFluxToPipeWallCaption,
   WallAlkalinityCaption,
+  UnknownOption,          // {1} the option given, {2} the nearest known option
+  UnknownCommandNearest,  // {1} the word given, {2} the nearest command, {3} the commands
+  UnexpectedArgument,     // {1} the argument, {2} the command line whose help lists its own
   Count
 };
 

@@ -10,6 +10,7 @@
 #include "texts/record_texts.h"
 #include "texts/runtime_error_texts.h"
 #include "texts/sulphide_texts.h"
+#include "texts/system_error_texts.h"
 #include "texts/web_texts.h"
 
 namespace ovra {
@@ -30,6 +31,7 @@ std::span<const NamedTextArea> namedTextAreas() {
       {"help menu", helpMenuTexts()},
       {"batch limits", batchLimitTexts()},
       {"file menu", fileMenuTexts()},
+      {"system errors", systemErrorTexts()},
   };
   return kAreas;
 }

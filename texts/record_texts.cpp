@@ -257,6 +257,23 @@ constexpr std::array<NamedText, static_cast<std::size_t>(RecordText::Count)> kTe
      "een andere waarde niet meer te openen is; vul 0 of 1 in",
      "pole „{1}” zawiera {2}, ale zapisać można tylko 0 lub 1, bo pliku z inną wartością nie "
      "dałoby się ponownie otworzyć; wpisz 0 lub 1"},
+    {"Soubor uvádí položku „{1}“, kterou tento program nezná; nemysleli jste „{2}“?",
+     "Die Datei enthält einen Eintrag „{1}“, den dieses Programm nicht kennt; meinten Sie "
+     "„{2}“?",
+     "The file gives an entry “{1}” that this program does not know; did you mean “{2}”?",
+     "El archivo contiene una entrada «{1}» que este programa no conoce; ¿quería decir «{2}»?",
+     "Le fichier contient une entrée «\u00A0{1}\u00A0» que ce programme ne connaît "
+     "pas\u00A0; vouliez-vous dire «\u00A0{2}\u00A0»\u00A0?",
+     "Het bestand bevat een item ‘{1}’ dat dit programma niet kent; bedoelt u ‘{2}’?",
+     "Plik zawiera pozycję „{1}”, której ten program nie zna; czy chodziło o „{2}”?"},
+    {"„{2}“ není známá hodnota položky „{1}“; nemysleli jste „{3}“?",
+     "„{2}“ ist kein bekannter Wert für „{1}“; meinten Sie „{3}“?",
+     "“{2}” is not a known value of “{1}”; did you mean “{3}”?",
+     "«{2}» no es un valor conocido de «{1}»; ¿quería decir «{3}»?",
+     "«\u00A0{2}\u00A0» n'est pas une valeur connue de «\u00A0{1}\u00A0»\u00A0; "
+     "vouliez-vous dire «\u00A0{3}\u00A0»\u00A0?",
+     "‘{2}’ is geen bekende waarde van ‘{1}’; bedoelt u ‘{3}’?",
+     "„{2}” nie jest znaną wartością pozycji „{1}”; czy chodziło o „{3}”?"},
 }};
 
 }  // namespace

@@ -79,6 +79,9 @@ enum class RecordText {
   RepeatedKey,  // {1} entry name
   // Why a calculation cannot be saved: a sewer type a file cannot keep.
   SewerTypeNotSavable,  // {1} the box's caption, {2} its value
+  // Names the file gives that the program does not know, with the nearest one it does.
+  UnknownKey,            // {1} entry name, {2} the nearest known entry
+  UnknownChoiceNearest,  // {1} entry name, {2} its value, {3} the nearest known value
   Count
 };
 

@@ -184,9 +184,9 @@ TEST(Binary, MessagesSpeakTheDisplayLanguage) {
       {"flow-rate --detailed --viscosity 0", "LANGUAGE=de", 1, kViscosityZeroInGerman},
       {"--lang de flow-rate --detailed --viscosity 0", "LANGUAGE=en", 1, kViscosityZeroInGerman},
       {"--lang=fr nonsense", "LANGUAGE=en", 2,
-       "ovra-calc: commande inconnue 'nonsense' (choix possibles\u00A0: flow-rate, diameter, "
-       "filling, "
-       "slope, roughness, critical-slope, batch, sulphide, open)\n"},
+       "ovra-calc: commande inconnue 'nonsense'\u00A0; vouliez-vous dire open\u00A0? "
+       "(commandes\u00A0: flow-rate, diameter, filling, slope, roughness, critical-slope, batch, "
+       "sulphide, open)\n"},
       {"flow-rate --slope 1,5 --lang pl", "LANGUAGE=de", 2,
        "ovra-calc: slope: '1,5' nie jest liczbą (kropka dziesiętna, bez separatorów tysięcy)\n"},
       {"sulphide --conduit pressure --slope 5", "LANGUAGE=nl", 2,

@@ -52,12 +52,12 @@ TEST(CalculationFile, readsBackWhatWasWritten) {
   EXPECT_EQ(read, c);
 }
 
-TEST(CalculationFile, opensWithoutResultsAndMessagesAndIgnoresEntriesItDoesNotKnow) {
+TEST(CalculationFile, opensWithoutResultsAndMessagesAndSkipsResultsItDoesNotKnow) {
   Calculation read;
   ASSERT_FALSE(readCalculationFile(R"({"format": "ovra-calculation", "version": 1,
       "selection": {"function": "flow-rate", "formula": "manning-strickler", "mode": "simple"},
       "given": {"diameter": 400, "manning": 75, "slope": 3.5, "filling": 60},
-      "author": "someone", "results": {"colour": 3}})",
+      "results": {"colour": 3}})",
                                    read));
   EXPECT_EQ(read.formula, Formula::ManningStrickler);
   EXPECT_EQ(read.given, (std::vector<GivenValue>{{Field::Diameter, 400},

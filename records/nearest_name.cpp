@@ -1,0 +1,50 @@
+#include "records/nearest_name.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "records/batch_column_names.h"
+
+namespace ovra::records {
+namespace {
+
+template <typename Name>
+std::string_view nearestOf(std::string_view name, std::span<const Name> known) {
+  const std::string wanted = lowerCase(name.substr(0, kComparedBytes));
+  std::string_view nearest;
+  std::size_t best = static_cast<std::size_t>(-1);
+  for (const Name& candidate : known) {
+    const std::size_t distance = editDistance(wanted, lowerCase(candidate));
+    if (distance < best) {
+      best = distance;
+      nearest = candidate;
+    }
+  }
+  return nearest;
+}
+
+}  // namespace
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i)
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t change = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+    }
+  return d[a.size()][b.size()];
+}
+
+std::string_view nearestName(std::string_view name, std::span<const std::string> known) {
+  return nearestOf(name, known);
+}
+
+std::string_view nearestName(std::string_view name, std::span<const std::string_view> known) {
+  return nearestOf(name, known);
+}
+
+}  // namespace ovra::records
