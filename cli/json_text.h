@@ -15,6 +15,7 @@ void appendString(std::string& out, std::string_view text);
 void appendNumber(std::string& out, double value);
 // `"name":`
 void appendKey(std::string& out, std::string_view name);
+// A whole number, such as a row number.
 void appendInteger(std::string& out, std::uint64_t value);
 
 }  // namespace ovra::cli::json
