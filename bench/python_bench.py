@@ -8,8 +8,11 @@
   `fluids.V_Manning`), when that library is installed.
 
 Goals: one thread at least 3x faster than the batch on one job, 8 threads at least 6x faster
-again; per pipe at least 50x faster than the fluids loop. Wall and CPU times are shown: on a
-busy machine other work stretches the wall time only.
+again; per pipe at least 50x faster than the fluids loop. Each time is the best of --repeat
+rounds that run every contender once, and a call's time ends when it returns its result
+(freeing it later is not counted).
+Wall and CPU times and the load average are shown: on a busy machine other work stretches
+the times.
 
     PYTHONPATH=build/release/python python3 bench/python_bench.py [--rows N] [--calc PATH]
 """
@@ -42,21 +45,40 @@ def flow_rate_rows(n):
 def timed(run):
     """Wall and CPU seconds of `run()` in this process."""
     wall, cpu = time.perf_counter(), time.process_time()
-    run()
-    return time.perf_counter() - wall, time.process_time() - cpu
+    result = run()
+    times = time.perf_counter() - wall, time.process_time() - cpu
+    del result
+    return times
 
 
-def batch_times(calc, rows, folder):
+def best_of(repeat, runs):
+    """The best wall and CPU seconds of each of `runs` (name: function giving its times),
+    each run once in every round, so that a change in the machine's load hits all alike."""
+    best = {name: (math.inf, math.inf) for name in runs}
+    for _ in range(repeat):
+        for name, run in runs.items():
+            best[name] = min(best[name], run())
+    return best
+
+
+def batch_file(rows, folder):
     path = pathlib.Path(folder) / "flow-rate.csv"
     names = list(rows)
     with open(path, "w") as out:
         out.write("function," + ",".join(names) + "\n")
         for values in zip(*(rows[name].tolist() for name in names)):
             out.write("flow-rate," + ",".join(repr(v) for v in values) + "\n")
+    return path
+
+
+def batch_time(calc, path):
+    """Wall and CPU seconds of `ovra-calc batch --jobs 1` on `path`."""
+    out = path.with_suffix(".out.csv")
+    out.unlink(missing_ok=True)
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     wall = time.perf_counter()
-    done = subprocess.run([calc, "batch", str(path), "-o", str(path.with_suffix(".out.csv")),
-                           "--jobs", "1"], check=False, stderr=subprocess.DEVNULL)
+    done = subprocess.run([calc, "batch", str(path), "-o", str(out), "--jobs", "1"],
+                          check=False, stderr=subprocess.DEVNULL)
     assert done.returncode in (0, 1), "ovra-calc batch failed"  # 1: some rows have errors
     wall = time.perf_counter() - wall
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -79,15 +101,20 @@ def main():
     parser.add_argument("--rows", type=int, default=1_000_000)
     parser.add_argument("--pipes", type=int, default=200_000, help="pipes of the fluids loop")
     parser.add_argument("--calc", default=str(ROOT / "build/release/cli/ovra-calc"))
+    parser.add_argument("--repeat", type=int, default=3, help="runs of each, the best counts")
     args = parser.parse_args()
     ovra.set_language("en")
     rows = flow_rate_rows(args.rows)
-    print(f"{args.rows:,} flow-rate rows; {os.cpu_count()} cores")
+    load = ", ".join(f"{x:.1f}" for x in os.getloadavg())
+    print(f"{args.rows:,} flow-rate rows; {os.cpu_count()} cores, load average {load}")
 
     with tempfile.TemporaryDirectory() as folder:
-        batch = batch_times(args.calc, rows, folder)
-    one = timed(lambda: ovra.flow_rate(threads=1, **rows))
-    eight = timed(lambda: ovra.flow_rate(threads=8, **rows))
+        path = batch_file(rows, folder)
+        best = best_of(args.repeat, {
+            "batch": lambda: batch_time(args.calc, path),
+            1: lambda: timed(lambda: ovra.flow_rate(threads=1, **rows)),
+            8: lambda: timed(lambda: ovra.flow_rate(threads=8, **rows))})
+    batch, one, eight = best["batch"], best[1], best[8]
     print(f"  ovra-calc batch --jobs 1   {batch[0]:7.2f} s wall {batch[1]:7.2f} s CPU")
     print(f"  ovra.flow_rate threads=1   {one[0]:7.2f} s wall {one[1]:7.2f} s CPU   "
           f"{batch[0] / one[0]:5.2f}x the batch (wall), {batch[1] / one[1]:5.2f}x (CPU)")
@@ -104,12 +131,14 @@ def main():
     d = rng.uniform(0.15, 2.0, n)
     filling = rng.uniform(0.1, 0.95, n)
     slope = rng.uniform(0.5, 40, n)
-    loop = timed(lambda: fluids_loop((d.tolist(), (d * filling).tolist(),
-                                      (slope / 1000).tolist(), 1 / 80)))
-    ours = {t: timed(lambda t=t: ovra.flow_rate(diameter=d * 1000, slope=slope,
-                                                filling=filling * 100, manning=80,
-                                                formula="ms", threads=t))
-            for t in (1, ovra._arguments.cores())}
+    pipes = (d.tolist(), (d * filling).tolist(), (slope / 1000).tolist(), 1 / 80)
+    runs = {"loop": lambda: timed(lambda: fluids_loop(pipes))}
+    for t in (1, ovra._arguments.cores()):
+        runs[t] = lambda t=t: timed(lambda: ovra.flow_rate(
+            diameter=d * 1000, slope=slope, filling=filling * 100, manning=80, formula="ms",
+            threads=t))
+    ours = best_of(args.repeat, runs)
+    loop = ours.pop("loop")
     print(f"{n:,} pipes, Manning-Strickler")
     print(f"  python3-fluids loop        {loop[0] / n * 1e6:7.3f} µs per pipe")
     for t, (wall, _) in ours.items():

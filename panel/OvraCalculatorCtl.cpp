@@ -64,6 +64,7 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   copyRunStates(other.lblOutput_, lblOutput_);
   copyRunStates(other.txtOutput_, txtOutput_);
   copyRunState(other.tMessages_, tMessages_);
+  values_ = other.values_;
   return *this;
 }
 
@@ -77,6 +78,7 @@ void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
   copyRunStates(started.txtInput_, txtInput_);
   copyRunStates(started.txtOutput_, txtOutput_);
   copyRunState(started.tMessages_, tMessages_);
+  values_.restore(started.values_);
 }
 
 // Each input box's Change event goes to this panel, whichever panel its state came from.
@@ -123,8 +125,8 @@ void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, boo
 }
 
 std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {
-  for (const TextBox& box : txtInput_)
-    if (box.fieldId == pFld) return box.text();
+  for (int row = 0; row < kInputRows; ++row)
+    if (txtInput_[row].fieldId == pFld) return inputText(row);
   return "";
 }
 

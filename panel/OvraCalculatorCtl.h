@@ -17,6 +17,7 @@
 #include "panel/fields.h"
 #include "panel/layout_table.h"
 #include "panel/run_faults.h"
+#include "panel/value_runs.h"
 
 namespace ovra {
 
@@ -129,6 +130,18 @@ class OvraCalculatorCtl {
   // the target, or which way the flow must go; empty when there is nothing to add.
   const std::string& runAdvice() const { return faults_.advice(); }
 
+  // Values-only runs (value_runs.cpp), off by default, for a driver that reads numbers, not
+  // texts: it types values and reads what a run showed with outputValue and the messages
+  // box. The runs then keep each value they would write as text; every number, message and
+  // mark is the one a text run gives for the texts the values stand for, and the boxes' own
+  // texts are left as they were.
+  void setValuesOnly(bool on) { values_.switchOn(on); }
+  // The user types into input box `index` the shortest text that reads back as `value`.
+  void typeValue(int index, double value);
+  // The value, in display units, that a values-only run showed in output box `row`; none
+  // while the box is empty.
+  std::optional<double> outputValue(int row) const { return values_.output(row); }
+
  private:
   friend class OvraCalculatorCtlProbe;  // white-box access for the tests
 
@@ -199,6 +212,7 @@ class OvraCalculatorCtl {
     return *engine_;
   }
   std::int16_t chosenIndex(const OptionButton* group, int count) const;
+  std::string inputText(int row) const;  // the text input box `row` holds or stands for
 
   // Everything the panel holds is a plain value, so a copy holds every control and the
   // engine object with its remembered results. The copy operations, written out in
@@ -227,6 +241,7 @@ class OvraCalculatorCtl {
   std::array<Label, kOutputRows> lblOutput_;
   std::array<TextBox, kOutputRows> txtOutput_;
   TextBox tMessages_;
+  ValueBoxes values_;  // what the boxes hold in values-only runs
 };
 
 }  // namespace ovra

@@ -20,10 +20,27 @@ double toDisplay(double engineValue, double factor) {
 
 }  // namespace
 
-double OvraCalculatorCtl::typedNumber(Field field) const { return readNumber(field); }
+// A finite value typed as a number is the number its shortest text reads as, so a
+// values-only run takes it as it is; any other box is read from its text.
+double OvraCalculatorCtl::typedNumber(Field field) const {
+  if (const int row = values_.on() ? inputRowOf(field) : -1; row >= 0) {
+    const std::optional<ValueBoxes::InputValue>& held = values_.input(row);
+    if (held && held->typed && std::isfinite(held->value)) {
+      faults_.given(field, held->value);
+      return held->value;
+    }
+  }
+  return readNumber(field);
+}
 
+// A values-only run keeps the value; its box's Change event runs as for a written text.
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
-  SetInputFieldValue(field, generalText(toDisplay(engineValue, fieldSpec(field).factor), locale_));
+  const double shown = toDisplay(engineValue, fieldSpec(field).factor);
+  if (!values_.on()) return SetInputFieldValue(field, generalText(shown, locale_));
+  if (const int row = inputRowOf(field); row >= 0) {
+    txtInput_Change(row);
+    values_.hold(row, {shown, false});
+  }
 }
 
 // A field that no output box holds in this layout is dropped; its value is still converted,
@@ -31,8 +48,11 @@ void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
 void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const FieldSpec& item = fieldSpec(field);
   const double shown = toDisplay(engineValue, item.factor);
-  for (TextBox& box : txtOutput_)
-    if (box.fieldId == item.id) return box.setText(formatPattern(shown, item.pattern, locale_));
+  for (int row = 0; row < kOutputRows; ++row) {
+    if (txtOutput_[row].fieldId != item.id) continue;
+    if (values_.on()) return values_.show(row, shown);
+    return txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
+  }
 }
 
 // From here on the engine computes every result from the rounded value.

@@ -63,16 +63,19 @@ RowRequest requestOf(const BatchCells& cells, std::size_t row) {
 std::shared_ptr<RowOutcomes> runBatch(const BatchCells& cells, std::size_t rows, unsigned threads) {
   auto out = std::make_shared<RowOutcomes>(rows, true);
   ensureDisplayLanguage();  // chosen once, before any worker reads a text
-  splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
+  shareRows(rows, threads, [&](RowChunks& chunks) {
     StartedPanels panels;
     RowOutcome shown;
     TextPool& pool = out->newPool();
-    for (std::size_t row = begin; row < end; ++row) try {
-        panels.run(requestOf(cells, row), true, shown);
-        storeOutcome(shown, row, pool, *out);
-      } catch (const RowRefusal& refusal) {
-        out->errors[row] = pool.intern(refusal.what());
-      }
+    std::size_t begin = 0, end = 0;
+    while (chunks.next(begin, end))
+      for (std::size_t row = begin; row < end; ++row) try {
+          out->clear(row);
+          panels.run(requestOf(cells, row), true, shown);
+          storeOutcome(shown, row, pool, *out);
+        } catch (const RowRefusal& refusal) {
+          out->errors[row] = pool.intern(refusal.what());
+        }
   });
   return out;
 }

@@ -7,6 +7,7 @@
 #include <pybind11/stl.h>
 
 #include <memory>
+#include <unordered_map>
 
 #include "panel/names.h"
 #include "python/batch_rows.h"
@@ -31,7 +32,30 @@ std::span<const T> spanOf(const py::array_t<T, py::array::c_style | py::array::f
   return {a.data(), static_cast<std::size_t>(a.size())};
 }
 
-// A view of `columns` × rows values that keeps `owner`, the C++ outcome, alive.
+// A view of a table of values per row that keeps `owner`, the C++ outcome, alive: columns ×
+// rows, or one value per row.
+template <typename T>
+py::array tableView(const RowTable<T>& values, py::handle owner) {
+  const auto size = static_cast<py::ssize_t>(sizeof(T));
+  const auto rows = static_cast<py::ssize_t>(values.rows());
+  return py::array(py::dtype::of<T>(), {static_cast<py::ssize_t>(values.columns()), rows},
+                   {rows * size, size}, values.data(), owner);
+}
+
+template <typename T>
+py::array columnView(const RowTable<T>& values, py::handle owner) {
+  return py::array(py::dtype::of<T>(), {static_cast<py::ssize_t>(values.rows())},
+                   {static_cast<py::ssize_t>(sizeof(T))}, values.data(), owner);
+}
+
+// One result column's values, None for a column no row has.
+py::object resultView(const RowOutcomes& outcomes, std::size_t column, py::handle owner) {
+  const double* values = outcomes.resultColumn(column);
+  if (values == nullptr) return py::none();
+  return py::array(py::dtype::of<double>(), {static_cast<py::ssize_t>(outcomes.rows)},
+                   {static_cast<py::ssize_t>(sizeof(double))}, values, owner);
+}
+
 template <typename T>
 py::array tableView(const std::vector<T>& values, std::size_t columns, std::size_t rows,
                     py::handle owner) {
@@ -41,45 +65,58 @@ py::array tableView(const std::vector<T>& values, std::size_t columns, std::size
                    {static_cast<py::ssize_t>(rows) * size, size}, values.data(), owner);
 }
 
-// A view of one value per row that keeps `owner` alive.
-template <typename T>
-py::array columnView(const std::vector<T>& values, py::handle owner) {
-  return py::array(py::dtype::of<T>(), {static_cast<py::ssize_t>(values.size())},
-                   {static_cast<py::ssize_t>(sizeof(T))}, values.data(), owner);
-}
-
 const std::string& textOf(const std::string& text) { return text; }
 const std::string& textOf(const std::string* text) {
   static const std::string kNone;
   return text ? *text : kNone;
 }
 
-// Each row's lines as a list of str.
-template <typename Text>
-py::list lineLists(const std::vector<Text>& joined) {
-  py::list rows(joined.size());
-  for (std::size_t i = 0; i < joined.size(); ++i) {
-    py::list lines;
+template <typename T>
+std::size_t rowCount(const std::vector<T>& rows) {
+  return rows.size();
+}
+template <typename T>
+std::size_t rowCount(const RowTable<T>& rows) {
+  return rows.rows();
+}
+
+py::list linesOf(const std::string& text) {
+  py::list lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.append(py::str(text.data() + start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Each row's lines as a list of str. Rows that share a kept text get lists of their own
+// that share the str objects, made once.
+template <typename Rows>
+py::list lineLists(const Rows& joined) {
+  py::list rows(rowCount(joined));
+  std::unordered_map<const std::string*, py::list> made;
+  for (std::size_t i = 0; i < rowCount(joined); ++i) {
     const std::string& text = textOf(joined[i]);
-    std::size_t start = 0;
-    while (start < text.size()) {
-      std::size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      lines.append(py::str(text.data() + start, end - start));
-      start = end + 1;
-    }
-    rows[i] = std::move(lines);
+    auto [entry, added] = made.try_emplace(&text);
+    if (added) entry->second = linesOf(text);
+    rows[i] = py::reinterpret_steal<py::list>(PySequence_List(entry->second.ptr()));
   }
   return rows;
 }
 
-// Each row's text, None where it has none.
-template <typename Text>
-py::list textsOrNone(const std::vector<Text>& texts) {
-  py::list rows(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i) {
+// Each row's text, None where it has none; rows that share a kept text share its str.
+template <typename Rows>
+py::list textsOrNone(const Rows& texts) {
+  py::list rows(rowCount(texts));
+  std::unordered_map<const std::string*, py::object> made;
+  for (std::size_t i = 0; i < rowCount(texts); ++i) {
     const std::string& text = textOf(texts[i]);
-    rows[i] = text.empty() ? py::object(py::none()) : py::object(py::str(text));
+    auto [entry, added] = made.try_emplace(&text);
+    if (added) entry->second = text.empty() ? py::object(py::none()) : py::object(py::str(text));
+    rows[i] = entry->second;
   }
   return rows;
 }
@@ -110,12 +147,10 @@ std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes&
     columns.push_back({givenField(name), spanOf(values)});
   }
   const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
-  auto out = std::make_shared<RowOutcomes>(rows, false);
   py::gil_scoped_release unlocked;
-  ensureDisplayLanguage();  // chosen once, before any worker reads a text
-  splitRows(rows, threads, [&](std::size_t begin, std::size_t end) {
-    runRows(selections, columns, begin, end, *out);
-  });
+  ensureDisplayLanguage();  // chosen once, before any panel or worker reads a text
+  auto out = std::make_shared<RowOutcomes>(rows, false, resultColumnsOf(selections));
+  runRows(selections, columns, threads, *out);
   return out;
 }
 
@@ -214,16 +249,14 @@ PYBIND11_MODULE(_ovra, m) {
       .def_property_readonly("results",
                              [](py::object self) {
                                const auto& o = self.cast<const RowOutcomes&>();
-                               return tableView(o.results, records::kResultColumnCount, o.rows,
-                                                self);
+                               py::list columns;
+                               for (std::size_t i = 0; i < records::kResultColumnCount; ++i)
+                                 columns.append(resultView(o, i, self));
+                               return columns;
                              })
-      .def_property_readonly("used",
-                             [](py::object self) {
-                               const auto& o = self.cast<const RowOutcomes&>();
-                               const std::size_t fields = givenFields().size();
-                               const bool kept = o.used.size() == fields * o.rows;
-                               return tableView(o.used, kept ? fields : 0, o.rows, self);
-                             })
+      .def_property_readonly(
+          "used",
+          [](py::object self) { return tableView(self.cast<const RowOutcomes&>().used, self); })
       .def_property_readonly(
           "mode",
           [](py::object self) { return columnView(self.cast<const RowOutcomes&>().mode, self); })

@@ -1,12 +1,13 @@
 #include "python/panel_rows.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "number_text/number_text.h"
 #include "panel/names.h"
-#include "python/error_numbers.h"
+#include "python/row_threads.h"
+#include "python/value_rows.h"
 #include "texts/batch_texts.h"
 #include "texts/calc_error.h"
 
@@ -14,13 +15,6 @@ namespace ovra::python {
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-
-// The shortest text that reads back as `value`, as a batch cell would hold it.
-std::string shortestText(double value) {
-  char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
-}
 
 // The position of `field` among givenFields().
 std::size_t givenIndex(Field field) {
@@ -41,15 +35,41 @@ std::vector<Field> givenFields() {
   return fields;
 }
 
-RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed)
+RowOutcomes::RowOutcomes(std::size_t rowCount, bool withUsed, ResultColumns heldColumns)
     : rows(rowCount),
-      results(records::kResultColumnCount * rowCount, kNoValue),
-      used(withUsed ? givenFields().size() * rowCount : 0, kNoValue),
-      mode(rowCount, -1),
-      formula(rowCount, -1),
-      comments(rowCount, nullptr),
-      errors(rowCount, nullptr),
-      errorNumbers(rowCount, 0) {}
+      held(heldColumns),
+      results(heldColumns.count(), rowCount),
+      used(withUsed ? givenFields().size() : 0, rowCount),
+      mode(1, rowCount),
+      formula(1, rowCount),
+      comments(1, rowCount),
+      errors(1, rowCount),
+      errorNumbers(1, rowCount) {
+  int slot = 0;
+  for (std::size_t column = 0; column < slots_.size(); ++column)
+    slots_[column] = held[column] ? slot++ : -1;
+}
+
+void RowOutcomes::setResult(std::size_t column, std::size_t row, double value) {
+  if (slots_.at(column) < 0) throw std::logic_error("a row has a result column not held");
+  results.at(static_cast<std::size_t>(slots_[column]), row) = value;
+}
+
+const double* RowOutcomes::resultColumn(std::size_t column) const {
+  const int slot = slots_.at(column);
+  return slot < 0 ? nullptr : results.data() + static_cast<std::size_t>(slot) * rows;
+}
+
+void RowOutcomes::clear(std::size_t row) {
+  for (std::size_t column = 0; column < results.columns(); ++column)
+    results.at(column, row) = kNoValue;
+  for (std::size_t column = 0; column < used.columns(); ++column) used.at(column, row) = kNoValue;
+  mode[row] = -1;
+  formula[row] = -1;
+  comments[row] = nullptr;
+  errors[row] = nullptr;
+  errorNumbers[row] = 0;
+}
 
 TextPool& RowOutcomes::newPool() {
   const std::lock_guard<std::mutex> locked(poolsGuard_);
@@ -57,60 +77,52 @@ TextPool& RowOutcomes::newPool() {
 }
 
 void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowOutcomes& out) {
-  const std::size_t rows = out.rows;
   out.mode[row] = code(shown.selection.mode);
   out.formula[row] = code(shown.selection.formula);
   for (std::size_t column = 0; column < shown.results.size(); ++column)
-    if (shown.results[column]) out.results[column * rows + row] = *shown.results[column];
-  if (!out.used.empty())
+    if (shown.results[column]) out.setResult(column, row, *shown.results[column]);
+  if (out.used.columns() > 0)
     for (const auto& [field, text] : shown.inputs) try {
-        out.used[givenIndex(field) * rows + row] = textToDouble(text, records::plainNumbers());
+        out.used.at(givenIndex(field), row) = textToDouble(text, records::plainNumbers());
       } catch (const CalcError&) {
         // a box the layout could not fill holds no number
       }
   if (shown.failed) {
-    out.errors[row] = pool.intern(shown.messages);  // the description, as the batch gives it
-    out.errorNumbers[row] = errorNumberOf(shown.messages);
+    const TextPool::Error error = pool.error(shown.messages);  // as the batch gives it
+    out.errors[row] = error.text;
+    out.errorNumbers[row] = error.number;
   } else {
-    std::string lines;
-    forEachMessageLine(shown.messages, [&lines](std::string_view line) {
-      if (!lines.empty()) lines += '\n';
-      lines += line;
-    });
-    out.comments[row] = pool.intern(lines);
+    out.comments[row] = pool.comments(shown.messages);
   }
 }
 
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
-             std::size_t end, RowOutcomes& out) {
+RowOutcomes::ResultColumns resultColumnsOf(const RowSelections& selections) {
+  RowOutcomes::ResultColumns held;
+  std::bitset<StartedPanels::kSelections> seen;
   StartedPanels panels;
-  RowOutcome shown;
-  RowRequest request;
-  TextPool& pool = out.newPool();
-  for (std::size_t row = begin; row < end; ++row) {
-    request.function = static_cast<Function>(selections.function[row]);
-    request.formula = static_cast<Formula>(selections.formula[row]);
-    request.mode.reset();
-    if (selections.mode[row] >= 0) request.mode = static_cast<Mode>(selections.mode[row]);
-    request.given.clear();
-    const std::optional<Field> target = targetOf(request.function);
-    bool targetGiven = !target;
-    for (const GivenColumn& column : given) {
-      const double value = column.values[row];
-      if (std::isnan(value)) continue;
-      request.given.push_back({column.field, shortestText(value)});
-      targetGiven = targetGiven || column.field == target;
-    }
-    try {
-      if (!targetGiven)
-        throw RowRefusal(formatText(text(BatchText::MissingTarget),
-                                    {functionName(request.function), fieldName(*target)}));
-      panels.run(request, false, shown);
-      storeOutcome(shown, row, pool, out);
-    } catch (const RowRefusal& refusal) {
-      out.errors[row] = pool.intern(refusal.what());
-    }
+  for (std::size_t row = 0; row < selections.function.size(); ++row) {
+    const auto function = static_cast<Function>(selections.function[row]);
+    const auto formula = static_cast<Formula>(selections.formula[row]);
+    std::optional<Mode> mode;
+    if (selections.mode[row] >= 0) mode = static_cast<Mode>(selections.mode[row]);
+    const std::size_t key = StartedPanels::selectionKey(function, formula, mode);
+    if (seen.test(key)) continue;
+    seen.set(key);
+    const StartedPanels::Started& started = panels.started(function, formula, mode);
+    for (int i = 0; started.refusal.empty() && i < OvraCalculatorCtl::kOutputRows; ++i)
+      if (const TextBox& box = started.panel.txtOutput(i); box.visible)
+        held.set(records::resultColumn(function, box.fieldId));
   }
+  return held;
+}
+
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, unsigned threads,
+             RowOutcomes& out) {
+  shareRows(out.rows, threads, [&](RowChunks& chunks) {
+    ValueRows rows(selections, given, out);
+    std::size_t begin = 0, end = 0;
+    while (chunks.next(begin, end)) rows.run(begin, end);
+  });
 }
 
 }  // namespace ovra::python

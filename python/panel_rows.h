@@ -1,9 +1,11 @@
 #pragma once
 // Rows of calculations over arrays: each row one run on what a fresh panel would be, the
-// given values typed as the shortest text that reads back as the same double, as a batch cell
-// would give it. Rows never depend on each other, so any split of them over threads gives
-// the same outcome.
+// given values typed as numbers that stand for the shortest texts that read back as them, as
+// batch cells would give them. Rows never depend on each other, so any split of them over
+// threads gives the same outcome.
 
+#include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include "panel/fields.h"
+#include "python/row_table.h"
 #include "python/started_panels.h"
 #include "python/text_pool.h"
+#include "records/batch_row.h"
 
 namespace ovra::python {
 
@@ -34,23 +38,33 @@ struct RowSelections {
   std::span<const std::int16_t> mode;
 };
 
-// What the rows gave, column by column.
+// What the rows gave, column by column; each row is written by the thread that runs it.
 struct RowOutcomes {
-  std::size_t rows = 0;
-  std::vector<double> results;        // result column × rows, NaN where no value
-  std::vector<double> used;           // givenFields() × rows, when asked for: the values the run
-                                      // used, NaN for a box not shown
-  std::vector<std::int16_t> mode;     // the mode the row ran in, -1 when refused
-  std::vector<std::int16_t> formula;  // the formula the row ran with, -1 when refused
-  std::vector<const std::string*> comments;  // per row, the comment lines joined by '\n'
-  std::vector<const std::string*> errors;    // per row, null without an error
-  std::vector<std::int32_t> errorNumbers;    // the engine's error number, or 0
+  using ResultColumns = std::bitset<records::kResultColumnCount>;
 
-  RowOutcomes(std::size_t rowCount, bool withUsed);
+  std::size_t rows = 0;
+  ResultColumns held;              // the result columns some row may have
+  RowTable<double> results;        // a held result column × rows, NaN where no value
+  RowTable<double> used;           // givenFields() × rows, when asked for: the values the run
+                                   // used, NaN for a box not shown; else no column
+  RowTable<std::int16_t> mode;     // the mode the row ran in, -1 when refused
+  RowTable<std::int16_t> formula;  // the formula the row ran with, -1 when refused
+  RowTable<const std::string*> comments;  // per row, the comment lines joined by '\n'
+  RowTable<const std::string*> errors;    // per row, null without an error
+  RowTable<std::int32_t> errorNumbers;    // the engine's error number, or 0
+
+  RowOutcomes(std::size_t rowCount, bool withUsed, ResultColumns heldColumns = ~ResultColumns());
+  // Row `row` as a refused row shows it: no values, comments or error.
+  void clear(std::size_t row);
+  // Result column `column` of row `row`, which must be held.
+  void setResult(std::size_t column, std::size_t row, double value);
+  // The held column's values; null for a column no row has.
+  const double* resultColumn(std::size_t column) const;
   // A pool for the texts of one thread's rows, kept as long as the outcomes.
   TextPool& newPool();
 
  private:
+  std::array<int, records::kResultColumnCount> slots_{};  // of each held column in `results`
   std::mutex poolsGuard_;
   std::deque<TextPool> pools_;
 };
@@ -58,9 +72,13 @@ struct RowOutcomes {
 // Keeps row `row` of what the panel showed after a run, its texts in `pool`.
 void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowOutcomes& out);
 
-// Runs rows [begin, end) into `out`, on the calling thread. A row without its function's
-// target gets the batch's error, as does one the batch would refuse.
-void runRows(const RowSelections& selections, std::span<const GivenColumn> given, std::size_t begin,
-             std::size_t end, RowOutcomes& out);
+// The result columns that rows of these selections may have: those of the output boxes their
+// panels show.
+RowOutcomes::ResultColumns resultColumnsOf(const RowSelections& selections);
+
+// Runs every row into `out` on `threads` threads. A row without its function's target gets the
+// batch's error, as does one the batch would refuse.
+void runRows(const RowSelections& selections, std::span<const GivenColumn> given, unsigned threads,
+             RowOutcomes& out);
 
 }  // namespace ovra::python

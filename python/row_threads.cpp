@@ -7,23 +7,45 @@
 
 namespace ovra::python {
 
-void splitRows(std::size_t rows, unsigned threads,
-               const std::function<void(std::size_t, std::size_t)>& work) {
-  const std::size_t shares = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(rows, 1));
-  std::vector<std::exception_ptr> failures(shares);
+RowChunks::RowChunks(std::size_t rows, unsigned threads)
+    : rows_(rows),
+      chunkRows_(
+          std::clamp<std::size_t>(rows / (std::max(threads, 1u) * std::size_t{8}), 16, 2048)) {}
+
+bool RowChunks::next(std::size_t& begin, std::size_t& end) {
+  begin = taken_.fetch_add(chunkRows_, std::memory_order_relaxed);
+  if (begin >= rows_) return false;
+  end = std::min(begin + chunkRows_, rows_);
+  return true;
+}
+
+void shareRows(std::size_t rows, unsigned threads, const std::function<void(RowChunks&)>& work) {
+  RowChunks chunks(rows, threads);
+  // No thread without a chunk to take.
+  const std::size_t count =
+      std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(chunks.count(), 1));
+  std::vector<std::exception_ptr> failures(count);
   const auto share = [&](std::size_t i) {
     try {
-      work(rows * i / shares, rows * (i + 1) / shares);
+      work(chunks);
     } catch (...) {
       failures[i] = std::current_exception();
     }
   };
   std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < shares; ++i) workers.emplace_back(share, i);
+  for (std::size_t i = 1; i < count; ++i) workers.emplace_back(share, i);
   share(0);
   for (std::thread& worker : workers) worker.join();
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
+}
+
+void splitRows(std::size_t rows, unsigned threads,
+               const std::function<void(std::size_t, std::size_t)>& work) {
+  shareRows(rows, threads, [&work](RowChunks& chunks) {
+    std::size_t begin = 0, end = 0;
+    while (chunks.next(begin, end)) work(begin, end);
+  });
 }
 
 }  // namespace ovra::python

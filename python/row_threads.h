@@ -1,15 +1,36 @@
 #pragma once
-// Rows split over worker threads: each thread takes one contiguous share of the rows, so
-// every row is computed exactly as on one thread and the outcome does not depend on the count.
+// Rows shared out over worker threads in chunks taken in turn, so that a thread slowed down by
+// other work on the machine takes fewer of them. Every row is computed as on one thread, on
+// whichever thread takes it, so the outcome does not depend on the count.
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 
 namespace ovra::python {
 
-// Calls `work(begin, end)` for `threads` contiguous shares of [0, rows), each on its own
-// thread (the calling thread's share on the calling thread). A share that throws makes this
-// throw once all have ended.
+// The chunks of rows [0, rows) that the threads take.
+class RowChunks {
+ public:
+  // Chunks of at most 2,048 rows, a millisecond or two of work, and at least eight for each
+  // of `threads`, down to 16 rows: a few rows each when a call has few.
+  RowChunks(std::size_t rows, unsigned threads);
+  // The next chunk [begin, end) no thread has taken yet; false when every row is taken.
+  bool next(std::size_t& begin, std::size_t& end);
+  std::size_t count() const { return (rows_ + chunkRows_ - 1) / chunkRows_; }
+
+ private:
+  std::size_t rows_;
+  std::size_t chunkRows_;
+  std::atomic<std::size_t> taken_{0};
+};
+
+// Calls `work` once on each of `threads` threads (one of them the calling thread), which
+// takes chunks of `rows` until none is left; per-thread state lives in `work`. Work that
+// throws makes this throw once every thread has ended.
+void shareRows(std::size_t rows, unsigned threads, const std::function<void(RowChunks&)>& work);
+
+// The same for work without per-thread state: `work(begin, end)` for each chunk.
 void splitRows(std::size_t rows, unsigned threads,
                const std::function<void(std::size_t, std::size_t)>& work);
 

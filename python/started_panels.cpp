@@ -82,21 +82,25 @@ void checkNumberText(Field field, const std::string& text) {
   } catch (const CalcError&) {
     throw RowRefusal(formatText(ovra::text(CommandLineText::NotWholeNumber), {name, text}));
   }
-  // The one whole-number input, the sewage type, knows two kinds.
-  if (value != 0 && value != 1)
+  // The one whole-number input, the sewage type, knows two kinds. The conversion rounds, as
+  // the panel's does, but a "0.4" names neither kind.
+  if ((value != 0 && value != 1) || textToDouble(text, records::plainNumbers()) != value)
     throw RowRefusal(formatText(ovra::text(BatchText::NotSewageType), {name, text}));
 }
 
 StartedPanels::StartedPanels() = default;
 StartedPanels::~StartedPanels() = default;
 
+std::size_t StartedPanels::selectionKey(Function function, Formula formula,
+                                        std::optional<Mode> mode) {
+  return (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
+             kModeChoices +
+         (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
+}
+
 const StartedPanels::Started& StartedPanels::started(Function function, Formula formula,
                                                      std::optional<Mode> mode) {
-  const std::size_t key =
-      (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
-          kModeChoices +
-      (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
-  std::optional<Started>& slot = started_.at(key);
+  std::optional<Started>& slot = started_.at(selectionKey(function, formula, mode));
   if (!slot) {
     slot.emplace(Started{OvraCalculatorCtl(records::plainNumbers()), {}});
     slot->panel.Initialize();
@@ -130,10 +134,13 @@ void StartedPanels::run(const RowRequest& request, bool withInputs, RowOutcome& 
     outcomeOf(prototype.panel, withInputs, out);
     return;
   }
-  if (work_)
+  if (workFrom_ == &prototype)
+    work_->restoreRunState(prototype.panel);  // only what typing and Enter changed
+  else if (work_)
     *work_ = prototype.panel;  // reuses the text buffers of the last row
   else
     work_.emplace(prototype.panel);
+  workFrom_ = &prototype;
   int lastRow = -1;
   for (const GivenText& given : request.given)
     lastRow = typeGiven(*work_, fieldId(given.field), given.text);

@@ -1,7 +1,8 @@
 #pragma once
 // Calculations of the Python module, each one run of the panel model driven as a user drives
 // the window, on what a fresh panel would be: a panel is started and its selection clicked
-// once per selection, and every row runs on a copy of it. The given values go in as texts;
+// once per selection, and every row runs on a copy of it (rows of the same selection in a row
+// put back only what the last one changed). The given values go in as texts;
 // the refusals are the batch's, in its words.
 
 #include <array>
@@ -73,18 +74,24 @@ class StartedPanels {
   std::optional<std::string> refusal(Function function, Formula formula, std::optional<Mode> mode,
                                      const std::vector<Field>& given);
 
- private:
   struct Started {
     OvraCalculatorCtl panel;  // started, the selection clicked
     std::string refusal;      // why the window does not offer the selection; empty if it does
   };
-  static constexpr std::size_t kModeChoices = kModeCount + 1;  // not given, or a mode
-
+  // The panel of the selection as a fresh panel shows it once the selection is clicked.
   const Started& started(Function function, Formula formula, std::optional<Mode> mode);
+
+  // Every function, formula and mode, or none, numbered 0 to kSelections - 1.
+  static constexpr std::size_t kModeChoices = kModeCount + 1;  // not given, or a mode
+  static constexpr std::size_t kSelections = kFunctionCount * kFormulaCount * kModeChoices;
+  static std::size_t selectionKey(Function function, Formula formula, std::optional<Mode> mode);
+
+ private:
   void checkGiven(const Started& started, const RowRequest& request) const;
 
-  std::array<std::optional<Started>, kFunctionCount * kFormulaCount * kModeChoices> started_;
+  std::array<std::optional<Started>, kSelections> started_;
   std::optional<OvraCalculatorCtl> work_;  // the copy the current row runs on
+  const Started* workFrom_ = nullptr;      // what `work_` is a copy of
 };
 
 }  // namespace ovra::python

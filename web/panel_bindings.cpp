@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 #include "curves/pipe_picture.h"
 #include "number_text/number_text.h"
@@ -19,6 +20,7 @@
 #include "texts/texts.h"
 #include "texts/web_texts.h"
 #include "web/control_state.h"
+#include "web/float_array.h"
 #include "web/web_panel.h"
 
 namespace ovra {
@@ -78,13 +80,11 @@ val pictureState(const OvraCalculatorCtl& panel) {
   if (!picture.curves) return state;
   const curves::PartFullCurves& c = *picture.curves;
   // Flat [filling, Q/Qfull, v/vfull, ...]: one array rather than an object per point.
-  val points = val::array();
-  for (const curves::CurvePoint& p : c.points) {
-    points.call<void>("push", p.filling);
-    points.call<void>("push", p.flowRatio);
-    points.call<void>("push", p.velocityRatio);
-  }
-  state.set("points", points);
+  std::vector<double> points;
+  points.reserve(3 * c.points.size());
+  for (const curves::CurvePoint& p : c.points)
+    points.insert(points.end(), {p.filling, p.flowRatio, p.velocityRatio});
+  state.set("points", web::floatArray(points));
   state.set("largestFlow", pointState(c.largestFlow));
   state.set("largestFlowLegend", picture.largestFlowLegend);
   state.set("operatingPoint", c.operatingPoint ? pointState(*c.operatingPoint) : val::null());

@@ -9,11 +9,13 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sulphide/SulphideCalculatorCtl.h"
 #include "texts/sulphide_texts.h"
 #include "texts/texts.h"
 #include "web/control_state.h"
+#include "web/float_array.h"
 #include "web/web_panel.h"
 
 namespace ovra::web {
@@ -167,12 +169,11 @@ class WebSulphide {
     val profile = val::object();
     profile.set("positionTitle",
                 sulphide::boxName(sulphide::Caption{gravity ? kLengthText : kDetentionTimeText}));
-    val points = val::array();
-    for (const sulphide::ProfilePoint& p : m.profile()) {
-      points.call<void>("push", p.position);
-      points.call<void>("push", p.concentration);
-    }
-    profile.set("points", points);
+    std::vector<double> points;
+    points.reserve(2 * m.profile().size());
+    for (const sulphide::ProfilePoint& p : m.profile())
+      points.insert(points.end(), {p.position, p.concentration});
+    profile.set("points", floatArray(points));
     double highest = kWarningConc;
     for (const sulphide::ProfilePoint& p : m.profile())
       highest = std::max(highest, p.concentration);

@@ -155,8 +155,8 @@ def _output(frame, names, roles, arrays, outcome):
                 used = used.astype(object)
             array = np.where(shown, used, array)
         columns[name] = array
-    for i, name in enumerate(RESULTS):
-        columns[RESULT_PREFIX + name] = outcome.results[i].copy()
+    for name, values in zip(RESULTS, outcome.results):
+        columns[RESULT_PREFIX + name] = values.copy()
     columns[MESSAGES_COLUMN] = np.array([COMMENT_SEPARATOR.join(c) for c in outcome.comments()],
                                         dtype=object)
     columns[ERROR_COLUMN] = np.array(outcome.errors(), dtype=object)

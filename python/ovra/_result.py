@@ -36,11 +36,21 @@ class Result:
         self._names = tuple(python_name(n) for n in names)
         self._outcome = outcome
         self._shape = tuple(shape)
-        table = outcome.results
-        for i, name in enumerate(self._names):
-            setattr(self, name, _shaped(table[i], self._shape))
+        self._none = set()  # results no row has: made full of NaN when first read
+        for name, values in zip(self._names, outcome.results):
+            if values is None:
+                self._none.add(name)
+            else:
+                setattr(self, name, _shaped(values, self._shape))
         self._comments = None
         self._errors = None
+
+    def __getattr__(self, name):
+        if name in self.__dict__.get("_none", ()):
+            values = np.full(int(np.prod(self._shape, dtype=np.int64)), np.nan)
+            setattr(self, name, _shaped(values, self._shape))
+            return getattr(self, name)
+        raise AttributeError(f"'Result' object has no attribute {name!r}")
 
     @property
     def names(self):

@@ -88,7 +88,8 @@ def random_rows(rng):
     return groups
 
 
-def batch_csv(groups):
+def batch_csv(groups, cell=repr):
+    """The rows as a batch's CSV, each given value written by `cell`."""
     names = list(DRAWS)
     out = io.StringIO()
     out.write(",".join(["function", "formula", "mode", *names]) + "\n")
@@ -98,7 +99,7 @@ def batch_csv(groups):
             cells = [function, formula, mode or ""]
             for name in names:
                 v = values.get(name)
-                cells.append("" if v is None or math.isnan(v[row]) else repr(float(v[row])))
+                cells.append("" if v is None or math.isnan(v[row]) else cell(float(v[row])))
             out.write(",".join(cells) + "\n")
     return out.getvalue()
 

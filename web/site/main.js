@@ -112,16 +112,22 @@ async function main() {
     shown.sulphide = new SulphidePage(shown.module, shown.numbers, shown.module.sulphideTexts(),
       () => shown.panel);
     shown.onMirror = showFocusedHint;
-    // The parts that follow the calculator do so once its new state is painted.
+    // What does not show in the calculator follows it once its new state is painted: the
+    // address and the spoken results of a run, the sulphide window and the rating table.
+    let ran = false;
     const follow = afterPaint(() => {
       if (shown !== page) return;  // replaced, and its parts deleted, in the meantime
+      if (ran) {
+        ran = false;
+        records.followRun();
+        announceRun();
+      }
       shown.sulphide.calculatorChanged();
       shown.rating.calculatorChanged();
     });
     shown.onChange = follow;
     shown.onRun = () => {
-      records.followRun();
-      announceRun();
+      ran = true;
       follow();
     };
     records.openAddress();

@@ -1,7 +1,7 @@
 // The calculator page: one panel model in WebAssembly, mirrored into the page after every
 // click, edit, Enter and focus change the page forwards to it. The page computes nothing and
 // parses no number itself; every text reaches the page as text.
-import { drawPane } from './pane.js';
+import { Pane } from './pane.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -20,6 +20,12 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
+// Only changes are written: most mirrors change little, and a write, even of the value an
+// element has, may send the browser over it again for the next frame.
+function setHidden(element, hidden) {
+  if (element.hidden !== hidden) element.hidden = hidden;
+}
+
 // Replaces the text of the box being typed in without moving its cursor, as far as the new
 // text allows.
 function replaceKeepingCursor(box, text) {
@@ -31,7 +37,6 @@ function replaceKeepingCursor(box, text) {
 export class PanelPage {
   constructor(module, numbers, texts) {
     this.module = module;
-    this.texts = texts;
     this.numbers = numbers;
     this.panel = new module.Panel(numbers.decimal, numbers.group);
     this.mirroring = false;
@@ -39,6 +44,7 @@ export class PanelPage {
     this.options = { functions: [], formulas: [], modes: [] };
     this.inputs = [];
     this.outputs = [];
+    this.pane = new Pane(texts);
     this.build(this.panel.state());
   }
 
@@ -59,7 +65,7 @@ export class PanelPage {
         caption.id = `${captionName}_${i}`;
         button.setAttribute('aria-labelledby', caption.id);
         button.addEventListener('click',
-          () => this.forward(() => this.panel[click](i), null, true));
+          () => this.forward(() => this.panel[click](i), true));
         option.append(button, caption);
         container.append(option);
         this.options[group].push({ option, button, caption });
@@ -101,29 +107,21 @@ export class PanelPage {
     box.addEventListener('keydown', (event) => {
       if (event.key !== 'Enter' || event.isComposing) return;
       event.preventDefault();
-      this.forward(() => this.panel.enter(i), 'ovra-enter', true);
+      this.forward(() => this.panel.enter(i), true);
     });
     box.addEventListener('blur', () => {
-      if (document.hasFocus()) this.forward(() => this.panel.leave(i), null, true);
+      if (document.hasFocus()) this.forward(() => this.panel.leave(i), true);
     });
   }
 
   // Events raised by the page's own updates (a box hidden while it has the focus) are not
-  // the user's and are dropped. `measure` names Performance API measures of the event up
-  // to the mirrored page laid out, and (`measure`-painted) up to the frame that shows it;
-  // `runs` tells an event that calculates, after which onRun is called.
-  forward(event, measure, runs = false) {
+  // the user's and are dropped. `runs` tells an event that calculates, after which onRun is
+  // called. Nothing here reads the layout back: the browser lays the page out once, for the
+  // frame that shows the event's outcome.
+  forward(event, runs = false) {
     if (this.mirroring) return;
-    const start = performance.now();
     event();
     this.mirror();
-    if (measure) {
-      void document.body.offsetHeight;
-      performance.measure(measure, { start });
-      // Asked for before the parts around the panel ask for the same frame.
-      requestAnimationFrame(() =>
-        setTimeout(() => performance.measure(`${measure}-painted`, { start })));
-    }
     this.onChange?.();
     if (runs) this.onRun?.();
   }
@@ -142,7 +140,7 @@ export class PanelPage {
       state.outputs.forEach((row, i) =>
         this.mirrorRow(this.outputs[i], { ...row, readOnly: true }));
       this.mirrorMessages(state);
-      drawPane(this.panel.picture(), this.texts);
+      this.pane.draw(this.panel.picture());
       this.onMirror?.();
     } finally {
       this.mirroring = false;
@@ -152,22 +150,23 @@ export class PanelPage {
   mirrorLabel(element, label) {
     setText(element, label.caption);
     element.classList.toggle('bold', label.bold);
-    element.hidden = !label.visible;
+    setHidden(element, !label.visible);
   }
 
   mirrorOption({ option, button, caption }, state) {
     setText(caption, state.caption);
-    option.hidden = !state.visible;
-    button.disabled = !state.enabled;
+    setHidden(option, !state.visible);
+    if (button.disabled !== !state.enabled) button.disabled = !state.enabled;
     button.checked = state.value;
   }
 
   mirrorRow({ row, caption, box }, state) {
-    row.hidden = !state.visible;
+    setHidden(row, !state.visible);
     setText(caption, state.caption);
     caption.classList.toggle('bold', state.bold);
-    box.readOnly = state.readOnly;
-    box.dataset.field = state.fieldId;
+    if (box.readOnly !== state.readOnly) box.readOnly = state.readOnly;
+    const field = String(state.fieldId);
+    if (box.dataset.field !== field) box.dataset.field = field;
     if (box.value === state.text) return;
     if (document.activeElement === box) replaceKeepingCursor(box, state.text);
     else box.value = state.text;
@@ -177,8 +176,8 @@ export class PanelPage {
   // run, is marked and tells the run's message, also as its accessible error.
   mirrorMark({ box }, marked, state, hint) {
     box.classList.toggle('marked', marked);
-    if (marked) box.setAttribute('aria-invalid', 'true');
-    else box.removeAttribute('aria-invalid');
+    if (!marked) box.removeAttribute('aria-invalid');
+    else if (!box.hasAttribute('aria-invalid')) box.setAttribute('aria-invalid', 'true');
     const tip = marked ? state.markedMessage : hint;
     if (box.title !== tip) box.title = tip;
   }
@@ -187,7 +186,7 @@ export class PanelPage {
   // notes in the messages box stay until the model writes it again.
   mirrorMessages(state) {
     const messages = byId('tMessages');
-    messages.readOnly = state.messagesReadOnly;
+    if (messages.readOnly !== state.messagesReadOnly) messages.readOnly = state.messagesReadOnly;
     if (state.messages === this.messagesShown) return;
     this.messagesShown = state.messages;
     messages.value = state.messages.replaceAll('\r\n', '\n');

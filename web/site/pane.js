@@ -1,106 +1,77 @@
 // The pane beside the panel: the pipe's section with the water of the last run and its
 // figures, and the part-full curves of the flow law, drawn as SVG from the picture the model
-// reports. Every text goes in as text.
+// reports. Every text goes in as text. The pane is mirrored after every event of the panel,
+// most of which leave the picture as it was: the pictures are built once and only what
+// changed is written again, so that an Enter costs its frame no more than it must.
 
 const kSvg = 'http://www.w3.org/2000/svg';
 const kPercent = 100;
 const kShareTop = 120;  // %; Q/Qfull peaks near 108 %, v/vfull near 114 %
+const [kLeft, kTop, kWidth, kHeight] = [44, 8, 340, 200];  // the curves' plot area
+const kBottom = kTop + kHeight;
+const kRadius = 90;  // the section's pipe, about its centre
+const kCentre = 100;
 
 function svg(name, attributes = {}, text = null) {
   const element = document.createElementNS(kSvg, name);
-  for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+  setAttributes(element, attributes);
   if (text !== null) element.textContent = text;
   return element;
 }
 
-// The circle of the pipe and, with a filling, the water below its free surface.
-function drawSection(container, filling, tooltip) {
-  const r = 90;
-  const centre = 100;
-  const picture = svg('svg', { viewBox: '0 0 200 200', role: 'img' });
-  picture.append(svg('title', {}, tooltip));
-  if (filling !== null && filling > 0) {
-    const surface = centre + r - 2 * r * filling;
-    const halfWidth = Math.sqrt(Math.max(0, r * r - (surface - centre) ** 2));
-    const water = filling >= 1
-      ? svg('circle', { cx: centre, cy: centre, r, class: 'water' })
-      : svg('path', { class: 'water', d: `M ${centre - halfWidth} ${surface} A ${r} ${r} 0 ` +
-          `${filling > 0.5 ? 1 : 0} 0 ${centre + halfWidth} ${surface} Z` });
-    picture.append(water);
-    if (filling < 1) {
-      picture.append(svg('line', { class: 'surface', x1: centre - halfWidth, y1: surface,
-        x2: centre + halfWidth, y2: surface }));
-    }
+function setAttributes(element, attributes) {
+  for (const [key, value] of Object.entries(attributes)) {
+    const text = String(value);
+    if (element.getAttribute(key) !== text) element.setAttribute(key, text);
   }
-  picture.append(svg('circle', { cx: centre, cy: centre, r, class: 'wall' }));
-  container.replaceChildren(picture);
 }
 
-function drawLabels(table, labels) {
-  table.replaceChildren(...labels.map(({ symbol, name, value }) => {
-    const row = document.createElement('tr');
-    for (const [text, className] of [[symbol, 'symbol'], [name, 'name'], [value, 'value']]) {
-      const cell = document.createElement('td');
-      cell.className = className;
-      cell.textContent = text;
-      row.append(cell);
-    }
-    return row;
-  }));
+function setText(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+// `wanted` as the children of `parent` after its first `kept`, moved only when they differ.
+function setChildrenAfter(parent, kept, wanted) {
+  const now = [...parent.children].slice(kept);
+  if (now.length === wanted.length && now.every((child, i) => child === wanted[i])) return;
+  for (const child of now) child.remove();
+  parent.append(...wanted);
 }
 
 // Filling in % along the bottom, share of the full pipe in % up the side.
-function drawCurves(container, picture, texts) {
-  const [left, top, width, height] = [44, 8, 340, 200];
-  const x = (filling) => left + filling * width;
-  const y = (share) => top + height - ((share * kPercent) / kShareTop) * height;
+const x = (filling) => kLeft + filling * kWidth;
+const y = (share) => kTop + kHeight - ((share * kPercent) / kShareTop) * kHeight;
+
+// Whether two arrays of numbers, either missing, hold the same numbers.
+export function sameNumbers(a, b) {
+  if (a === b) return true;
+  if (!a || !b || a.length !== b.length) return false;
+  for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+  return true;
+}
+
+// The grid, ticks and axis titles of the curves, which no run changes.
+function curvesChart(texts) {
   const chart = svg('svg', { viewBox: '0 0 400 250', role: 'img' });
   chart.append(svg('title', {}, texts.curvesTooltip));
-  const bottom = top + height;
   for (let p = 0; p <= 100; p += 10) {
     const at = x(p / kPercent);
-    chart.append(svg('line', { class: 'grid', x1: at, y1: top, x2: at, y2: bottom }));
-    chart.append(svg('text', { class: 'tick', x: at, y: bottom + 14, 'text-anchor': 'middle' },
+    chart.append(svg('line', { class: 'grid', x1: at, y1: kTop, x2: at, y2: kBottom }));
+    chart.append(svg('text', { class: 'tick', x: at, y: kBottom + 14, 'text-anchor': 'middle' },
       String(p)));
   }
   for (let share = 0; share <= kShareTop; share += 20) {
     const at = y(share / kPercent);
-    chart.append(svg('line', { class: 'grid', x1: left, y1: at, x2: left + width, y2: at }));
-    chart.append(svg('text', { class: 'tick', x: left - 5, y: at + 4, 'text-anchor': 'end' },
+    chart.append(svg('line', { class: 'grid', x1: kLeft, y1: at, x2: kLeft + kWidth, y2: at }));
+    chart.append(svg('text', { class: 'tick', x: kLeft - 5, y: at + 4, 'text-anchor': 'end' },
       String(share)));
   }
-  chart.append(svg('text', { class: 'axis', x: left + width / 2, y: bottom + 32,
+  chart.append(svg('text', { class: 'axis', x: kLeft + kWidth / 2, y: kBottom + 32,
     'text-anchor': 'middle' }, texts.axisFilling));
-  const middle = top + height / 2;
+  const middle = kTop + kHeight / 2;
   chart.append(svg('text', { class: 'axis', x: 12, y: middle, 'text-anchor': 'middle',
     transform: `rotate(-90 12 ${middle})` }, texts.axisShare));
-  if (picture.points) {
-    const line = (offset) => {
-      const parts = [];
-      for (let i = 0; i < picture.points.length; i += 3) {
-        const [filling, share] = [picture.points[i], picture.points[i + offset]];
-        parts.push(`${x(filling).toFixed(2)},${y(share).toFixed(2)}`);
-      }
-      return parts.join(' ');
-    };
-    chart.append(svg('polyline', { class: 'flow', points: line(1) }));
-    chart.append(svg('polyline', { class: 'velocity', points: line(2) }));
-    const largest = picture.largestFlow;
-    chart.append(svg('line', { class: 'guide', x1: x(largest.filling), y1: y(largest.flowRatio),
-      x2: x(largest.filling), y2: bottom }));
-    chart.append(svg('rect', { class: 'largest', x: x(largest.filling) - 4,
-      y: y(largest.flowRatio) - 4, width: 8, height: 8 }));
-    chart.append(svg('text', { class: 'largest-label', x: x(largest.filling) - 6, y: y(0.12),
-      'text-anchor': 'end' }, picture.largestFlowLegend));
-    const operating = picture.operatingPoint;
-    if (operating) {
-      for (const share of [operating.flowRatio, operating.velocityRatio]) {
-        chart.append(svg('circle', { class: 'operating', cx: x(operating.filling), cy: y(share),
-          r: 4 }));
-      }
-    }
-  }
-  container.replaceChildren(chart);
+  return chart;
 }
 
 function legendEntry(className, text) {
@@ -110,15 +81,109 @@ function legendEntry(className, text) {
   return entry;
 }
 
-// Draws `picture` into the pane; `texts` are the page's texts of the module.
-export function drawPane(picture, texts) {
-  const note = document.getElementById('paneNote');
-  note.textContent = picture.note;
-  note.hidden = picture.note === '';
-  drawSection(document.getElementById('section'), picture.filling, texts.sectionTooltip);
-  drawLabels(document.getElementById('sectionLabels'), picture.labels);
-  document.getElementById('curvesTitle').textContent = picture.curvesTitle;
-  drawCurves(document.getElementById('curves'), picture, texts);
-  document.getElementById('curvesLegend').replaceChildren(legendEntry('flow', texts.flowRate),
-    legendEntry('velocity', texts.velocity), legendEntry('operating', texts.operatingPoint));
+export class Pane {
+  // `texts` are the page's texts of the module.
+  constructor(texts) {
+    const byId = (id) => document.getElementById(id);
+    this.note = byId('paneNote');
+    this.labels = byId('sectionLabels');
+    this.curvesTitle = byId('curvesTitle');
+    this.section = svg('svg', { viewBox: '0 0 200 200', role: 'img' });
+    this.section.append(svg('title', {}, texts.sectionTooltip));
+    this.wall = svg('circle', { cx: kCentre, cy: kCentre, r: kRadius, class: 'wall' });
+    this.fullWater = svg('circle', { cx: kCentre, cy: kCentre, r: kRadius, class: 'water' });
+    this.water = svg('path', { class: 'water' });
+    this.surface = svg('line', { class: 'surface' });
+    byId('section').replaceChildren(this.section);
+    this.chart = curvesChart(texts);
+    this.fixedInChart = this.chart.children.length;
+    this.flow = svg('polyline', { class: 'flow' });
+    this.velocity = svg('polyline', { class: 'velocity' });
+    this.guide = svg('line', { class: 'guide' });
+    this.largest = svg('rect', { class: 'largest', width: 8, height: 8 });
+    this.largestLabel = svg('text', { class: 'largest-label', 'text-anchor': 'end' });
+    this.operating = [0, 1].map(() => svg('circle', { class: 'operating', r: 4 }));
+    byId('curves').replaceChildren(this.chart);
+    byId('curvesLegend').replaceChildren(legendEntry('flow', texts.flowRate),
+      legendEntry('velocity', texts.velocity), legendEntry('operating', texts.operatingPoint));
+    this.filling = undefined;  // nothing drawn yet
+    this.points = undefined;
+  }
+
+  // Draws `picture`, of the panel's picture(), into the pane.
+  draw(picture) {
+    setText(this.note, picture.note);
+    if (this.note.hidden !== (picture.note === '')) this.note.hidden = picture.note === '';
+    if (picture.filling !== this.filling) this.drawSection(picture.filling);
+    this.drawLabels(picture.labels);
+    setText(this.curvesTitle, picture.curvesTitle);
+    this.drawCurves(picture);
+  }
+
+  // The circle of the pipe and, with a filling, the water below its free surface.
+  drawSection(filling) {
+    this.filling = filling;
+    const shown = [];
+    if (filling !== null && filling >= 1) shown.push(this.fullWater);
+    else if (filling !== null && filling > 0) {
+      const surface = kCentre + kRadius - 2 * kRadius * filling;
+      const halfWidth = Math.sqrt(Math.max(0, kRadius * kRadius - (surface - kCentre) ** 2));
+      this.water.setAttribute('d', `M ${kCentre - halfWidth} ${surface} A ${kRadius} ` +
+        `${kRadius} 0 ${filling > 0.5 ? 1 : 0} 0 ${kCentre + halfWidth} ${surface} Z`);
+      setAttributes(this.surface, { x1: kCentre - halfWidth, y1: surface,
+        x2: kCentre + halfWidth, y2: surface });
+      shown.push(this.water, this.surface);
+    }
+    setChildrenAfter(this.section, 1, [...shown, this.wall]);
+  }
+
+  // One row of symbol, name and value for each label, the rows kept from the last draw.
+  drawLabels(labels) {
+    const rows = this.labels.rows;
+    while (rows.length > labels.length) rows[rows.length - 1].remove();
+    while (rows.length < labels.length) {
+      const row = this.labels.appendChild(document.createElement('tr'));
+      for (const className of ['symbol', 'name', 'value']) row.insertCell().className = className;
+    }
+    labels.forEach(({ symbol, name, value }, i) => {
+      const cells = rows[i].cells;
+      setText(cells[0], symbol);
+      setText(cells[1], name);
+      setText(cells[2], value);
+    });
+  }
+
+  drawCurves(picture) {
+    const operating = picture.operatingPoint;
+    const shown = [];
+    if (picture.points) {
+      if (!sameNumbers(picture.points, this.points)) {
+        const line = (offset) => {
+          const parts = [];
+          for (let i = 0; i < picture.points.length; i += 3) {
+            const [filling, share] = [picture.points[i], picture.points[i + offset]];
+            parts.push(`${x(filling).toFixed(2)},${y(share).toFixed(2)}`);
+          }
+          return parts.join(' ');
+        };
+        this.flow.setAttribute('points', line(1));
+        this.velocity.setAttribute('points', line(2));
+      }
+      const largest = picture.largestFlow;
+      setAttributes(this.guide, { x1: x(largest.filling), y1: y(largest.flowRatio),
+        x2: x(largest.filling), y2: kBottom });
+      setAttributes(this.largest, { x: x(largest.filling) - 4, y: y(largest.flowRatio) - 4 });
+      setAttributes(this.largestLabel, { x: x(largest.filling) - 6, y: y(0.12) });
+      setText(this.largestLabel, picture.largestFlowLegend);
+      shown.push(this.flow, this.velocity, this.guide, this.largest, this.largestLabel);
+      if (operating) {
+        [operating.flowRatio, operating.velocityRatio].forEach((share, i) => {
+          setAttributes(this.operating[i], { cx: x(operating.filling), cy: y(share) });
+          shown.push(this.operating[i]);
+        });
+      }
+    }
+    this.points = picture.points;
+    setChildrenAfter(this.chart, this.fixedInChart, shown);
+  }
 }

@@ -43,7 +43,9 @@ export class RatingPage {
   calculatorChanged() {
     const select = byId('ratingVary');
     const chosen = select.selectedOptions[0]?.textContent;
+    const before = this.choices;
     this.choices = this.rating.choices(this.calculator());
+    if (JSON.stringify(before) === JSON.stringify(this.choices)) return;
     select.replaceChildren(...this.choices.map(({ caption }, i) => {
       const option = document.createElement('option');
       option.value = String(i);

@@ -3,6 +3,8 @@
 // the calculator for its live link. The concentration along the conduit is drawn as SVG
 // from the points and axes the model reports.
 
+import { sameNumbers } from './pane.js';
+
 const kSvg = 'http://www.w3.org/2000/svg';
 const byId = (id) => document.getElementById(id);
 
@@ -18,6 +20,16 @@ function setText(target, text) {
   if (target.textContent !== text) target.textContent = text;
 }
 
+function setHidden(target, hidden) {
+  if (target.hidden !== hidden) target.hidden = hidden;
+}
+
+// Whether two profiles of the model draw the same chart.
+function sameProfile(a, b) {
+  const rest = ({ points, ...others }) => JSON.stringify(others);
+  return a !== null && sameNumbers(a.points, b.points) && rest(a) === rest(b);
+}
+
 export class SulphidePage {
   // `calculator()` is the page's panel now; `texts` are sulphideTexts().
   constructor(module, numbers, texts, calculator) {
@@ -27,6 +39,7 @@ export class SulphidePage {
     this.model = new module.Sulphide(numbers.decimal, numbers.group);
     this.model.setFollowing(true, calculator());
     this.mirroring = false;
+    this.profile = null;  // the profile drawn last
     this.build(this.model.state(calculator()));
     this.mirror();
   }
@@ -110,16 +123,16 @@ export class SulphidePage {
       const state = this.model.state(this.calculator());
       const label = (target, caption) => {
         setText(target, caption.caption);
-        target.hidden = !caption.visible;
+        setHidden(target, !caption.visible);
         target.classList.toggle('bold', caption.bold);
       };
       label(byId('lblConduit'), state.conduitHeading);
       label(byId('lblSulphideFormula'), state.formulaHeading);
-      byId('fraSulphideFormula').hidden = !state.formulaHeading.visible;
+      setHidden(byId('fraSulphideFormula'), !state.formulaHeading.visible);
       const option = ({ option: line, button, caption }, s) => {
         setText(caption, s.caption);
-        line.hidden = !s.visible;
-        button.disabled = !s.enabled;
+        setHidden(line, !s.visible);
+        if (button.disabled !== !s.enabled) button.disabled = !s.enabled;
         button.checked = s.value;
       };
       state.conduits.forEach((s, i) => option(this.conduits[i], s));
@@ -127,7 +140,7 @@ export class SulphidePage {
       state.groups.forEach((g, i) =>
         label(byId(`sulphideGroup_${i}`).querySelector('.heading'), g));
       const row = ({ row: line, caption, box }, s) => {
-        line.hidden = !s.visible;
+        setHidden(line, !s.visible);
         setText(caption, s.caption);
         caption.classList.toggle('bold', s.bold);
         if (box.value !== s.text) box.value = s.text;
@@ -137,9 +150,12 @@ export class SulphidePage {
       const messages = byId('tSulphideMessages');
       const text = state.messages.replaceAll('\r\n', '\n');
       if (messages.value !== text) messages.value = text;
-      byId('takeFromCalculator').disabled = !state.canTake;
+      const take = byId('takeFromCalculator');
+      if (take.disabled !== !state.canTake) take.disabled = !state.canTake;
       byId('followCalculator').checked = state.following;
-      this.drawProfile(state.profile);
+      // Most events leave the profile as it was; it is drawn again only when it changed.
+      if (!sameProfile(this.profile, state.profile)) this.drawProfile(state.profile);
+      this.profile = state.profile;
       this.state = state;
     } finally {
       this.mirroring = false;

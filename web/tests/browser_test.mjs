@@ -1,8 +1,8 @@
 // The web page in the system's Chromium: its texts against ovra-calc's for the README's
 // examples and random cases in several languages and number formats, a refused number, the
 // language choice, the section and curves beside the panel, a phone-size layout, no console
-// error and no request beyond the page's own files; the speed and size figures by the
-// Performance API.
+// error and no request beyond the page's own files; the first result's time and the size
+// figures by the Performance API (Enter to its painted frame: speed_test.mjs).
 //
 //   node browser_test.mjs SITE_DIR OVRA_CALC [SCREENSHOT_DIR]
 import assert from 'node:assert/strict';
@@ -44,8 +44,8 @@ async function chooseLanguage(page, language) {
   await page.waitForFunction((l) => document.documentElement.lang === l, language);
 }
 
-// Runs `cases` in the page and ovra-calc; every case's differences, none expected, and how
-// many of them ended with an error.
+// Runs `cases` in the page and ovra-calc; every case's differences, none expected, how
+// many of them ended with an error and how long each Enter's handler took.
 async function compareWithCli(page, language, cases) {
   const numbers = await numbersOf(page);
   const typing = cases.map((c) => ({ ...c, typing: Object.fromEntries(Object.entries(c.given)
@@ -59,7 +59,8 @@ async function compareWithCli(page, language, cases) {
       found.push(`${JSON.stringify({ ...cases[i], typed: s.typed })}: ${d}`);
     }
   });
-  return { found, errors: outcomes.filter((o) => o.error !== null).length };
+  return { found, errors: outcomes.filter((o) => o.error !== null).length,
+    enterMs: shown.map((s) => s.enterMs) };
 }
 
 test('the first page load shows a result and measures its timings and size', async () => {
@@ -108,11 +109,6 @@ test('the README examples typed key by key equal ovra-calc in English and German
       assert.equal(outcome.error, null, example.name);
       assert.ok(shown.outputs[0].bold && !shown.outputs[1].bold, 'the unknown alone in bold');
     }
-    await page.waitForTimeout(100);  // the last frame painted
-    const runs = await page.evaluate(() => ['ovra-enter', 'ovra-enter-painted'].map((name) =>
-      performance.getEntriesByName(name).map((e) => e.duration)));
-    figures[`enterToLaidOutMs_${locale}`] = { max: Math.max(...runs[0]), runs: runs[0].length };
-    figures[`enterToPaintedMs_${locale}`] = { max: Math.max(...runs[1]), runs: runs[1].length };
     await page.context().close();
   }
 });
@@ -126,14 +122,14 @@ test('random cases of every function equal ovra-calc in three languages and numb
       if (language === 'pl') await chooseLanguage(page, 'pl');
       const cases = randomCases(random, casesPerFunction, names);
       const started = Date.now();
-      const { found, errors } = await compareWithCli(page, language, cases);
+      const { found, errors, enterMs } = await compareWithCli(page, language, cases);
       if (found.length) console.log(found.join('\n'));
       assert.deepEqual(found.slice(0, 10), [], `${found.length} of ${cases.length} differ`);
-      const runs = await page.evaluate(() =>
-        performance.getEntriesByName('ovra-enter').map((e) => e.duration).sort((a, b) => a - b));
+      // Enter to the painted frame: speed_test.mjs.
+      const runs = enterMs.sort((a, b) => a - b);
       figures[`randomCases_${locale}_${language}`] = { cases: cases.length, errors,
-        wallMs: Date.now() - started, enterToLaidOutMedianMs: runs[runs.length >> 1],
-        enterToLaidOutMaxMs: runs[runs.length - 1] };
+        wallMs: Date.now() - started, enterHandlerMedianMs: runs[runs.length >> 1],
+        enterHandlerMaxMs: runs[runs.length - 1] };
       await page.context().close();
     }
   });

@@ -92,7 +92,7 @@ export function localized(text, numbers, grouped) {
 // ovra-calc's order, the given values typed into the boxes the layout shows, Enter in the
 // last one. The boxes are not focused in turn: leaving a box calculates, as in the window,
 // and a solver then starts from the value it found, which ovra-calc never does. Runs in the
-// page; returns what it shows and what it typed.
+// page; returns what it shows, what it typed and how long the handler of Enter took.
 export function runInPage(cases) {
   const byId = (id) => document.getElementById(id);
   const choose = (id) => {
@@ -121,9 +121,11 @@ export function runInPage(cases) {
       typed.push(id);
       last = box;
     }
+    const started = performance.now();
     last?.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    const enterMs = performance.now() - started;  // the handler, the page mirrored
     return { typed, inputs: shownRows('inputs'), outputs: shownRows('outputs'),
-      messages: byId('tMessages').value };
+      messages: byId('tMessages').value, enterMs };
   });
 }
 

@@ -149,6 +149,7 @@ test('the range of the box with the focus is shown, and each run is read out', a
   assert.ok(await page.isVisible('#inputHint') && hint !== '', hint);
   await page.locator('#txtInput_0').fill('250');
   await page.locator('#txtInput_0').press('Enter');
+  await page.waitForFunction(() => document.getElementById('announce').textContent !== '');
   const spoken = await page.textContent('#announce');
   const flowRate = await page.inputValue('#txtOutput_0');
   assert.match(spoken, new RegExp(`^Flow rate \\(l/s\\): ${flowRate}\n`));

@@ -169,6 +169,7 @@ test('a link opened fresh shows the texts of ovra-calc, and the address follows 
     await diameter.fill('412,5');
     assert.doesNotMatch(await page.evaluate(() => location.hash), /412/, 'typing is no run');
     await diameter.press('Enter');
+    await page.waitForFunction(() => location.hash.includes('412'));  // after the frame
     assert.equal(await page.evaluate(() => location.hash),
       '#function=flow-rate&formula=prandtl-colebrook&mode=simple&diameter=412.5&roughness=0.5' +
       '&slope=5&filling=100');

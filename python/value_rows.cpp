@@ -1,0 +1,123 @@
+#include "python/value_rows.h"
+
+#include <cmath>
+
+#include "panel/names.h"
+#include "panel/panel_script.h"
+#include "panel/value_runs.h"
+#include "records/batch_row.h"
+#include "texts/batch_texts.h"
+
+namespace ovra::python {
+namespace {
+
+// Refuses a value as the batch refuses its shortest text. A finite value of a field of
+// decimals always reads as a number, so only the others need their text made.
+void checkValue(Field field, double value) {
+  if (std::isfinite(value) && !isWholeNumber(field)) return;
+  checkNumberText(field, shortestText(value, records::plainNumbers()));
+}
+
+}  // namespace
+
+ValueRows::ValueRows(const RowSelections& selections, std::span<const GivenColumn> given,
+                     RowOutcomes& out)
+    : selections_(selections), given_(given), out_(out), pool_(out.newPool()) {}
+
+ValueRows::~ValueRows() = default;
+
+ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started), panel(started) {
+  typing.setValuesOnly(true);
+  panel.setValuesOnly(true);
+  typing.txtInput_Change(0);  // as the first value typed: a Change event empties the outputs
+}
+
+ValueRows::Work& ValueRows::work(Function function, Formula formula, std::optional<Mode> mode) {
+  std::unique_ptr<Work>& slot = works_[StartedPanels::selectionKey(function, formula, mode)];
+  if (slot) return *slot;
+  const StartedPanels::Started& started = panels_.started(function, formula, mode);
+  if (!started.refusal.empty()) throw RowRefusal(started.refusal);
+  slot = std::make_unique<Work>(started.panel);
+  Work& made = *slot;
+  const Selection chosen = chosenSelection(started.panel);
+  made.mode = code(chosen.mode);
+  made.formula = code(chosen.formula);
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const Field field = kFields[i].field;
+    made.inputRow[i] = shownInputRow(started.panel, fieldId(field));
+    if (isGiven(field)) made.refusal[i] = panels_.refusal(function, formula, mode, {field});
+  }
+  for (int i = 0; i < kOutputRows; ++i) {
+    const TextBox& box = started.panel.txtOutput(i);
+    made.column[i] =
+        box.visible ? static_cast<int>(records::resultColumn(chosen.function, box.fieldId)) : -1;
+  }
+  return made;
+}
+
+void ValueRows::run(std::size_t begin, std::size_t end) {
+  for (std::size_t row = begin; row < end; ++row) {
+    out_.clear(row);
+    try {
+      runRow(row);
+    } catch (const RowRefusal& refusal) {
+      out_.errors[row] = pool_.intern(refusal.what());
+    }
+  }
+}
+
+// The batch's order of refusals: the target, each value's number, the selection, each
+// value's box.
+void ValueRows::runRow(std::size_t row) {
+  const auto function = static_cast<Function>(selections_.function[row]);
+  const auto formula = static_cast<Formula>(selections_.formula[row]);
+  std::optional<Mode> mode;
+  if (selections_.mode[row] >= 0) mode = static_cast<Mode>(selections_.mode[row]);
+  const std::optional<Field> target = targetOf(function);
+  bool targetGiven = !target;
+  values_.clear();
+  for (const GivenColumn& column : given_) {
+    const double value = column.values[row];
+    if (std::isnan(value)) continue;
+    values_.emplace_back(column.field, value);
+    targetGiven = targetGiven || column.field == target;
+  }
+  if (!targetGiven)
+    throw RowRefusal(
+        formatText(text(BatchText::MissingTarget), {functionName(function), fieldName(*target)}));
+  for (const auto& [field, value] : values_) checkValue(field, value);
+  Work& w = work(function, formula, mode);
+  for (const auto& [field, value] : values_)
+    if (const auto& refused = w.refusal[static_cast<std::size_t>(field)])
+      throw RowRefusal(*refused);
+  if (values_.empty()) {  // nothing typed, nothing runs: what the started panel shows
+    panels_.run(RowRequest{function, formula, mode, {}}, false, shown_);
+    return storeOutcome(shown_, row, pool_, out_);
+  }
+  w.panel.restoreRunState(w.typing);
+  int lastRow = -1;
+  for (const auto& [field, value] : values_) {
+    lastRow = w.inputRow[static_cast<std::size_t>(field)];
+    w.panel.typeValue(lastRow, value);
+  }
+  pressEnter(w.panel, lastRow);
+  store(w, row);
+}
+
+void ValueRows::store(const Work& w, std::size_t row) {
+  out_.mode[row] = w.mode;
+  out_.formula[row] = w.formula;
+  for (int i = 0; i < kOutputRows; ++i)
+    if (const std::optional<double> value = w.panel.outputValue(i); value && w.column[i] >= 0)
+      out_.setResult(static_cast<std::size_t>(w.column[i]), row, *value);
+  const std::string& messages = w.panel.tMessages().text();
+  if (w.panel.lastRunFailed()) {
+    const TextPool::Error error = pool_.error(messages);
+    out_.errors[row] = error.text;
+    out_.errorNumbers[row] = error.number;
+  } else {
+    out_.comments[row] = pool_.comments(messages);
+  }
+}
+
+}  // namespace ovra::python

@@ -1,0 +1,68 @@
+#pragma once
+// The rows of the calculator functions on values-only panels: each row's given values are
+// typed as numbers and its results read back as numbers, with no number text made or read
+// on the way, and every number, comment and error is the one a text run of the same row
+// gives (panel/value_runs.h). One ValueRows per thread.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "panel/OvraCalculatorCtl.h"
+#include "python/panel_rows.h"
+#include "python/started_panels.h"
+
+namespace ovra::python {
+
+class ValueRows {
+ public:
+  ValueRows(const RowSelections& selections, std::span<const GivenColumn> given, RowOutcomes& out);
+  ~ValueRows();
+  ValueRows(const ValueRows&) = delete;
+  ValueRows& operator=(const ValueRows&) = delete;
+
+  // Runs rows [begin, end) into the outcomes.
+  void run(std::size_t begin, std::size_t end);
+
+ private:
+  static constexpr std::size_t kFieldCount = std::size(kFields);
+
+  // A values-only copy of a started panel and what every row of its selection shares.
+  struct Work {
+    explicit Work(const OvraCalculatorCtl& started);
+
+    // The started panel as typing into it leaves it, before the typed value: every row types
+    // a value first, and that empties the output boxes and the messages box, so a row that
+    // starts from here rather than from the started panel does not copy and empty them.
+    OvraCalculatorCtl typing;
+    OvraCalculatorCtl panel;                  // the row's
+    std::int16_t mode = 0, formula = 0;       // the selection the panel shows
+    std::array<int, kFieldCount> inputRow{};  // the shown input row of each field, or -1
+    std::array<int, kOutputRows> column{};    // the result column of each shown output row,
+                                              // or -1
+    std::array<std::optional<std::string>, kFieldCount> refusal;  // of a value for the field
+  };
+
+  void runRow(std::size_t row);
+  // The panel of the row's selection; raises RowRefusal for a selection the window does not
+  // offer.
+  Work& work(Function function, Formula formula, std::optional<Mode> mode);
+  void store(const Work& work, std::size_t row);
+
+  const RowSelections& selections_;
+  std::span<const GivenColumn> given_;
+  RowOutcomes& out_;
+  TextPool& pool_;
+  StartedPanels panels_;
+  std::array<std::unique_ptr<Work>, StartedPanels::kSelections> works_;
+  std::vector<std::pair<Field, double>> values_;  // the current row's given values
+  RowOutcome shown_;                              // of a row that gives no value
+};
+
+}  // namespace ovra::python

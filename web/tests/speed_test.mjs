@@ -1,0 +1,197 @@
+// How quickly the page answers Enter in the system's Chromium, as browsers define it (Event
+// Timing): for the keydown of Enter, from the key's time stamp to the next frame presented,
+// split into the wait for the handler, the handler, the frame's rendering up to its commit
+// and the rest up to its presentation (raster, drawing and the wait for the frame clock).
+// Chromium's trace holds every event's timing at full precision, where the page's own
+// PerformanceEventTiming rounds to 8 ms and reports only events of 16 ms or more; those it
+// reports are counted beside. The sulphide window's live link shows the calculator's run a
+// frame later, measured in the page up to that frame's rendering. The figures are printed,
+// median and max; no test here fails for being slow.
+//
+//   node speed_test.mjs SITE_DIR OVRA_CALC
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { startSite, stopSite } from './harness.mjs';
+
+const [siteDir] = process.argv.slice(2);
+const runs = Number(process.env.OVRA_WEB_SPEED_RUNS ?? 30);
+const kSettleMs = 80;  // after an edit or an Enter: its frame and the parts that follow it done
+const figures = {};
+
+let server;
+let browser;
+let pages;
+
+before(async () => {
+  ({ server, browser, pages } = await startSite(siteDir));
+});
+
+after(async () => {
+  await stopSite(server, browser);
+  console.log(`figures (ms, ${runs} runs each): ${JSON.stringify(figures, null, 2)}`);
+});
+
+const round = (ms) => Math.round(ms * 10) / 10;
+
+function medianAndMax(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return { median: round(sorted[sorted.length >> 1]), max: round(sorted[sorted.length - 1]) };
+}
+
+// The parts of one keydown's Event Timing; the commit's time is Chromium's own addition.
+function parts(timing) {
+  const handled = timing.processingEnd - timing.timeStamp;
+  const split = { enterToPainted: timing.duration,
+    inputDelay: timing.processingStart - timing.timeStamp,
+    handler: timing.processingEnd - timing.processingStart };
+  if (timing.commitFinishTime === undefined) {
+    return { ...split, afterHandler: timing.duration - handled };
+  }
+  return { ...split, renderedAndCommitted: timing.commitFinishTime - timing.processingEnd,
+    committedToPresented: timing.timeStamp + timing.duration - timing.commitFinishTime };
+}
+
+function summary(timings) {
+  const split = timings.map(parts);
+  return Object.fromEntries(Object.keys(split[0]).map((key) =>
+    [key, medianAndMax(split.map((s) => s[key]))]));
+}
+
+// The calculator in detailed mode with function `f`, and Enter in the box of field `field`.
+const calculator = (f, field) => ({
+  setup: async (page) => {
+    await page.click('#optMode_1');
+    await page.click(`#optFunct_${f}`);
+  },
+  box: `#inputs input[data-field="${field}"]`,
+});
+const shownResult = (page) => page.inputValue('#txtOutput_0');
+
+// What is typed before each Enter, and what the run must show: a new value every time, so
+// that no run finds its results remembered from the last.
+const kCases = {
+  flowRate: { ...calculator(0, 2), value: (i) => String(300 + 10 * i),
+    shows: async (page) => assert.notEqual(await shownResult(page), '') },
+  diameter: { ...calculator(1, 9), value: (i) => String(40 + i),
+    shows: async (page) => assert.notEqual(await shownResult(page), '') },
+  criticalSlope: { ...calculator(5, 2), value: (i) => String(300 + 10 * i),
+    shows: async (page) => assert.notEqual(await shownResult(page), '') },
+  failingRun: { ...calculator(0, 2), value: (i) => String(-1 - i),
+    shows: async (page) => {
+      assert.equal(await shownResult(page), '');
+      assert.notEqual(await page.inputValue('#tMessages'), '');
+    } },
+  sulphideBox: { box: '#sulphide input[data-name="length"]', value: (i) => String(100 + 10 * i),
+    shows: async (page) => assert.notEqual(await page.inputValue('#txtSulphideResult_0'), '') },
+};
+
+// Every Enter that the page's own PerformanceObserver reports, from now on.
+const observeReportedEnters = (page) => page.evaluate(() => {
+  window.reportedEnters = [];
+  new PerformanceObserver((list) => window.reportedEnters.push(...list.getEntries()
+    .filter((e) => e.name === 'keydown').map((e) => e.duration)))
+    .observe({ type: 'event', durationThreshold: 16 });
+});
+
+// Types and presses Enter `runs` times with the trace recording; each keydown's timing.
+async function enterTimings(page, { box, value, shows }) {
+  const locator = page.locator(box);
+  await observeReportedEnters(page);
+  let trace;
+  await browser.startTracing(page, { categories: ['devtools.timeline'] });
+  try {
+    for (let i = 0; i < runs; ++i) {
+      await locator.fill(value(i));
+      await page.waitForTimeout(kSettleMs);
+      await locator.press('Enter');
+      await page.waitForTimeout(kSettleMs);
+      await shows(page);
+    }
+  } finally {
+    trace = await browser.stopTracing();
+  }
+  return JSON.parse(trace.toString()).traceEvents.filter((e) => e.name === 'EventTiming' &&
+    e.ph === 'b' && e.args.data.type === 'keydown').map((e) => e.args.data);
+}
+
+async function measure(name, chosen, page) {
+  const timings = await enterTimings(page, chosen);
+  assert.equal(timings.length, runs, `${name}: one timing for every Enter`);
+  const reported = await page.evaluate(() => window.reportedEnters.length);
+  figures[name] = { ...summary(timings), reportedByPageAt16MsOrMore: reported };
+}
+
+test('Enter in the calculator and in the sulphide window, to the frame that shows the run',
+  async () => {
+    for (const [name, chosen] of Object.entries(kCases)) {
+      const page = await pages.open('en-US');
+      await chosen.setup?.(page);
+      await measure(name, chosen, page);
+      await page.context().close();
+    }
+  });
+
+test('the frame clock, and a handler that changes one text, for comparison', async () => {
+  const page = await pages.open('en-US');
+  figures.frameInterval = medianAndMax(await page.evaluate(() => new Promise((resolve) => {
+    const times = [];
+    const frame = (time) => {
+      times.push(time);
+      if (times.length <= 60) requestAnimationFrame(frame);
+      else resolve(times.slice(1).map((t, i) => t - times[i]));
+    };
+    requestAnimationFrame(frame);
+  })));
+  // A box of the test's own beside the page, whose Enter writes a counter.
+  await page.evaluate(() => {
+    const box = document.createElement('input');
+    box.id = 'speedFloor';
+    const counter = document.createElement('output');
+    box.addEventListener('keydown', () => {
+      counter.textContent = String(Number(counter.textContent) + 1);
+    });
+    document.body.prepend(box, counter);
+  });
+  await measure('oneTextChanged', { box: '#speedFloor', value: (i) => String(i),
+    shows: async () => {} }, page);
+  await page.context().close();
+});
+
+test('the sulphide window\'s live link: Enter in the calculator to the frame that shows it in ' +
+  'the sulphide window', async () => {
+  const page = await pages.open('en-US');
+  const diameter = page.locator('#inputs input[data-field="2"]');
+  const followed = [];
+  for (let i = 0; i < runs; ++i) {
+    const text = String(400 + 10 * i);
+    await diameter.fill(text);
+    await page.waitForTimeout(kSettleMs);
+    // From the key's time stamp to the end of the rendering of the first frame whose
+    // animation callback finds the value in the sulphide window.
+    const done = page.evaluate((expected) => new Promise((resolve) => {
+      const box = document.querySelector('#sulphide input[data-name="diameter"]');
+      document.addEventListener('keydown', (event) => {
+        const frame = () => {
+          if (box.value !== expected) {
+            requestAnimationFrame(frame);
+            return;
+          }
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve(performance.now() - event.timeStamp);
+          channel.port2.postMessage(null);
+        };
+        requestAnimationFrame(frame);
+      }, { capture: true, once: true });
+    }), text);
+    await page.waitForTimeout(kSettleMs);  // the listener in place
+    await diameter.press('Enter');
+    followed.push(await done);
+  }
+  figures.liveLinkEnterToRendered = medianAndMax(followed);
+  await page.context().close();
+});
+
+test('no page logged an error or asked for anything but its own files', () => {
+  assert.deepEqual(pages.problems, []);
+});
