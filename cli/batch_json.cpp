@@ -54,26 +54,6 @@ void appendValue(std::string& out, std::optional<double> value) {
     out += "null";
 }
 
-void appendRow(std::string& out, std::string_view name, std::string_view unit, const ShownRow& row,
-               std::optional<double> value) {
-  out += '{';
-  json::appendKey(out, "name");
-  json::appendString(out, name);
-  out += ',';
-  json::appendKey(out, "label");
-  json::appendString(out, row.label);
-  out += ',';
-  json::appendKey(out, "unit");
-  json::appendString(out, unit);
-  out += ',';
-  json::appendKey(out, "text");
-  json::appendString(out, row.text);
-  out += ',';
-  json::appendKey(out, "value");
-  appendValue(out, value);
-  out += '}';
-}
-
 // An input box's number: its text where JSON reads it as it is (the same number), else the
 // double it reads as, or null.
 void appendInputValue(std::string& out, const std::string& text) {
@@ -83,130 +63,99 @@ void appendInputValue(std::string& out, const std::string& text) {
     appendValue(out, numberIn(text));
 }
 
-std::string_view inputName(const ShownRow& input) {
-  const InputField* field = inputFieldById(input.fieldId);
-  return field ? field->name : "";
-}
-
 }  // namespace
 
 // Every line has the same members: a refused row has no selection (null) and empty lists.
 void BatchOutput::writeJson(std::uint64_t row, const std::vector<std::string>& cells,
                             std::string& out) {
-  writeJsonStart(row, cells, out);
+  const JsonRowParts::Selection* parts = calculated_ ? &jsonParts_.of(calc_) : nullptr;
+  writeJsonStart(row, cells, parts, out);
   if (json_ == JsonForm::Compact)
-    writeCompactRows(out);
+    writeCompactRows(parts, out);
   else
-    writeFullRows(out);
+    writeFullRows(parts, out);
   writeJsonEnd(out);
 }
 
 void BatchOutput::writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells,
-                                 std::string& out) {
-  const auto& columns = columns_.columns();
-  out += '{';
-  json::appendKey(out, "row");
-  out += std::to_string(row);
+                                 const JsonRowParts::Selection* parts, std::string& out) {
+  const auto& kept = columns_.kept();
+  out += "{\"row\":";
+  json::appendInteger(out, row);
   out += ',';
-  json::appendKey(out, "input");
-  out += '{';
-  bool first = true;
-  for (const std::size_t i : columns_.kept()) {
-    if (!first) out += ',';
-    first = false;
-    json::appendString(out, columns[i].name);
-    out += ':';
+  if (kept.empty()) out += "\"input\":{";
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const std::size_t i = kept[k];
+    out += jsonParts_.cellKey(k);
     json::appendString(out, i < cells.size() ? std::string_view(cells[i]) : std::string_view());
   }
   out += "},";
-  const auto selection = [&](std::string_view key, std::string_view name) {
-    json::appendKey(out, key);
-    if (calculated_)
-      json::appendString(out, name);
-    else
-      out += "null";
-    out += ',';
-  };
-  selection("function", calculated_ ? functionName(calc_.function) : "");
-  selection("formula", calculated_ ? formulaName(calc_.formula) : "");
-  selection("mode", calculated_ ? modeName(calc_.mode) : "");
+  if (parts)
+    out += parts->members;
+  else
+    out += "\"function\":null,\"formula\":null,\"mode\":null,";
 }
 
-void BatchOutput::writeFullRows(std::string& out) {
-  json::appendKey(out, "inputs");
-  out += '[';
-  if (calculated_) {
+// Each row: the piece that names it, then its text and value.
+void BatchOutput::writeFullRows(const JsonRowParts::Selection* parts, std::string& out) {
+  out += "\"inputs\":[";
+  if (parts)
     for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
       const ShownRow& input = calc_.inputs[i];
-      const InputField* field = inputFieldById(input.fieldId);
       if (i > 0) out += ',';
-      appendRow(out, field ? field->name : "", field ? field->unit() : "", input,
-                numberIn(input.text));
+      out += parts->inputs[i].start;
+      json::appendString(out, input.text);
+      out += ",\"value\":";
+      appendValue(out, numberIn(input.text));
+      out += '}';
     }
-  }
-  out += "],";
-  json::appendKey(out, "results");
-  out += '[';
-  if (calculated_) {
+  out += "],\"results\":[";
+  if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
       const ShownRow& result = calc_.results[i];
-      const Field field =
-          records::resultField(static_cast<Function>(calc_.function), result.fieldId);
       if (i > 0) out += ',';
-      appendRow(out, fieldName(field), fieldSpec(field).unit, result, result.value);
+      out += parts->results[i].start;
+      json::appendString(out, result.text);
+      out += ",\"value\":";
+      appendValue(out, result.value);
+      out += '}';
     }
-  }
   out += "],";
 }
 
 // The inputs' values and the results' values by name, then the results' texts as shown; a
 // refused row has empty objects.
-void BatchOutput::writeCompactRows(std::string& out) {
-  const auto resultName = [&](const ShownRow& result) {
-    return fieldName(records::resultField(static_cast<Function>(calc_.function), result.fieldId));
-  };
-  json::appendKey(out, "inputs");
-  out += '{';
-  if (calculated_)
+void BatchOutput::writeCompactRows(const JsonRowParts::Selection* parts, std::string& out) {
+  out += "\"inputs\":{";
+  if (parts)
     for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
       if (i > 0) out += ',';
-      json::appendKey(out, inputName(calc_.inputs[i]));
+      out += parts->inputs[i].start;
       appendInputValue(out, calc_.inputs[i].text);
     }
-  out += "},";
-  json::appendKey(out, "results");
-  out += '{';
-  if (calculated_)
+  out += "},\"results\":{";
+  if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
       if (i > 0) out += ',';
-      json::appendKey(out, resultName(calc_.results[i]));
+      out += parts->results[i].start;
       appendValue(out, calc_.results[i].value);
     }
-  out += "},";
-  json::appendKey(out, "shown");
-  out += '{';
-  if (calculated_)
+  out += "},\"shown\":{";
+  if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
       if (i > 0) out += ',';
-      json::appendKey(out, resultName(calc_.results[i]));
+      out += parts->results[i].start;
       json::appendString(out, calc_.results[i].text);
     }
   out += "},";
 }
 
 void BatchOutput::writeJsonEnd(std::string& out) {
-  json::appendKey(out, "comments");
-  out += '[';
-  if (calculated_ && !calc_.failed) {
-    bool first = true;
-    forEachMessageLine(calc_.messages, [&](std::string_view line) {
-      if (!first) out += ',';
-      first = false;
-      json::appendString(out, line);
-    });
-  }
-  out += "],";
-  json::appendKey(out, "error");
+  if (calculated_ && !calc_.failed)
+    out += jsonParts_.comments(calc_.messages);
+  else
+    out += "\"comments\":[],";
+  out += "\"error\":";
   if (error_.empty())
     out += "null";
   else

@@ -21,7 +21,11 @@ RowTally& RowTally::operator+=(const RowTally& other) {
 }
 
 BatchOutput::BatchOutput(char delimiter, JsonForm json, const BatchColumns& columns)
-    : json_(json), columns_(columns), csv_(delimiter), escaped_(columns.columns().size()) {}
+    : json_(json),
+      columns_(columns),
+      csv_(delimiter),
+      jsonParts_(json, columns),
+      escaped_(columns.columns().size()) {}
 
 // A header name that is not plain text is shown escaped, like a cell.
 std::string BatchOutput::header() const {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/batch_columns.h"
+#include "cli/json_row_parts.h"
 #include "cli/panel_driver.h"
 #include "records/csv_writer.h"
 
@@ -42,10 +43,12 @@ class BatchOutput {
 
  private:
   void writeJson(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
-  void writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
+  // The JSON of a row in parts; `parts` are its selection's, none for a refused row.
+  void writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells,
+                      const JsonRowParts::Selection* parts, std::string& out);
+  void writeFullRows(const JsonRowParts::Selection* parts, std::string& out);
+  void writeCompactRows(const JsonRowParts::Selection* parts, std::string& out);
   void writeJsonEnd(std::string& out);
-  void writeFullRows(std::string& out);
-  void writeCompactRows(std::string& out);
   void writeCsv(const std::vector<std::string>& cells, std::string& out);
   std::string_view usedValue(const BatchColumns::Column& column, std::string_view cell) const;
   std::string_view shown(std::size_t column, std::string_view cell);
@@ -54,6 +57,7 @@ class BatchOutput {
   const BatchColumns& columns_;
   records::CsvWriter csv_;
   StartedPanels panels_;
+  JsonRowParts jsonParts_;  // what JSON lines repeat, built once
   // The row's outcome, reused from row to row so that a steady batch allocates next to
   // nothing.
   bool calculated_ = false;  // false when the row was refused

@@ -41,9 +41,32 @@ void appendEscaped(std::string& out, std::string_view text) {
   out.append(text, plain, text.size() - plain);
 }
 
+// True when every byte is printable ASCII that JSON takes as it is: most texts a batch writes.
+bool needsNoEscape(std::string_view text) {
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c >= 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+// Room for `count` more bytes at the end of `out`, to be cut back to what was written.
+char* grow(std::string& out, std::size_t count) {
+  const std::size_t size = out.size();
+  out.resize(size + count);
+  return out.data() + size;
+}
+
 }  // namespace
 
 void appendString(std::string& out, std::string_view text) {
+  if (needsNoEscape(text)) {
+    char* at = grow(out, text.size() + 2);
+    *at++ = '"';
+    text.copy(at, text.size());
+    at[text.size()] = '"';
+    return;
+  }
   out += '"';
   if (isPlainText(text))
     appendEscaped(out, text);
@@ -57,18 +80,31 @@ void appendNumber(std::string& out, double value) {
     out += "null";
     return;
   }
-  char buffer[32];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
-  out += digits;
+  // The shortest form of a double takes at most 24 bytes, and ".0" may follow.
+  constexpr std::size_t kMost = 26;
+  char* const begin = grow(out, kMost);
+  char* end = std::to_chars(begin, begin + kMost, value).ptr;
   // A whole number keeps a decimal point, so that readers take it as the double it is.
-  if (digits.find_first_of(".e") == std::string_view::npos) out += ".0";
+  if (std::string_view(begin, static_cast<std::size_t>(end - begin)).find_first_of(".e") ==
+      std::string_view::npos) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+void appendInteger(std::string& out, std::uint64_t value) {
+  constexpr std::size_t kMost = 20;
+  char* const begin = grow(out, kMost);
+  out.resize(static_cast<std::size_t>(std::to_chars(begin, begin + kMost, value).ptr - out.data()));
 }
 
 void appendKey(std::string& out, std::string_view name) {
-  out += '"';
-  out += name;
-  out += "\":";
+  char* at = grow(out, name.size() + 3);
+  *at++ = '"';
+  at += name.copy(at, name.size());
+  *at++ = '"';
+  *at = ':';
 }
 
 }  // namespace ovra::cli::json

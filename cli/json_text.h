@@ -2,6 +2,7 @@
 // JSON written straight into a line of text: the batch writes a million objects of the same
 // few members, where building a document first would cost more than the calculation.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,7 @@ void appendString(std::string& out, std::string_view text);
 void appendNumber(std::string& out, double value);
 // `"name":`
 void appendKey(std::string& out, std::string_view name);
+// A whole number, such as a row number.
+void appendInteger(std::string& out, std::uint64_t value);
 
 }  // namespace ovra::cli::json

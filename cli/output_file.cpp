@@ -22,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as any new file gets
 constexpr int kMaxLinks = 40;          // as the kernel follows at most
 constexpr int kLinkAttempts = 100;     // names tried for the unnamed file's link
+// A replacing file's bytes are sent to the disk as they come, this many at a time: the
+// flush before the rename then waits only for the last of them, not for the whole output.
+constexpr off_t kWritebackBytes = 16 << 20;
 
 mode_t currentUmask() {
   const mode_t mask = umask(0);
@@ -166,6 +169,12 @@ bool OutputFile::write(std::string_view bytes) {
       return false;
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
+    written_ += written;
+  }
+  // Only a start: commit's fsync still waits for every byte and reports any failure.
+  if (replaces_ && written_ - sentToDisk_ >= kWritebackBytes) {
+    sync_file_range(fd_, sentToDisk_, written_ - sentToDisk_, SYNC_FILE_RANGE_WRITE);
+    sentToDisk_ = written_;
   }
   return true;
 }

@@ -50,6 +50,7 @@ class OutputFile {
   int fd_ = -1;
   bool replaces_ = false;
   bool unnamed_ = false;
+  off_t written_ = 0, sentToDisk_ = 0;  // bytes written, and those sent on to the disk
   std::string reason_;
 };
 
