@@ -183,10 +183,7 @@ class OvraCalculatorCtl {
   void writeInput(Field field, double engineValue);
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
-  void storeSolved(Field field, double found);  // rounded to the places the box shows
-  // The own text of the first input box holding the field, read in place; empty when none
-  // does.
-  const std::string& boxText(Field field) const;
+  void storeSolved(Field field, double found);         // rounded to the places the box shows
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
   std::string failureMessage(const CalcError& error);  // and marks the box at fault
@@ -216,6 +213,8 @@ class OvraCalculatorCtl {
   }
   std::int16_t chosenIndex(const OptionButton* group, int count) const;
   std::string inputText(int row) const;  // the text input box `row` holds or stands for
+  // The own text of the first input box holding `field`, read in place; empty when none does.
+  const std::string& boxText(Field field) const;
 
   // Everything the panel holds is a plain value, so a copy holds every control and the
   // engine object with its remembered results. The copy operations, written out in
