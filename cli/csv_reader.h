@@ -1,8 +1,9 @@
 #pragma once
 // Reads CSV one record at a time with libcsv, from a file block by block or from bytes
 // already in memory (a chunk of a batch file cut at a record boundary), holding no more than
-// one block and the record it completes, so memory stays flat however long the file. Lines
-// are counted as an editor counts them, so that a fault can be shown where it is.
+// one block and the record it completes, so memory stays flat however long the file. A line
+// without quotes is split at its delimiters directly, as libcsv would split it. Lines are
+// counted as an editor counts them, so that a fault can be shown where it is.
 
 #include <csv.h>
 
