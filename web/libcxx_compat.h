@@ -80,6 +80,20 @@ inline ovra::compat::ToCharsResult to_chars(char* first, char* last, double valu
   memcpy(first, text, static_cast<size_t>(length));
   return {{first + length, static_cast<size_t>(length)}, errc()};
 }
+
+// Without a precision, the fewest significant digits that read back as `value`, written as
+// %g writes them. The standard's shortest form chooses between fixed and scientific by
+// length instead; the page runs nothing that writes this form (it types texts), so only
+// the digits need to round-trip here.
+inline ovra::compat::ToCharsResult to_chars(char* first, char* last, double value) {
+  for (int precision = 1; precision < 17; ++precision) {
+    char text[40];
+    snprintf(text, sizeof text, "%.*g", precision, value);
+    if (strtod(text, nullptr) == value)
+      return to_chars(first, last, value, chars_format::general, precision);
+  }
+  return to_chars(first, last, value, chars_format::general, 17);
+}
 #endif
 
 }  // namespace std
