@@ -6,6 +6,7 @@
 
 #include "number_text/number_text.h"
 #include "panel/names.h"
+#include "records/nearest_name.h"
 #include "records/record_fields.h"
 #include "texts/calc_error.h"
 #include "texts/record_texts.h"
@@ -29,26 +30,9 @@ std::optional<Formula> formulaByName(std::string_view name) {
   return records::formulaByKey(name);
 }
 
-// Levenshtein distance: insertions, deletions and substitutions of single characters.
-std::size_t editDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> row(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    std::size_t diagonal = row[0];
-    row[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t above = row[j];
-      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-      diagonal = above;
-    }
-  }
-  return row[b.size()];
-}
-
+// The known name a refused one most likely means, by the rule every face uses.
 std::string nearest(std::string_view name, const std::vector<std::string_view>& known) {
-  return std::string(*std::min_element(known.begin(), known.end(), [&](auto a, auto b) {
-    return editDistance(name, a) < editDistance(name, b);
-  }));
+  return std::string(records::nearestName(name, known));
 }
 
 std::vector<std::string_view> partNames() {
