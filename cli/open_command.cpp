@@ -51,7 +51,7 @@ int runOpen(const OpenOptions& options, std::ostream& out, std::ostream& err) {
   records::Calculation calculation;
   if (const auto refusal = load(options.path, calculation)) {
     err << "ovra-calc: " << formatText(text(RecordText::OpenFailed), {escapedBytes(options.path)})
-        << ' ' << refusal->message() << '\n';
+        << ' ' << escapedBytes(refusal->message(), true) << '\n';
     return kExitUsage;
   }
   const CalcOutcome outcome = runCalculation(requestOf(calculation));

@@ -110,6 +110,17 @@ TEST(OpenCommand, refusesABadFileWithItsReason) {
       << missing.err;
 }
 
+// A key is whatever the file holds: an escape sequence in it must not reach the terminal.
+TEST(OpenCommand, refusesAKeyWithControlCharactersWithoutPassingThemOn) {
+  TempDir dir;
+  const auto file = dir.file(
+      "escape.ovra", R"({"format": "ovra-calculation", "version": 1, "\u001b[2Jreport": {}})");
+  const CommandResult result = runInProcess({"open", file.string()});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("\\x1B[2Jreport"), std::string::npos) << result.err;
+}
+
 // A named pipe with no writer used to hold the command until someone wrote to it; the
 // timeout only ends the test should it wait again.
 TEST(OpenCommand, refusesANamedPipeAtOnce) {
