@@ -13,13 +13,9 @@ namespace {
 constexpr std::int16_t kSimple = code(Mode::Simple);
 constexpr std::int16_t kDetailed = code(Mode::Detailed);
 
-// Clicks the selection of `r` on a started panel; raises UsageError for one the window does
-// not offer.
-void select(OvraCalculatorCtl& p, const CalcRequest& r) {
-  const std::optional<Mode> mode =
-      r.mode ? std::optional<Mode>(static_cast<Mode>(*r.mode)) : std::nullopt;
-  switch (chooseSelection(p, static_cast<Function>(r.function), static_cast<Formula>(r.formula),
-                          mode)) {
+// Raises UsageError for a selection the window does not offer.
+void refuseUnoffered(SelectionRefusal refusal, const CalcRequest& r) {
+  switch (refusal) {
     case SelectionRefusal::None:
       return;
     case SelectionRefusal::NotWithFormula:
@@ -29,6 +25,18 @@ void select(OvraCalculatorCtl& p, const CalcRequest& r) {
       throw UsageError(formatText(text(CommandLineText::NotOfferedInMode),
                                   {functionName(r.function), modeName(r.mode.value_or(kSimple))}));
   }
+}
+
+std::optional<Mode> modeOf(const CalcRequest& r) {
+  return r.mode ? std::optional<Mode>(static_cast<Mode>(*r.mode)) : std::nullopt;
+}
+
+// Clicks the selection of `r` on a started panel; raises UsageError for one the window does
+// not offer.
+void select(OvraCalculatorCtl& p, const CalcRequest& r) {
+  refuseUnoffered(chooseSelection(p, static_cast<Function>(r.function),
+                                  static_cast<Formula>(r.formula), modeOf(r)),
+                  r);
 }
 
 // Row `index` of `rows`, appended when there are fewer, holding the given texts (the label
@@ -150,46 +158,21 @@ CalcOutcome runCalculation(const CalcRequest& request) {
   return outcome;
 }
 
-StartedPanels::StartedPanels() = default;
+StartedPanels::StartedPanels() : panels_(cliNumbers()) {}
 StartedPanels::~StartedPanels() = default;
-
-const StartedPanels::Prototype& StartedPanels::prototype(const CalcRequest& request) {
-  const std::size_t mode = request.mode ? static_cast<std::size_t>(*request.mode) + 1 : 0;
-  const std::size_t key =
-      (static_cast<std::size_t>(request.function) * OvraCalculatorCtl::kFormulaCount +
-       static_cast<std::size_t>(request.formula)) *
-          kModeChoices +
-      mode;
-  std::optional<Prototype>& slot = prototypes_.at(key);
-  if (!slot) {
-    slot.emplace(Prototype{OvraCalculatorCtl(cliNumbers()), {}});
-    slot->panel.Initialize();
-    try {
-      select(slot->panel, request);
-    } catch (const UsageError& error) {
-      slot->refusal = error.what();
-    }
-  }
-  return *slot;
-}
 
 void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome& outcome,
                         bool withLabels) {
   checkNumbers(request);
-  const Prototype& started = prototype(request);
-  if (!started.refusal.empty()) throw UsageError(started.refusal);
+  const StartedSelections::Started& started =
+      panels_.started(static_cast<Function>(request.function),
+                      static_cast<Formula>(request.formula), modeOf(request));
+  refuseUnoffered(started.refusal, request);
   if (request.given.empty()) {  // nothing typed, nothing runs
     outcomeOf(started.panel, withValues, withLabels, outcome);
     return;
   }
-  if (workFrom_ == &started)
-    work_->restoreRunState(started.panel);
-  else if (work_)
-    *work_ = started.panel;  // reuses the text buffers of the last request
-  else
-    work_.emplace(started.panel);
-  workFrom_ = &started;
-  calculate(*work_, request, withValues, withLabels, outcome);
+  calculate(panels_.workOn(started), request, withValues, withLabels, outcome);
 }
 
 CalcOutcome StartedPanels::run(const CalcRequest& request) {

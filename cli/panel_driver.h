@@ -14,6 +14,7 @@
 #include "cli/selection.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/panel_script.h"
+#include "panel/started_selections.h"
 
 namespace ovra::cli {
 
@@ -44,10 +45,8 @@ std::vector<std::int16_t> offeredInputs(std::int16_t function);
 // selection the window does not offer, or a value for a box the selection does not show.
 CalcOutcome runCalculation(const CalcRequest& request);
 
-// Runs many requests, each with the outcome runCalculation gives it. A panel's start-up and
-// the clicks of a selection never vary, so each selection is started once and every request
-// for it runs on a copy of that panel, which is what a fresh panel would be at that point.
-// Rows of the same selection in a row reuse the copy, putting back only what a row changes.
+// Runs many requests, each with the outcome runCalculation gives it, on panels started once
+// per selection.
 class StartedPanels {
  public:
   StartedPanels();
@@ -62,19 +61,7 @@ class StartedPanels {
            bool withLabels = true);
 
  private:
-  struct Prototype {
-    OvraCalculatorCtl panel;  // started, the selection clicked
-    std::string refusal;      // why the window does not offer the selection; empty if it does
-  };
-  static constexpr std::size_t kModeChoices = 3;  // not given, simple, detailed
-
-  const Prototype& prototype(const CalcRequest& request);
-
-  std::array<std::optional<Prototype>,
-             OvraCalculatorCtl::kFunctionCount * OvraCalculatorCtl::kFormulaCount * kModeChoices>
-      prototypes_;
-  std::optional<OvraCalculatorCtl> work_;  // the copy the current request runs on
-  const Prototype* workFrom_ = nullptr;    // what `work_` is a copy of
+  StartedSelections panels_;
 };
 
 }  // namespace ovra::cli

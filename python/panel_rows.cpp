@@ -109,7 +109,8 @@ RowOutcomes::ResultColumns resultColumnsOf(const RowSelections& selections) {
     if (seen.test(key)) continue;
     seen.set(key);
     const StartedPanels::Started& started = panels.started(function, formula, mode);
-    for (int i = 0; started.refusal.empty() && i < OvraCalculatorCtl::kOutputRows; ++i)
+    for (int i = 0; started.refusal == SelectionRefusal::None && i < OvraCalculatorCtl::kOutputRows;
+         ++i)
       if (const TextBox& box = started.panel.txtOutput(i); box.visible)
         held.set(records::resultColumn(function, box.fieldId));
   }

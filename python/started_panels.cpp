@@ -23,6 +23,13 @@ std::string selectionRefusal(SelectionRefusal refusal, Function function, Formul
                     {functionName(function), modeName(mode)});
 }
 
+// Why the window does not offer a started selection, in the batch's words.
+std::string refusalText(const StartedSelections::Started& started, Function function,
+                        Formula formula, std::optional<Mode> mode) {
+  return selectionRefusal(started.refusal, function, formula,
+                          mode.value_or(chosenSelection(started.panel).mode));
+}
+
 // The full-precision value an output box was formatted from, in display units: the run's
 // own result again, from the engine's remembered results.
 std::optional<double> resultValue(const OvraCalculatorCtl& panel, Function function,
@@ -88,29 +95,8 @@ void checkNumberText(Field field, const std::string& text) {
     throw RowRefusal(formatText(ovra::text(BatchText::NotSewageType), {name, text}));
 }
 
-StartedPanels::StartedPanels() = default;
+StartedPanels::StartedPanels() : panels_(records::plainNumbers()) {}
 StartedPanels::~StartedPanels() = default;
-
-std::size_t StartedPanels::selectionKey(Function function, Formula formula,
-                                        std::optional<Mode> mode) {
-  return (static_cast<std::size_t>(function) * kFormulaCount + static_cast<std::size_t>(formula)) *
-             kModeChoices +
-         (mode ? static_cast<std::size_t>(*mode) + 1 : 0);
-}
-
-const StartedPanels::Started& StartedPanels::started(Function function, Formula formula,
-                                                     std::optional<Mode> mode) {
-  std::optional<Started>& slot = started_.at(selectionKey(function, formula, mode));
-  if (!slot) {
-    slot.emplace(Started{OvraCalculatorCtl(records::plainNumbers()), {}});
-    slot->panel.Initialize();
-    if (const SelectionRefusal refused = chooseSelection(slot->panel, function, formula, mode);
-        refused != SelectionRefusal::None)
-      slot->refusal = selectionRefusal(refused, function, formula,
-                                       mode.value_or(chosenSelection(slot->panel).mode));
-  }
-  return *slot;
-}
 
 void StartedPanels::checkGiven(const Started& started, const RowRequest& request) const {
   const Selection chosen = chosenSelection(started.panel);
@@ -128,31 +114,27 @@ void StartedPanels::checkGiven(const Started& started, const RowRequest& request
 void StartedPanels::run(const RowRequest& request, bool withInputs, RowOutcome& out) {
   for (const GivenText& given : request.given) checkNumberText(given.field, given.text);
   const Started& prototype = started(request.function, request.formula, request.mode);
-  if (!prototype.refusal.empty()) throw RowRefusal(prototype.refusal);
+  if (prototype.refusal != SelectionRefusal::None)
+    throw RowRefusal(refusalText(prototype, request.function, request.formula, request.mode));
   checkGiven(prototype, request);
   if (request.given.empty()) {  // nothing typed, nothing runs
     outcomeOf(prototype.panel, withInputs, out);
     return;
   }
-  if (workFrom_ == &prototype)
-    work_->restoreRunState(prototype.panel);  // only what typing and Enter changed
-  else if (work_)
-    *work_ = prototype.panel;  // reuses the text buffers of the last row
-  else
-    work_.emplace(prototype.panel);
-  workFrom_ = &prototype;
+  OvraCalculatorCtl& work = panels_.workOn(prototype);
   int lastRow = -1;
   for (const GivenText& given : request.given)
-    lastRow = typeGiven(*work_, fieldId(given.field), given.text);
-  pressEnter(*work_, lastRow);
-  outcomeOf(*work_, withInputs, out);
+    lastRow = typeGiven(work, fieldId(given.field), given.text);
+  pressEnter(work, lastRow);
+  outcomeOf(work, withInputs, out);
 }
 
 std::optional<std::string> StartedPanels::refusal(Function function, Formula formula,
                                                   std::optional<Mode> mode,
                                                   const std::vector<Field>& given) {
   const Started& prototype = started(function, formula, mode);
-  if (!prototype.refusal.empty()) return prototype.refusal;
+  if (prototype.refusal != SelectionRefusal::None)
+    return refusalText(prototype, function, formula, mode);
   RowRequest request{function, formula, mode, {}};
   for (const Field field : given) request.given.push_back({field, ""});
   try {

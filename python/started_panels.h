@@ -15,6 +15,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/fields.h"
 #include "panel/panel_script.h"
+#include "panel/started_selections.h"
 #include "records/batch_row.h"
 
 namespace ovra::python {
@@ -74,24 +75,21 @@ class StartedPanels {
   std::optional<std::string> refusal(Function function, Formula formula, std::optional<Mode> mode,
                                      const std::vector<Field>& given);
 
-  struct Started {
-    OvraCalculatorCtl panel;  // started, the selection clicked
-    std::string refusal;      // why the window does not offer the selection; empty if it does
-  };
+  using Started = StartedSelections::Started;
   // The panel of the selection as a fresh panel shows it once the selection is clicked.
-  const Started& started(Function function, Formula formula, std::optional<Mode> mode);
+  const Started& started(Function function, Formula formula, std::optional<Mode> mode) {
+    return panels_.started(function, formula, mode);
+  }
 
-  // Every function, formula and mode, or none, numbered 0 to kSelections - 1.
-  static constexpr std::size_t kModeChoices = kModeCount + 1;  // not given, or a mode
-  static constexpr std::size_t kSelections = kFunctionCount * kFormulaCount * kModeChoices;
-  static std::size_t selectionKey(Function function, Formula formula, std::optional<Mode> mode);
+  static constexpr std::size_t kSelections = StartedSelections::kSelections;
+  static std::size_t selectionKey(Function function, Formula formula, std::optional<Mode> mode) {
+    return StartedSelections::selectionKey(function, formula, mode);
+  }
 
  private:
   void checkGiven(const Started& started, const RowRequest& request) const;
 
-  std::array<std::optional<Started>, kSelections> started_;
-  std::optional<OvraCalculatorCtl> work_;  // the copy the current row runs on
-  const Started* workFrom_ = nullptr;      // what `work_` is a copy of
+  StartedSelections panels_;
 };
 
 }  // namespace ovra::python

@@ -36,7 +36,8 @@ ValueRows::Work& ValueRows::work(Function function, Formula formula, std::option
   std::unique_ptr<Work>& slot = works_[StartedPanels::selectionKey(function, formula, mode)];
   if (slot) return *slot;
   const StartedPanels::Started& started = panels_.started(function, formula, mode);
-  if (!started.refusal.empty()) throw RowRefusal(started.refusal);
+  if (started.refusal != SelectionRefusal::None)
+    throw RowRefusal(*panels_.refusal(function, formula, mode, {}));
   slot = std::make_unique<Work>(started.panel);
   Work& made = *slot;
   const Selection chosen = chosenSelection(started.panel);
