@@ -1,14 +1,18 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "cli/batch_timeline.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
 #include "texts/batch_texts.h"
@@ -25,6 +29,9 @@ constexpr int kLinkAttempts = 100;     // names tried for the unnamed file's lin
 // A replacing file's bytes are sent to the disk as they come, this many at a time: the
 // flush before the rename then waits only for the last of them, not for the whole output.
 constexpr off_t kWritebackBytes = 16 << 20;
+// A replacing file is grown ahead of its writes in steps as large as what it holds, within
+// these bounds.
+constexpr off_t kMinGrowth = 1 << 20, kMaxGrowth = 64 << 20;
 
 mode_t currentUmask() {
   const mode_t mask = umask(0);
@@ -131,6 +138,7 @@ OutputFile::OutputFile(const std::string& path, Temporary temporary) : name_(pat
   // The output gets the mode the target has, or a new file's.
   openTemporary(temporary, exists ? (existing.st_mode & 07777) : (kNewFileMode & ~currentUmask()));
   replaces_ = true;
+  grows_ = true;
 }
 
 void OutputFile::openTemporary(Temporary temporary, mode_t mode) {
@@ -156,26 +164,74 @@ OutputFile::~OutputFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
-void OutputFile::fail() {
-  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(errno)});
+void OutputFile::fail(int error) {
+  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(error)});
 }
 
-bool OutputFile::write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+// A file grown ahead takes writes faster: its blocks are found once per step instead of a
+// few at a time by every write. A full disk is then an error here, as a write's would be;
+// a step that does not fit is tried again as just what is to be written, so that no output
+// is refused for room it would not have needed.
+bool OutputFile::growFor(std::size_t bytes) {
+  const off_t end = written_ + static_cast<off_t>(bytes);
+  if (!grows_ || end <= allocated_) return true;
+  const off_t ahead = std::max(end, allocated_ + std::clamp(written_, kMinGrowth, kMaxGrowth));
+  int error = 0;
+  for (const off_t to : {ahead, end}) {
+    if (fallocate(fd_, 0, allocated_, to - allocated_) == 0) {
+      allocated_ = to;
+      return true;
+    }
+    error = errno;
+    if (error == EOPNOTSUPP || error == ENOSYS) {  // a file system that cannot: written as it comes
+      grows_ = false;
+      return true;
+    }
+  }
+  fail(error);
+  return false;
+}
+
+bool OutputFile::write(std::span<const std::string_view> pieces) {
+  std::size_t bytes = 0;
+  std::vector<iovec> left;
+  left.reserve(pieces.size());
+  for (const std::string_view piece : pieces) {
+    bytes += piece.size();
+    if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
+  }
+  if (!growFor(bytes)) return false;
+  for (iovec* next = left.data(); next != left.data() + left.size();) {
+    const int count =
+        static_cast<int>(std::min<std::size_t>(left.data() + left.size() - next, IOV_MAX));
+    ssize_t written = ::writev(fd_, next, count);
     if (written < 0) {
       if (errno == EINTR) continue;
       fail();
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
     written_ += written;
+    for (; next != left.data() + left.size() && static_cast<std::size_t>(written) >= next->iov_len;
+         ++next)
+      written -= static_cast<ssize_t>(next->iov_len);
+    if (written > 0) {  // part of a piece went out
+      next->iov_base = static_cast<char*>(next->iov_base) + written;
+      next->iov_len -= static_cast<std::size_t>(written);
+    }
   }
   // Only a start: commit's fsync still waits for every byte and reports any failure.
   if (replaces_ && written_ - sentToDisk_ >= kWritebackBytes) {
     sync_file_range(fd_, sentToDisk_, written_ - sentToDisk_, SYNC_FILE_RANGE_WRITE);
     sentToDisk_ = written_;
   }
+  return true;
+}
+
+// What was grown ahead and not written is cut off again.
+bool OutputFile::trimToWritten() {
+  if (allocated_ <= written_) return true;
+  if (ftruncate(fd_, written_) != 0) return false;
+  allocated_ = written_;
   return true;
 }
 
@@ -195,10 +251,11 @@ bool OutputFile::linkIntoFolder(std::string& linked) {
 }
 
 bool OutputFile::commit() {
-  if (replaces_ && fsync(fd_) != 0) {
+  if (replaces_ && (!trimToWritten() || fsync(fd_) != 0)) {
     fail();
     return false;
   }
+  reachMilestone(BatchTimeline::Milestone::Flushed);
   if (unnamed_) {
     if (!linkIntoFolder(temporary_)) {
       temporary_.clear();

@@ -7,6 +7,8 @@
 // and is written in place, in order.
 
 #include <sys/stat.h>
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   // False when the bytes could not all be written; reason() then says why.
-  bool write(std::string_view bytes);
+  bool write(std::string_view bytes) { return write(std::span(&bytes, 1)); }
+  // The pieces one after the other, in as few system calls as they allow.
+  bool write(std::span<const std::string_view> pieces);
   // Flushes the file to disk, closes it and puts it in the target's place; false on failure,
   // with reason(), the target then as it was.
   bool commit();
@@ -41,7 +45,10 @@ class OutputFile {
  private:
   void openTemporary(Temporary temporary, mode_t mode);
   bool linkIntoFolder(std::string& linked);
-  void fail();
+  bool growFor(std::size_t bytes);
+  bool trimToWritten();
+  void fail(int error);
+  void fail() { fail(errno); }
 
   std::string name_;  // as the user gave it, for messages
   std::string target_;
@@ -51,6 +58,8 @@ class OutputFile {
   bool replaces_ = false;
   bool unnamed_ = false;
   off_t written_ = 0, sentToDisk_ = 0;  // bytes written, and those sent on to the disk
+  off_t allocated_ = 0;                 // bytes the file is grown to ahead of the writes
+  bool grows_ = false;                  // a replacing file is grown ahead, where it can be
   std::string reason_;
 };
 
