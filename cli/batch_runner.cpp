@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::size_t kChunksPerThread = 2;     // in flight: enough that no thread waits
 constexpr std::size_t kMaxChunksInFlight = 40;  // a chunk's JSON is about half a megabyte
+constexpr std::size_t kChunksOfOneJob = 8;      // written together: a megabyte of CSV
 
 // The threads that run chunks; chunks are handed out in order and finish in any order.
 class Workers {
@@ -90,7 +91,7 @@ BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& 
   const bool threaded = settings.jobs > 1;
   const std::size_t window =
       threaded ? std::min<std::size_t>(settings.jobs * kChunksPerThread + 2, kMaxChunksInFlight)
-               : 1;
+               : kChunksOfOneJob;
   InOrderWriter output(window, write, progress);
   BatchTimeline::Thread* const timeline = timelineThread("main");
   // The calling thread only cuts; with one job it also runs the rows and writes them.

@@ -53,11 +53,11 @@ void InOrderWriter::finished(Chunk& chunk, BatchTimeline::Thread* timeline) {
   while (!writing_ && !stopped_) {
     std::size_t bytes = 0;
     const std::size_t count = finishedRun(bytes);
-    // Small writes wait for more, unless nothing else is running (the end of the file, or
-    // the cutter ahead of none) or the cutter waits for these slots.
-    const bool all = written_ + count == submitted_;
+    // Small writes wait for more, unless the cutter needs these slots; what is left at the
+    // end, drain writes.
+    const bool full = submitted_ - written_ >= ring_.size();
     const bool fault = count > 0 && slot(written_ + count - 1).malformed;
-    if (count == 0 || (bytes < kWriteBytes && !all && !fault && !cutterWaits_)) break;
+    if (count == 0 || (bytes < kWriteBytes && !full && !fault && !cutterWaits_)) break;
     writeFrom(lock, count, timeline);
   }
   changed_.notify_all();
@@ -118,6 +118,8 @@ BatchResult InOrderWriter::drain(BatchTimeline::Thread* timeline) {
   std::unique_lock lock(mutex_);
   TimedStep timed(timeline, BatchTimeline::Step::Wait);
   changed_.wait(lock, [&] { return finished_ == submitted_ && !writing_; });
+  for (std::size_t bytes = 0; !stopped_ && written_ < submitted_;)
+    writeFrom(lock, finishedRun(bytes), timeline);
   return result_;
 }
 

@@ -33,7 +33,7 @@ class InOrderWriter {
   void submit(Chunk& chunk);
   // Told by the thread that ran `chunk`, which may then write it and those after it.
   void finished(Chunk& chunk, BatchTimeline::Thread* timeline);
-  // Waits until every chunk handed out has run and what is due is written.
+  // Waits until every chunk handed out has run, and writes what is left.
   BatchResult drain(BatchTimeline::Thread* timeline);
   bool stopped();
 
