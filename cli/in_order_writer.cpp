@@ -11,16 +11,23 @@ constexpr std::size_t kMaxInputInFlight = 16 << 20;  // bytes of input, for long
 InOrderWriter::InOrderWriter(std::size_t window, const Write& write, const Progress& progress)
     : ring_(window), write_(write), progress_(progress) {}
 
+// A cutter that has to wait writes what is finished itself, if no thread is writing:
+// otherwise chunks that all finished before it came to wait would wait with it.
 Chunk* InOrderWriter::freeSlot(BatchTimeline::Thread* timeline) {
   std::unique_lock lock(mutex_);
   const auto roomFor = [&] {
     return stopped_ || (submitted_ - written_ < ring_.size() &&
                         (submitted_ == written_ || inputInFlight_ < kMaxInputInFlight));
   };
-  if (!roomFor()) {
+  while (!roomFor()) {
+    std::size_t bytes = 0;
+    if (const std::size_t count = finishedRun(bytes); count > 0 && !writing_) {
+      writeFrom(lock, count, timeline);
+      continue;
+    }
     TimedStep timed(timeline, BatchTimeline::Step::Wait);
     cutterWaits_ = true;
-    changed_.wait(lock, roomFor);
+    changed_.wait(lock);
     cutterWaits_ = false;
   }
   return stopped_ ? nullptr : &slot(submitted_);
