@@ -1,6 +1,7 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,16 @@ constexpr off_t kWritebackBytes = 16 << 20;
 // A replacing file is grown ahead of its writes in steps as large as what it holds, within
 // these bounds.
 constexpr off_t kMinGrowth = 1 << 20, kMaxGrowth = 64 << 20;
+
+// The largest file this process may write: a step past it would end the process by SIGXFSZ
+// where the writes themselves would have fitted.
+off_t fileSizeLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+      limit.rlim_cur > static_cast<rlim_t>(std::numeric_limits<off_t>::max()))
+    return std::numeric_limits<off_t>::max();
+  return static_cast<off_t>(limit.rlim_cur);
+}
 
 mode_t currentUmask() {
   const mode_t mask = umask(0);
@@ -175,7 +187,8 @@ void OutputFile::fail(int error) {
 bool OutputFile::growFor(std::size_t bytes) {
   const off_t end = written_ + static_cast<off_t>(bytes);
   if (!grows_ || end <= allocated_) return true;
-  const off_t ahead = std::max(end, allocated_ + std::clamp(written_, kMinGrowth, kMaxGrowth));
+  const off_t step = std::clamp(written_, kMinGrowth, kMaxGrowth);
+  const off_t ahead = std::max(end, std::min(allocated_ + step, fileSizeLimit()));
   int error = 0;
   for (const off_t to : {ahead, end}) {
     if (fallocate(fd_, 0, allocated_, to - allocated_) == 0) {

@@ -31,11 +31,11 @@ std::set<std::string> namesIn(const std::filesystem::path& folder) {
   return names;
 }
 
-// The binary under a file size limit of `kilobytes`, with the signal for going past it
-// ignored, so that the write itself fails, as on a full disk.
-std::string limitedTo(std::size_t kilobytes) {
-  return "LANGUAGE=en bash -c 'ulimit -f " + std::to_string(kilobytes) +
-         "; trap \"\" XFSZ; exec \"$0\" \"$@\"'";
+// The binary under a file size limit of `kilobytes`; with the signal for going past it
+// ignored, the write itself fails, as on a full disk.
+std::string limitedTo(std::size_t kilobytes, bool signalIgnored = true) {
+  return "LANGUAGE=en bash -c 'ulimit -f " + std::to_string(kilobytes) + "; " +
+         (signalIgnored ? "trap \"\" XFSZ; " : "") + "exec \"$0\" \"$@\"'";
 }
 
 class BatchWrite : public testing::Test {
@@ -80,18 +80,20 @@ TEST_F(BatchWrite, AnOutputThatCannotGrowStopsWithTheReasonAndKeepsTheOldFile) {
   }
 }
 
-// The file is grown ahead in large steps; a step the limit refuses is not yet a failure
-// while what is written fits.
+// The file is grown ahead in large steps, which must neither fail nor end the process by
+// the limit's signal while what is written fits.
 TEST_F(BatchWrite, AnOutputJustUnderTheLimitIsWrittenWhole) {
   const auto reference = runInProcess({"batch", in.string(), "--jobs", "1"});
   const std::size_t kilobytes = reference.out.size() / 1024 + 8;
   ASSERT_GT(kilobytes, 2048u);  // past the first steps
-  for (const std::string jobs : {"1", "15"}) {
-    const auto out = dir.path("out.csv");
-    const auto run = runBinary("batch " + in.string() + " --jobs " + jobs + " -o " + out.string(),
-                               limitedTo(kilobytes));
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(readFile(out) == reference.out) << jobs;
+  for (const bool signalIgnored : {true, false}) {
+    for (const std::string jobs : {"1", "15"}) {
+      const auto out = dir.path("out.csv");
+      const auto run = runBinary("batch " + in.string() + " --jobs " + jobs + " -o " + out.string(),
+                                 limitedTo(kilobytes, signalIgnored));
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_TRUE(readFile(out) == reference.out) << jobs;
+    }
   }
 }
 
