@@ -1,10 +1,10 @@
 #pragma once
 // Runs the rows of a batch on one or more threads and writes their output in input order.
 // The calling thread only cuts the file into chunks of whole records; the threads parse,
-// run and format a chunk each, and write what is due. The chunks in flight are bounded in number
-// and in bytes, so memory stays bounded however long the file, however long its records and however
-// many threads; each thread has its own BatchOutput, whose panels keep the rows independent, so the
-// output is the same byte for byte at any number of threads.
+// run and format a chunk each, and write what is due. The chunks in flight are bounded in
+// number and in bytes, so memory stays bounded however long the file, however long its
+// records and however many threads; each thread has its own BatchOutput, whose panels keep
+// the rows independent, so the output is the same byte for byte at any number of threads.
 
 #include <cstdint>
 #include <cstdio>
