@@ -3,7 +3,9 @@
 namespace ovra::cli {
 namespace {
 
-constexpr std::size_t kWriteBytes = 1 << 20;         // gathered for one write
+// Gathered for one write, and not much more: larger writes make the kernel take whole 2 MiB
+// folios for the page cache, which on some machines it clears at a fraction of the speed.
+constexpr std::size_t kWriteBytes = 1 << 20;
 constexpr std::size_t kMaxInputInFlight = 16 << 20;  // bytes of input, for long records
 
 }  // namespace
@@ -41,11 +43,11 @@ void InOrderWriter::submit(Chunk& chunk) {
 }
 
 // How many chunks from the next one due have finished, up to a malformed one, which ends the
-// batch; `bytes` their output.
+// batch, or to a write's worth; `bytes` their output.
 std::size_t InOrderWriter::finishedRun(std::size_t& bytes) {
   std::size_t count = 0;
   bytes = 0;
-  for (std::uint64_t s = written_; s < submitted_ && slot(s).done; ++s) {
+  for (std::uint64_t s = written_; s < submitted_ && slot(s).done && bytes < kWriteBytes; ++s) {
     ++count;
     bytes += slot(s).text.size();
     if (slot(s).malformed) break;

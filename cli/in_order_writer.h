@@ -2,7 +2,7 @@
 // The chunks of a batch in flight, and the writing of their output in file order without a
 // thread of its own: whichever thread finishes the chunk that is due writes it, with the
 // finished chunks that follow it, while the other threads run on. Writes are gathered to
-// about a megabyte, which a file grown ahead takes faster than a chunk at a time.
+// about a megabyte, which the kernel takes faster than a chunk at a time.
 
 #include <condition_variable>
 #include <cstdint>

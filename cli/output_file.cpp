@@ -1,7 +1,6 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -10,7 +9,6 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -31,19 +29,6 @@ constexpr int kLinkAttempts = 100;     // names tried for the unnamed file's lin
 // A replacing file's bytes are sent to the disk as they come, this many at a time: the
 // flush before the rename then waits only for the last of them, not for the whole output.
 constexpr off_t kWritebackBytes = 16 << 20;
-// A replacing file is grown ahead of its writes in steps as large as what it holds, within
-// these bounds.
-constexpr off_t kMinGrowth = 1 << 20, kMaxGrowth = 64 << 20;
-
-// The largest file this process may write: a step past it would end the process by SIGXFSZ
-// where the writes themselves would have fitted.
-off_t fileSizeLimit() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
-      limit.rlim_cur > static_cast<rlim_t>(std::numeric_limits<off_t>::max()))
-    return std::numeric_limits<off_t>::max();
-  return static_cast<off_t>(limit.rlim_cur);
-}
 
 mode_t currentUmask() {
   const mode_t mask = umask(0);
@@ -150,7 +135,6 @@ OutputFile::OutputFile(const std::string& path, Temporary temporary) : name_(pat
   // The output gets the mode the target has, or a new file's.
   openTemporary(temporary, exists ? (existing.st_mode & 07777) : (kNewFileMode & ~currentUmask()));
   replaces_ = true;
-  grows_ = true;
 }
 
 void OutputFile::openTemporary(Temporary temporary, mode_t mode) {
@@ -176,44 +160,15 @@ OutputFile::~OutputFile() {
   if (!temporary_.empty()) unlink(temporary_.c_str());
 }
 
-void OutputFile::fail(int error) {
-  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(error)});
-}
-
-// A file grown ahead takes writes faster: its blocks are found once per step instead of a
-// few at a time by every write. A full disk is then an error here, as a write's would be;
-// a step that does not fit is tried again as just what is to be written, so that no output
-// is refused for room it would not have needed.
-bool OutputFile::growFor(std::size_t bytes) {
-  const off_t end = written_ + static_cast<off_t>(bytes);
-  if (!grows_ || end <= allocated_) return true;
-  const off_t step = std::clamp(written_, kMinGrowth, kMaxGrowth);
-  const off_t ahead = std::max(end, std::min(allocated_ + step, fileSizeLimit()));
-  int error = 0;
-  for (const off_t to : {ahead, end}) {
-    if (fallocate(fd_, 0, allocated_, to - allocated_) == 0) {
-      allocated_ = to;
-      return true;
-    }
-    error = errno;
-    if (error == EOPNOTSUPP || error == ENOSYS) {  // a file system that cannot: written as it comes
-      grows_ = false;
-      return true;
-    }
-  }
-  fail(error);
-  return false;
+void OutputFile::fail() {
+  reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(errno)});
 }
 
 bool OutputFile::write(std::span<const std::string_view> pieces) {
-  std::size_t bytes = 0;
   std::vector<iovec> left;
   left.reserve(pieces.size());
-  for (const std::string_view piece : pieces) {
-    bytes += piece.size();
+  for (const std::string_view piece : pieces)
     if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
-  }
-  if (!growFor(bytes)) return false;
   for (iovec* next = left.data(); next != left.data() + left.size();) {
     const int count =
         static_cast<int>(std::min<std::size_t>(left.data() + left.size() - next, IOV_MAX));
@@ -240,14 +195,6 @@ bool OutputFile::write(std::span<const std::string_view> pieces) {
   return true;
 }
 
-// What was grown ahead and not written is cut off again.
-bool OutputFile::trimToWritten() {
-  if (allocated_ <= written_) return true;
-  if (ftruncate(fd_, written_) != 0) return false;
-  allocated_ = written_;
-  return true;
-}
-
 // An unnamed file gets a hidden name beside the target, from which the rename moves it: a
 // link cannot replace a file itself.
 bool OutputFile::linkIntoFolder(std::string& linked) {
@@ -264,7 +211,7 @@ bool OutputFile::linkIntoFolder(std::string& linked) {
 }
 
 bool OutputFile::commit() {
-  if (replaces_ && (!trimToWritten() || fsync(fd_) != 0)) {
+  if (replaces_ && fsync(fd_) != 0) {
     fail();
     return false;
   }

@@ -45,10 +45,7 @@ class OutputFile {
  private:
   void openTemporary(Temporary temporary, mode_t mode);
   bool linkIntoFolder(std::string& linked);
-  bool growFor(std::size_t bytes);
-  bool trimToWritten();
-  void fail(int error);
-  void fail() { fail(errno); }
+  void fail();
 
   std::string name_;  // as the user gave it, for messages
   std::string target_;
@@ -58,8 +55,6 @@ class OutputFile {
   bool replaces_ = false;
   bool unnamed_ = false;
   off_t written_ = 0, sentToDisk_ = 0;  // bytes written, and those sent on to the disk
-  off_t allocated_ = 0;                 // bytes the file is grown to ahead of the writes
-  bool grows_ = false;                  // a replacing file is grown ahead, where it can be
   std::string reason_;
 };
 

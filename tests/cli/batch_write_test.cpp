@@ -54,7 +54,7 @@ TEST_F(BatchWrite, GivesTheSameBytesIntoAFileOverAnOldOneAndThroughAPipeAtAnyJob
       const auto fresh = dir.path("fresh.out");
       EXPECT_EQ(runBinary(run + " -o " + fresh.string()).status, 1);
       EXPECT_TRUE(readFile(fresh) == reference.out) << form << " --jobs " << jobs;
-      // Longer than the output: nothing of it stays, nor of the room grown ahead.
+      // Longer than the output: nothing of it stays.
       const auto old = dir.file("old.out", std::string(reference.out.size() + (3 << 20), 'x'));
       EXPECT_EQ(runBinary(run + " -o " + old.string()).status, 1);
       EXPECT_TRUE(readFile(old) == reference.out) << form << " --jobs " << jobs;
@@ -80,8 +80,8 @@ TEST_F(BatchWrite, AnOutputThatCannotGrowStopsWithTheReasonAndKeepsTheOldFile) {
   }
 }
 
-// The file is grown ahead in large steps, which must neither fail nor end the process by
-// the limit's signal while what is written fits.
+// Nothing is written ahead of the rows (room reserved, a larger write) that could fail or
+// end the process by the limit's signal while the output itself fits.
 TEST_F(BatchWrite, AnOutputJustUnderTheLimitIsWrittenWhole) {
   const auto reference = runInProcess({"batch", in.string(), "--jobs", "1"});
   const std::size_t kilobytes = reference.out.size() / 1024 + 8;
