@@ -1,10 +1,12 @@
-// The batch's JSON lines as built from kept pieces: the same text as a line written afresh,
+// The batch's lines as built from kept pieces: the same text as a line written afresh,
 // whatever came before it, and the strings and numbers they are made of.
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "cli/batch_output.h"
 #include "cli/json_row_parts.h"
@@ -59,6 +61,119 @@ TEST(JsonText, NumbersAreTheShortestTextThatReadsBack) {
   for (const auto& [value, expected] : cases) EXPECT_EQ(jsonNumber(value), expected) << expected;
 }
 
+// The double `text` reads as, written the long way.
+std::string numberOf(std::string_view text) {
+  double value = 0;
+  EXPECT_EQ(std::from_chars(text.data(), text.data() + text.size(), value).ec, std::errc()) << text;
+  return jsonNumber(value);
+}
+
+// The same written straight from the text; "refused" for a text the shortcut leaves alone.
+std::string decimalOf(std::string_view text) {
+  std::string out = "[";
+  {
+    json::Writer writer(out);
+    if (!writer.decimal(text)) return "refused";
+  }
+  return out.substr(1);
+}
+
+TEST(JsonText, ADecimalIsWrittenAsTheDoubleItReadsAs) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"150", "150.0"},
+      {"0.10", "0.1"},
+      {"-2.50", "-2.5"},
+      {"0", "0.0"},
+      {"-0.000", "-0.0"},
+      {"100000", "1e+05"},  // the shorter of fixed and scientific notation
+      {"1200000", "1200000.0"},
+      {"0.0001", "1e-04"},
+      {"0.00012", "0.00012"},
+      {"0.00001", "1e-05"},
+      {"123456789012345", "123456789012345.0"},
+      {"9.99999999999999", "9.99999999999999"},
+      {"-100000000000000000000", "-1e+20"},
+      // Left to the long way: not plain decimals, or more digits than a double keeps.
+      {"1e5", "refused"},
+      {"4E+2", "refused"},
+      {"007", "refused"},
+      {"1.", "refused"},
+      {".5", "refused"},
+      {"+1", "refused"},
+      {"-", "refused"},
+      {"", "refused"},
+      {"1,5", "refused"},
+      {"1234567890123456", "refused"},
+      {"0.1000000000000001", "refused"},
+      // Fixed notation past 2^53 shows the double's exact digits, not the text's.
+      {"784891743814700000", "refused"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(decimalOf(text), expected) << text;
+  for (const auto& [text, expected] : cases) {
+    if (expected != "refused") {
+      EXPECT_EQ(numberOf(text), expected) << text;
+    }
+  }
+}
+
+// Random decimals of every length the shortcut takes, from 1e-30 to 1e30, with signs and
+// trailing zeros: each written as the long way writes it.
+TEST(JsonText, EveryDecimalTheShortcutTakesMatchesTheLongWay) {
+  std::mt19937 random(25);
+  const auto digit = [&](int from) {
+    return static_cast<char>('0' + from + random() % (10 - from));
+  };
+  int taken = 0, all = 0;
+  for (int count = 1; count <= 15; ++count)
+    for (int exponent = -30; exponent <= 30; ++exponent)
+      for (int sample = 0; sample < 40; ++sample) {
+        std::string digits(1, digit(1));
+        while (static_cast<int>(digits.size()) < count) digits += digit(0);
+        std::string text = random() % 2 ? "-" : "";
+        if (exponent < 0) {
+          text += "0." + std::string(-exponent - 1, '0') + digits;
+        } else if (exponent + 1 >= count) {
+          text += digits + std::string(exponent + 1 - count, '0');
+          if (random() % 3 == 0) text += ".";
+        } else {
+          text += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        }
+        if (text.back() == '.' || (text.find('.') != std::string::npos && random() % 2))
+          text += std::string(1 + random() % 2, '0');
+        const std::string written = decimalOf(text);
+        ++all;
+        if (written != "refused") {
+          ASSERT_EQ(written, numberOf(text)) << text;
+          ++taken;
+        }
+      }
+  EXPECT_GT(taken, all / 2);  // the long texts of tiny numbers and the huge ones are left
+}
+
+// Lines much longer than the room made at a time, with a text to escape after plain ones.
+TEST(JsonText, AWriterGivesWhatAppendingPieceByPieceGives) {
+  std::string written = "start ", appended = "start ";
+  {
+    json::Writer writer(written, 7);
+    for (int i = 0; i < 50; ++i) {
+      writer.raw("\"k\":");
+      writer.string(i % 7 == 3 ? "tab\there \xFF" : "plain text");
+      writer.raw(',');
+      writer.number(i / 8.0);
+      writer.integer(static_cast<std::uint64_t>(i) * 1000003);
+    }
+  }
+  for (int i = 0; i < 50; ++i) {
+    appended += "\"k\":";
+    json::appendString(appended, i % 7 == 3 ? "tab\there \xFF" : "plain text");
+    appended += ',';
+    json::appendNumber(appended, i / 8.0);
+    appended += std::to_string(static_cast<std::uint64_t>(i) * 1000003);
+  }
+  EXPECT_EQ(written, appended);
+  EXPECT_NE(written.find(R"("tab\there \\xFF")"), std::string::npos);
+}
+
 // More sets of comments than are kept, in turns: each still gets its own lines.
 TEST(JsonRowParts, CommentsStayTheirOwnWhenMoreComeThanAreKept) {
   const BatchColumns columns({"function", "diameter"}, "test");
@@ -111,6 +226,36 @@ TEST(JsonLines, EachLineIsTheLineItsRowGivesAlone) {
       EXPECT_EQ(batch[i].substr(number.size()), alone[0].substr(std::string("{\"row\":1,").size()))
           << form << " row " << i + 1;
     }
+  }
+}
+
+// The same for CSV lines, whose input cells, result columns and comments follow the
+// selection and the run: every selection, warnings or none, refused rows between.
+TEST(CsvLines, EachLineIsTheLineItsRowGivesAlone) {
+  const TempDir dir;
+  const std::string header =
+      "function,formula,mode,diameter,roughness,slope,filling,flow,min-shear,note\n";
+  const char* const kRows[] = {
+      "flow-rate,,,150,3,0.5,10,,,a",     "diameter,ms,,,,5,80,50,,\"b\"\"\"",
+      "flow-rate,ms,detailed,300,,2,,,,", "filling,,detailed,500,,4,,120,,",
+      "flow-rate,,,1800,,9,95,,,",        "volume,,,,,,,,,",
+      "slope,,,600,0.4,,70,90,,",         "flow-rate,,,150,3,0.5,10,,,a",
+      "roughness,,,700,,6,50,300,,",      "critical-slope,,detailed,800,,,40,,3,Straße",
+      "filling,,,300,,1,,5000,,",         "flow-rate,,,4OO,,,,,,",
+      "flow-rate,,,400,,3.5,60,,,",       "filling,,detailed,500,,,,120,,",
+  };
+  std::string all = header;
+  for (const char* row : kRows) all += std::string(row) + "\n";
+  const auto batch =
+      lines(runInProcess({"batch", dir.file("all.csv", all).string(), "--keep", "note"}).out);
+  ASSERT_EQ(batch.size(), std::size(kRows) + 1);
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const auto alone =
+        lines(runInProcess({"batch", dir.file("one.csv", header + kRows[i] + "\n").string(),
+                            "--keep", "note"})
+                  .out);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(batch[i + 1], alone[1]) << "row " << i + 1;
   }
 }
 
