@@ -15,25 +15,36 @@ bool sameFields(const std::vector<std::int16_t>& fields, const Rows& rows) {
 
 }  // namespace
 
-bool CsvPlaces::sameArrangement(const CalcOutcome& calc) const {
-  return built_ && calc.function == function_ && calc.mode == mode_ &&
-         sameFields(inputFields_, calc.inputs) && sameFields(resultFields_, calc.results);
+bool CsvPlaces::isArrangementOf(const Arrangement& arrangement, const CalcOutcome& calc) {
+  return calc.function == arrangement.function && calc.mode == arrangement.mode &&
+         sameFields(arrangement.inputFields, calc.inputs) &&
+         sameFields(arrangement.resultFields, calc.results);
+}
+
+// The arrangement of the last row first: batches mostly repeat one.
+void CsvPlaces::follow(const CalcOutcome& calc) {
+  if (current_ < arrangements_.size() && isArrangementOf(arrangements_[current_], calc)) return;
+  for (std::size_t i = 0; i < arrangements_.size(); ++i)
+    if (isArrangementOf(arrangements_[i], calc)) {
+      current_ = i;
+      return;
+    }
+  if (arrangements_.size() < kKept) {
+    current_ = arrangements_.size();
+    arrangements_.emplace_back();
+  } else {
+    current_ = next_;
+    next_ = (next_ + 1) % kKept;
+  }
+  build(arrangements_[current_], calc);
 }
 
 // An input column shows the value the run used where the run takes a given value for its
 // field (an empty cell then shows the default); any other column its cell.
-void CsvPlaces::follow(const CalcOutcome& calc) {
-  if (sameArrangement(calc)) return;
-  built_ = false;  // until every place is known
-  function_ = calc.function;
-  mode_ = calc.mode;
-  inputFields_.clear();
-  for (const ShownRow& input : calc.inputs) inputFields_.push_back(input.fieldId);
-  resultFields_.clear();
-  for (const ShownRow& result : calc.results) resultFields_.push_back(result.fieldId);
-
+void CsvPlaces::build(Arrangement& arrangement, const CalcOutcome& calc) const {
+  arrangement.function = -1;  // matches nothing until every place is known
   const auto function = static_cast<Function>(calc.function);
-  inputRows_.clear();
+  arrangement.inputRows.clear();
   for (const std::size_t i : columns_.kept()) {
     const BatchColumns::Column& column = columns_.columns()[i];
     int row = kCell;
@@ -41,12 +52,17 @@ void CsvPlaces::follow(const CalcOutcome& calc) {
         takesGivenValue(function, static_cast<Mode>(calc.mode), column.field->fieldId()))
       for (std::size_t r = 0; r < calc.inputs.size() && row == kCell; ++r)
         if (calc.inputs[r].fieldId == column.field->fieldId()) row = static_cast<int>(r);
-    inputRows_.push_back(row);
+    arrangement.inputRows.push_back(row);
   }
-  resultColumns_.clear();  // a layout holds each field id once
+  arrangement.resultColumns.clear();  // a layout holds each field id once
   for (const ShownRow& result : calc.results)
-    resultColumns_.push_back(records::resultColumn(function, result.fieldId));
-  built_ = true;
+    arrangement.resultColumns.push_back(records::resultColumn(function, result.fieldId));
+  arrangement.inputFields.clear();
+  for (const ShownRow& input : calc.inputs) arrangement.inputFields.push_back(input.fieldId);
+  arrangement.resultFields.clear();
+  for (const ShownRow& result : calc.results) arrangement.resultFields.push_back(result.fieldId);
+  arrangement.mode = calc.mode;
+  arrangement.function = calc.function;
 }
 
 }  // namespace ovra::cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "cli/text_bytes.h"
 
@@ -56,6 +57,16 @@ void appendEscaped(std::string& out, std::string_view text) {
 // Printable ASCII that JSON takes as it is: most texts a batch writes.
 bool needsNoEscape(unsigned char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; }
 
+// Eight bytes at a time: whether any of them is outside printable ASCII, a quote or a
+// backslash (exact for the word as a whole, whatever the byte order).
+bool anyNeedsEscape(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+  const auto anyZero = [](std::uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  const std::uint64_t control = (word - 0x20 * kOnes) & ~word & kHighs;  // a byte below 0x20
+  const std::uint64_t high = ((word + kOnes) | word) & kHighs;           // a byte above 0x7E
+  return (control | high | anyZero(word ^ ('"' * kOnes)) | anyZero(word ^ ('\\' * kOnes))) != 0;
+}
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The parts of a plain decimal -?digits[.digits], no leading zero before other digits.
@@ -93,13 +104,21 @@ void Writer::grow(std::size_t bytes) {
   end_ = out_.data() + out_.size();
 }
 
+// Long texts (messages, names) go eight bytes at a time.
 void Writer::string(std::string_view text) {
   room(mostStringBytes(text.size()));
   char* at = at_;
   *at++ = '"';
-  for (const char c : text) {
-    if (!needsNoEscape(static_cast<unsigned char>(c))) return escapedString(text);
-    *at++ = c;
+  const char* from = text.data();
+  const char* const end = from + text.size();
+  for (std::uint64_t word; end - from >= 8; from += 8, at += 8) {
+    std::memcpy(&word, from, 8);
+    if (anyNeedsEscape(word)) return escapedString(text);
+    std::memcpy(at, &word, 8);
+  }
+  for (; from != end; ++from) {
+    if (!needsNoEscape(static_cast<unsigned char>(*from))) return escapedString(text);
+    *at++ = *from;
   }
   *at++ = '"';
   at_ = at;

@@ -8,7 +8,10 @@
 #include <limits>
 #include <random>
 
+#include <algorithm>
+
 #include "cli/batch_output.h"
+#include "cli/csv_places.h"
 #include "cli/json_row_parts.h"
 #include "cli/json_text.h"
 #include "cli_test_support.h"
@@ -44,6 +47,21 @@ TEST(JsonText, StringsAreCopiedOrEscapedByteForByte) {
       {"\x01\"", R"("\\x01\"")"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(jsonString(text), expected) << text;
+}
+
+// Every byte at every place of a long text, which is looked at eight bytes at a time: each is
+// written as it is written alone.
+TEST(JsonText, EachByteOfALongTextIsWrittenAsItIsAlone) {
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string alone = jsonString(std::string(1, static_cast<char>(byte)));
+    const std::string inner = alone.substr(1, alone.size() - 2);
+    for (std::size_t at = 0; at <= 17; ++at) {
+      const std::string before(at, 'a'), after(17 - at, 'b');
+      EXPECT_EQ(jsonString(before + static_cast<char>(byte) + after),
+                "\"" + before + inner + after + "\"")
+          << "byte " << byte << " at " << at;
+    }
+  }
 }
 
 TEST(JsonText, NumbersAreTheShortestTextThatReadsBack) {
@@ -172,6 +190,37 @@ TEST(JsonText, AWriterGivesWhatAppendingPieceByPieceGives) {
   }
   EXPECT_EQ(written, appended);
   EXPECT_NE(written.find(R"("tab\there \\xFF")"), std::string::npos);
+}
+
+// More arrangements of input rows than are kept, in turns: each kept input column still finds
+// its own row.
+TEST(CsvPlaces, EachColumnFindsItsRowWhenMoreArrangementsComeThanAreKept) {
+  const BatchColumns columns({"function", "diameter", "slope"}, "test");
+  CsvPlaces places(columns);
+  std::vector<std::int16_t> fields;
+  for (const char* name : {"diameter", "slope", "filling", "roughness"})
+    fields.push_back(findInputField(name)->fieldId());
+  CalcOutcome calc;
+  calc.function = code(Function::FlowRate);
+  calc.mode = code(Mode::Simple);
+  for (int round = 0; round < 2; ++round) {
+    std::sort(fields.begin(), fields.end());
+    do {
+      for (std::size_t shown = 3; shown <= 4; ++shown) {  // 48 arrangements
+        calc.inputs.assign(shown, ShownRow());
+        for (std::size_t i = 0; i < shown; ++i) calc.inputs[i].fieldId = fields[i];
+        places.follow(calc);
+        EXPECT_EQ(places.inputRow(0), CsvPlaces::kCell);  // the function column
+        for (const std::size_t kept : {1, 2}) {
+          const std::int16_t field = columns.columns()[kept].field->fieldId();
+          const auto at = std::find(fields.begin(), fields.begin() + shown, field);
+          const int row = at == fields.begin() + shown ? CsvPlaces::kCell
+                                                       : static_cast<int>(at - fields.begin());
+          EXPECT_EQ(places.inputRow(kept), row);
+        }
+      }
+    } while (std::next_permutation(fields.begin(), fields.end()));
+  }
 }
 
 // More sets of comments than are kept, in turns: each still gets its own lines.
