@@ -137,16 +137,18 @@ std::vector<std::string> namesOf(const std::vector<T>& items, std::string_view (
 std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes& formula,
                                              const Codes& mode, const NamedValues& given,
                                              unsigned threads) {
-  const auto rows = static_cast<std::size_t>(function.size());
-  if (formula.size() != function.size() || mode.size() != function.size())
-    throw py::value_error("the selection arrays differ in length");
+  const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
+  const std::size_t rows =
+      given.empty() ? selections.rows() : static_cast<std::size_t>(given.front().second.size());
+  for (const auto* codes : {&selections.function, &selections.formula, &selections.mode})
+    if (codes->size() != 1 && codes->size() != rows)
+      throw py::value_error("the selection arrays have neither one code nor one per row");
   std::vector<GivenColumn> columns;
   for (const auto& [name, values] : given) {
     if (static_cast<std::size_t>(values.size()) != rows)
       throw py::value_error(name + ": the values differ in length from the rows");
     columns.push_back({givenField(name), spanOf(values)});
   }
-  const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
   py::gil_scoped_release unlocked;
   ensureDisplayLanguage();  // chosen once, before any panel or worker reads a text
   auto out = std::make_shared<RowOutcomes>(rows, false, resultColumnsOf(selections));
@@ -202,7 +204,7 @@ std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t 
                                             const std::vector<std::string>& given) {
   std::vector<Field> fields;
   for (const std::string& name : given) fields.push_back(givenField(name));
-  StartedPanels panels;
+  StartedPanels& panels = threadPanels();
   return panels.refusal(static_cast<Function>(function), static_cast<Formula>(formula),
                         mode < 0 ? std::nullopt : std::optional(static_cast<Mode>(mode)), fields);
 }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 #include <vector>
+
+#include "python/worker_pool.h"
 
 namespace ovra::python {
 
@@ -25,17 +26,13 @@ void shareRows(std::size_t rows, unsigned threads, const std::function<void(RowC
   const std::size_t count =
       std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(chunks.count(), 1));
   std::vector<std::exception_ptr> failures(count);
-  const auto share = [&](std::size_t i) {
+  runTogether(static_cast<unsigned>(count), [&](unsigned part) {
     try {
       work(chunks);
     } catch (...) {
-      failures[i] = std::current_exception();
+      failures[part] = std::current_exception();
     }
-  };
-  std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < count; ++i) workers.emplace_back(share, i);
-  share(0);
-  for (std::thread& worker : workers) worker.join();
+  });
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
 }

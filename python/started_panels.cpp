@@ -96,6 +96,11 @@ void checkNumberText(Field field, const std::string& text) {
 }
 
 StartedPanels::StartedPanels() : panels_(records::plainNumbers()) {}
+
+StartedPanels& threadPanels() {
+  thread_local StartedPanels panels;
+  return panels;
+}
 StartedPanels::~StartedPanels() = default;
 
 void StartedPanels::checkGiven(const Started& started, const RowRequest& request) const {

@@ -22,9 +22,19 @@ void checkValue(Field field, double value) {
 
 ValueRows::ValueRows(const RowSelections& selections, std::span<const GivenColumn> given,
                      RowOutcomes& out)
-    : selections_(selections), given_(given), out_(out), pool_(out.newPool()) {}
+    : selections_(selections),
+      given_(given),
+      out_(out),
+      pool_(out.newPool()),
+      panels_(threadPanels()),
+      works_(threadWorks()) {}
 
 ValueRows::~ValueRows() = default;
+
+ValueRows::Works& ValueRows::threadWorks() {
+  thread_local Works works;
+  return works;
+}
 
 ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started), panel(started) {
   typing.setValuesOnly(true);
@@ -70,10 +80,7 @@ void ValueRows::run(std::size_t begin, std::size_t end) {
 // The batch's order of refusals: the target, each value's number, the selection, each
 // value's box.
 void ValueRows::runRow(std::size_t row) {
-  const auto function = static_cast<Function>(selections_.function[row]);
-  const auto formula = static_cast<Formula>(selections_.formula[row]);
-  std::optional<Mode> mode;
-  if (selections_.mode[row] >= 0) mode = static_cast<Mode>(selections_.mode[row]);
+  const auto [function, formula, mode] = selections_.of(row);
   const std::optional<Field> target = targetOf(function);
   bool targetGiven = !target;
   values_.clear();

@@ -2,7 +2,8 @@
 // The rows of the calculator functions on values-only panels: each row's given values are
 // typed as numbers and its results read back as numbers, with no number text made or read
 // on the way, and every number, comment and error is the one a text run of the same row
-// gives (panel/value_runs.h). One ValueRows per thread.
+// gives (panel/value_runs.h). One ValueRows per thread and call; the panels it runs on are
+// the thread's, kept from call to call.
 
 #include <array>
 #include <cstddef>
@@ -50,6 +51,10 @@ class ValueRows {
   };
 
   void runRow(std::size_t row);
+  using Works = std::array<std::unique_ptr<Work>, StartedPanels::kSelections>;
+  // The calling thread's values-only copies of its started panels, made as rows need them.
+  static Works& threadWorks();
+
   // The panel of the row's selection; raises RowRefusal for a selection the window does not
   // offer.
   Work& work(Function function, Formula formula, std::optional<Mode> mode);
@@ -59,8 +64,8 @@ class ValueRows {
   std::span<const GivenColumn> given_;
   RowOutcomes& out_;
   TextPool& pool_;
-  StartedPanels panels_;
-  std::array<std::unique_ptr<Work>, StartedPanels::kSelections> works_;
+  StartedPanels& panels_;
+  Works& works_;
   std::vector<std::pair<Field, double>> values_;  // the current row's given values
   RowOutcome shown_;                              // of a row that gives no value
 };
