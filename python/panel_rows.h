@@ -71,6 +71,8 @@ struct RowOutcomes {
   void clear(std::size_t row);
   // Result column `column` of row `row`, which must be held.
   void setResult(std::size_t column, std::size_t row, double value);
+  // The place of result column `column` among the columns of `results`; -1 when not held.
+  int slotOf(std::size_t column) const { return slots_.at(column); }
   // The held column's values; null for a column no row has.
   const double* resultColumn(std::size_t column) const;
   // A pool for the texts of one thread's rows, kept as long as the outcomes.
