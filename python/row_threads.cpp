@@ -10,13 +10,18 @@ namespace ovra::python {
 
 RowChunks::RowChunks(std::size_t rows, unsigned threads)
     : rows_(rows),
-      chunkRows_(
-          std::clamp<std::size_t>(rows / (std::max(threads, 1u) * std::size_t{8}), 16, 2048)) {}
+      threads_(std::max(threads, 1u)),
+      chunkRows_(std::clamp<std::size_t>(rows / (threads_ * 8), kLeastRows, 2048)) {}
 
 bool RowChunks::next(std::size_t& begin, std::size_t& end) {
-  begin = taken_.fetch_add(chunkRows_, std::memory_order_relaxed);
-  if (begin >= rows_) return false;
-  end = std::min(begin + chunkRows_, rows_);
+  begin = taken_.load(std::memory_order_relaxed);
+  std::size_t size = 0;
+  do {
+    if (begin >= rows_) return false;
+    // a quarter of each thread's share of the rows left
+    size = std::clamp<std::size_t>((rows_ - begin) / (threads_ * 4), kLeastRows, chunkRows_);
+  } while (!taken_.compare_exchange_weak(begin, begin + size, std::memory_order_relaxed));
+  end = std::min(begin + size, rows_);
   return true;
 }
 
