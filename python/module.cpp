@@ -7,12 +7,12 @@
 #include <pybind11/stl.h>
 
 #include <memory>
-#include <unordered_map>
 
 #include "panel/names.h"
 #include "python/batch_rows.h"
 #include "python/header_roles.h"
 #include "python/panel_rows.h"
+#include "python/row_objects.h"
 #include "python/row_threads.h"
 #include "python/sulphide_rows.h"
 #include "texts/texts.h"
@@ -63,62 +63,6 @@ py::array tableView(const std::vector<T>& values, std::size_t columns, std::size
   return py::array(py::dtype::of<T>(),
                    {static_cast<py::ssize_t>(columns), static_cast<py::ssize_t>(rows)},
                    {static_cast<py::ssize_t>(rows) * size, size}, values.data(), owner);
-}
-
-const std::string& textOf(const std::string& text) { return text; }
-const std::string& textOf(const std::string* text) {
-  static const std::string kNone;
-  return text ? *text : kNone;
-}
-
-template <typename T>
-std::size_t rowCount(const std::vector<T>& rows) {
-  return rows.size();
-}
-template <typename T>
-std::size_t rowCount(const RowTable<T>& rows) {
-  return rows.rows();
-}
-
-py::list linesOf(const std::string& text) {
-  py::list lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.append(py::str(text.data() + start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// Each row's lines as a list of str. Rows that share a kept text get lists of their own
-// that share the str objects, made once.
-template <typename Rows>
-py::list lineLists(const Rows& joined) {
-  py::list rows(rowCount(joined));
-  std::unordered_map<const std::string*, py::list> made;
-  for (std::size_t i = 0; i < rowCount(joined); ++i) {
-    const std::string& text = textOf(joined[i]);
-    auto [entry, added] = made.try_emplace(&text);
-    if (added) entry->second = linesOf(text);
-    rows[i] = py::reinterpret_steal<py::list>(PySequence_List(entry->second.ptr()));
-  }
-  return rows;
-}
-
-// Each row's text, None where it has none; rows that share a kept text share its str.
-template <typename Rows>
-py::list textsOrNone(const Rows& texts) {
-  py::list rows(rowCount(texts));
-  std::unordered_map<const std::string*, py::object> made;
-  for (std::size_t i = 0; i < rowCount(texts); ++i) {
-    const std::string& text = textOf(texts[i]);
-    auto [entry, added] = made.try_emplace(&text);
-    if (added) entry->second = text.empty() ? py::object(py::none()) : py::object(py::str(text));
-    rows[i] = entry->second;
-  }
-  return rows;
 }
 
 Field givenField(const std::string& name) {
@@ -270,8 +214,13 @@ PYBIND11_MODULE(_ovra, m) {
                                return columnView(self.cast<const RowOutcomes&>().errorNumbers,
                                                  self);
                              })
-      .def("comments", [](const RowOutcomes& o) { return lineLists(o.comments); })
-      .def("errors", [](const RowOutcomes& o) { return textsOrNone(o.errors); });
+      .def("comments",
+           [](const RowOutcomes& o) {
+             return lineLists(o.rows, [&o](std::size_t row) { return o.comments[row]; });
+           })
+      .def("errors", [](const RowOutcomes& o) {
+        return textsOrNone(o.rows, [&o](std::size_t row) { return o.errors[row]; });
+      });
 
   py::class_<SulphideOutcomes, std::shared_ptr<SulphideOutcomes>>(m, "SulphideOutcomes")
       .def_property_readonly("results",
@@ -280,8 +229,13 @@ PYBIND11_MODULE(_ovra, m) {
                                return tableView(o.results, sulphideResultNames().size(), o.rows,
                                                 self);
                              })
-      .def("comments", [](const SulphideOutcomes& o) { return lineLists(o.comments); })
-      .def("errors", [](const SulphideOutcomes& o) { return textsOrNone(o.errors); });
+      .def("comments",
+           [](const SulphideOutcomes& o) {
+             return lineLists(o.rows, [&o](std::size_t row) { return &o.comments[row]; });
+           })
+      .def("errors", [](const SulphideOutcomes& o) {
+        return textsOrNone(o.rows, [&o](std::size_t row) { return &o.errors[row]; });
+      });
 
   m.def("names", &names, "The names of the functions, given values and results.");
   m.def("target", &targetName, "The given value a function solves for, or None.");
