@@ -36,8 +36,8 @@ class WorkerPool {
 };
 
 bool WorkerPool::tryRun(unsigned count, const std::function<void(unsigned)>& work) {
-  const std::unique_lock<std::mutex> using_(inUse_, std::try_to_lock);
-  if (!using_.owns_lock()) return false;
+  const std::unique_lock<std::mutex> mine(inUse_, std::try_to_lock);
+  if (!mine.owns_lock()) return false;
   {
     const std::lock_guard<std::mutex> locked(guard_);
     try {
