@@ -96,12 +96,12 @@ void checkNumberText(Field field, const std::string& text) {
 }
 
 StartedPanels::StartedPanels() : panels_(records::plainNumbers()) {}
+StartedPanels::~StartedPanels() = default;
 
 StartedPanels& threadPanels() {
   thread_local StartedPanels panels;
   return panels;
 }
-StartedPanels::~StartedPanels() = default;
 
 void StartedPanels::checkGiven(const Started& started, const RowRequest& request) const {
   const Selection chosen = chosenSelection(started.panel);
