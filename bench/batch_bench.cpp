@@ -46,8 +46,8 @@ void batch(benchmark::State& state, JsonForm form) {
     const BatchColumns columns(names, "bench");
     const BatchResult result = runRows(
         in, header, columns, settings,
-        [&](std::string_view out) {
-          bytes += out.size();
+        [&](std::span<const std::string_view> pieces) {
+          for (const std::string_view out : pieces) bytes += out.size();
           return true;
         },
         [](std::uint64_t, std::uint64_t) {});
