@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::size_t kChunksPerThread = 2;     // in flight: enough that no thread waits
 constexpr std::size_t kMaxChunksInFlight = 40;  // a chunk's JSON is about half a megabyte
-constexpr std::size_t kChunksOfOneJob = 8;      // written together: a megabyte of CSV
+constexpr std::size_t kChunksOfOneJob = 8;      // in flight with one job, written together
 
 // The threads that run chunks; chunks are handed out in order and finish in any order.
 class Workers {
@@ -88,19 +88,15 @@ BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& 
                     const std::function<void(std::uint64_t, std::uint64_t)>& progress) {
   CsvChunker chunker(in, header.unparsed(), header.position());
   RowNumbers numbers;
-  const bool threaded = settings.jobs > 1;
+  // The calling thread cuts; the jobs run the rows. With several jobs, each writes what it
+  // finished when it is due; with one, the calling thread writes while the job runs on.
+  const bool oneJob = settings.jobs <= 1;
   const std::size_t window =
-      threaded ? std::min<std::size_t>(settings.jobs * kChunksPerThread + 2, kMaxChunksInFlight)
-               : kChunksOfOneJob;
-  InOrderWriter output(window, write, progress);
+      oneJob ? kChunksOfOneJob
+             : std::min<std::size_t>(settings.jobs * kChunksPerThread + 2, kMaxChunksInFlight);
+  InOrderWriter output(window, oneJob, write, progress);
   BatchTimeline::Thread* const timeline = timelineThread("main");
-  // The calling thread only cuts; with one job it also runs the rows and writes them.
-  std::optional<ChunkRunner> inline_;
-  std::optional<Workers> workers;
-  if (threaded)
-    workers.emplace(settings.jobs, columns, settings, numbers, output);
-  else
-    inline_.emplace(columns, settings, numbers, timeline);
+  Workers workers(std::max(settings.jobs, 1u), columns, settings, numbers, output);
 
   while (Chunk* chunk = output.freeSlot(timeline)) {
     bool cut = false;
@@ -112,12 +108,7 @@ BatchResult runRows(std::FILE* in, const CsvReader& header, const BatchColumns& 
     reachMilestone(BatchTimeline::Milestone::FirstChunkCut);
     reachMilestone(BatchTimeline::Milestone::LastChunkCut);
     output.submit(*chunk);
-    if (threaded) {
-      workers->submit(*chunk);
-    } else {
-      inline_->run(*chunk);
-      output.finished(*chunk, timeline);
-    }
+    workers.submit(*chunk);
   }
   BatchResult result = output.drain(timeline);
   if (!output.stopped() && chunker.readError())

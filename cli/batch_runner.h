@@ -23,7 +23,7 @@ namespace ovra::cli {
 struct BatchSettings {
   char delimiter = ',';
   JsonForm json = JsonForm::None;
-  unsigned jobs = 1;  // threads that run rows; 1 runs them on the calling thread
+  unsigned jobs = 1;  // threads that run rows, beside the calling thread that cuts the input
 };
 
 struct BatchResult {

@@ -10,23 +10,29 @@ constexpr std::size_t kMaxInputInFlight = 16 << 20;  // bytes of input, for long
 
 }  // namespace
 
-InOrderWriter::InOrderWriter(std::size_t window, const Write& write, const Progress& progress)
-    : ring_(window), write_(write), progress_(progress) {}
+InOrderWriter::InOrderWriter(std::size_t window, bool cutterWrites, const Write& write,
+                             const Progress& progress)
+    : ring_(window), write_(write), progress_(progress), cutterWrites_(cutterWrites) {}
 
 // A cutter that has to wait writes what is finished itself, if no thread is writing:
-// otherwise chunks that all finished before it came to wait would wait with it.
+// otherwise chunks that all finished before it came to wait would wait with it. A cutter
+// that writes for a single running thread also writes whenever a megabyte is ready.
 Chunk* InOrderWriter::freeSlot(BatchTimeline::Thread* timeline) {
   std::unique_lock lock(mutex_);
   const auto roomFor = [&] {
     return stopped_ || (submitted_ - written_ < ring_.size() &&
                         (submitted_ == written_ || inputInFlight_ < kMaxInputInFlight));
   };
-  while (!roomFor()) {
+  for (;;) {
+    const bool room = roomFor();
     std::size_t bytes = 0;
-    if (const std::size_t count = finishedRun(bytes); count > 0 && !writing_) {
+    const std::size_t count = stopped_ || writing_ ? 0 : finishedRun(bytes);
+    const bool ready = count > 0 && (bytes >= kWriteBytes || slot(written_ + count - 1).malformed);
+    if (count > 0 && (!room || (cutterWrites_ && ready))) {
       writeFrom(lock, count, timeline);
       continue;
     }
+    if (room) break;
     TimedStep timed(timeline, BatchTimeline::Step::Wait);
     cutterWaits_ = true;
     changed_.wait(lock);
@@ -59,7 +65,7 @@ void InOrderWriter::finished(Chunk& chunk, BatchTimeline::Thread* timeline) {
   std::unique_lock lock(mutex_);
   chunk.done = true;
   ++finished_;
-  while (!writing_ && !stopped_) {
+  while (!cutterWrites_ && !writing_ && !stopped_) {
     std::size_t bytes = 0;
     const std::size_t count = finishedRun(bytes);
     // Small writes wait for more, unless the cutter needs these slots; what is left at the

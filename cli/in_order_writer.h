@@ -1,8 +1,9 @@
 #pragma once
 // The chunks of a batch in flight, and the writing of their output in file order without a
 // thread of its own: whichever thread finishes the chunk that is due writes it, with the
-// finished chunks that follow it, while the other threads run on. Writes are gathered to
-// about a megabyte, which the kernel takes faster than a chunk at a time.
+// finished chunks that follow it, while the other threads run on. With a single thread
+// running chunks, the cutter writes instead, so that the rows run on while the kernel copies.
+// Writes are gathered to about a megabyte, which the kernel takes faster than a chunk at a time.
 
 #include <condition_variable>
 #include <cstdint>
@@ -23,8 +24,10 @@ class InOrderWriter {
   using Write = WriteRows;
   using Progress = std::function<void(std::uint64_t, std::uint64_t)>;
 
-  // `window` chunks at most in flight, cut, running or waiting to be written.
-  InOrderWriter(std::size_t window, const Write& write, const Progress& progress);
+  // `window` chunks at most in flight, cut, running or waiting to be written; with
+  // `cutterWrites`, only the thread that calls freeSlot and drain writes.
+  InOrderWriter(std::size_t window, bool cutterWrites, const Write& write,
+                const Progress& progress);
 
   // The slot for the next chunk, once one is free and the input in flight leaves room; null
   // once the batch has stopped (a write failed, a record was malformed).
@@ -55,6 +58,7 @@ class InOrderWriter {
   bool writing_ = false;           // a thread is writing; the others leave it to it
   bool cutterWaits_ = false;       // for a free slot: what is finished is written at once
   bool stopped_ = false;
+  const bool cutterWrites_;
   BatchResult result_;
 };
 
