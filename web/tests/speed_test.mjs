@@ -29,7 +29,19 @@ const kSettleMs = 80;  // after an edit or an Enter: its frame and the parts tha
 const kClocked = 'paced by a 60 Hz frame clock';
 const kUnclocked = 'no frame clock (--disable-frame-rate-limit --disable-gpu-vsync)';
 const kWhereTimeGoes = 'where the time goes, no frame clock (trace of the pipeline)';
-const figures = { [kClocked]: {}, [kUnclocked]: {}, [kWhereTimeGoes]: {} };
+// What each figure holds, printed with them.
+const kAbout = {
+  enterToPainted: 'the key\'s time stamp to the presentation of the next frame (Event Timing)',
+  inputDelay: 'until the handler starts',
+  handler: 'the page\'s keydown handler: the model\'s run and the page mirroring it',
+  renderedAndCommitted: 'handler end to commit: the wait for the main frame and its style, ' +
+    'layout, paint and layerize on the main thread',
+  committedToPresented: 'raster, compositor and display draw; with the clock also the wait ' +
+    'for its tick',
+  whereTheTimeGoes: 'main-thread steps summed per frame; raster summed over the raster ' +
+    'tasks, which may run side by side; displayDraw is the display compositor\'s draw',
+};
+const figures = { about: kAbout, [kClocked]: {}, [kUnclocked]: {}, [kWhereTimeGoes]: {} };
 
 let server;
 let browser;
