@@ -46,9 +46,8 @@ class WebPanel {
   const std::string& inputHint(int row) const {
     const std::pair key{static_cast<int>(panel_.txtInput(row).fieldId),
                         static_cast<int>(code(chosenSelection(panel_).function))};
-    const auto [at, added] = hints_.try_emplace(key);
-    if (added) at->second = ovra::inputHint(panel_, row);
-    return at->second;
+    if (const auto kept = hints_.find(key); kept != hints_.end()) return kept->second;
+    return hints_.emplace(key, ovra::inputHint(panel_, row)).first->second;
   }
 
   const OvraCalculatorCtl& model() const { return panel_; }
