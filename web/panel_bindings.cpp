@@ -11,7 +11,6 @@
 #include "curves/pipe_picture.h"
 #include "number_text/number_text.h"
 #include "panel/OvraCalculatorCtl.h"
-#include "panel/input_hints.h"
 #include "panel/names.h"
 #include "panel/panel_script.h"
 #include "texts/catalogue_ids.h"
@@ -110,7 +109,7 @@ val panelState(const web::WebPanel& webPanel) {
                             [&](int i) { return optionState(p.optMode(i), p.lblOptMode(i)); }));
   state.set("inputs", listOf(OvraCalculatorCtl::kInputRows, [&](int i) {
               val row = rowState(p.lblInput(i), p.txtInput(i));
-              row.set("hint", inputHint(p, i));  // what the box accepts
+              row.set("hint", webPanel.inputHint(i));  // what the box accepts
               return row;
             }));
   state.set("outputs", listOf(OvraCalculatorCtl::kOutputRows,

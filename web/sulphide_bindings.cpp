@@ -33,10 +33,13 @@ constexpr double kWarningConc = 1.0;    // mg/l at the outlet, warning 205
 constexpr double kHeadroom = 1.15;      // space above the highest line
 // A limit further above the curve than this would squash the curve flat; it is left out.
 constexpr double kLimitShownUpTo = 10;
-constexpr int kTickTarget = 5;  // about this many steps along an axis
+constexpr int kTickTarget = 5;    // about this many steps along an axis
+constexpr int kFinestPlaces = 3;  // decimals of "#,##0.000", the finest number pattern
 
 // Ticks from `low` to `high` at a step of 1, 2 or 5 times a power of ten, each with its
-// label in the page's number format: {low, high, ticks: [{value, label}]}.
+// label in the page's number format: {low, high, ticks: [{value, label}]}. A step finer
+// than the finest pattern (a conduit a few millimetres long) is labelled in the general
+// form, which writes as many digits as the value has.
 val axisState(double low, double high, const NumberLocale& locale) {
   val axis = val::object();
   axis.set("low", low);
@@ -50,10 +53,14 @@ val axisState(double low, double high, const NumberLocale& locale) {
   const double step = magnitude * (share < 1.5 ? 1 : share < 3 ? 2 : share < 7 ? 5 : 10);
   const int places = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
   const std::string pattern = places == 0 ? "#,##0" : "#,##0." + std::string(places, '0');
+  const auto label = [&](double value) {
+    return places <= kFinestPlaces ? formatPattern(value, pattern, locale)
+                                   : generalText(value, locale);
+  };
   for (double t = std::ceil(low / step) * step; t <= high + step * 1e-9; t += step) {
     val tick = val::object();
     tick.set("value", t);
-    tick.set("label", formatPattern(t, pattern, locale));
+    tick.set("label", label(t));
     ticks.call<void>("push", tick);
   }
   return axis;

@@ -2,9 +2,14 @@
 // One panel of the page and the events the page raises on it. An index outside its control
 // array is ignored, as no click or key can come from a control that does not exist.
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/fields.h"
+#include "panel/input_hints.h"
+#include "panel/panel_script.h"
 #include "records/calculation.h"
 
 namespace ovra::web {
@@ -36,6 +41,15 @@ class WebPanel {
     if (in(row, OvraCalculatorCtl::kInputRows)) panel_.txtInput_Validate(row);
   }
 
+  // What input row `row` accepts. It follows from the row's field and the chosen function
+  // alone, and the page asks for every row after every event: each is worked out once.
+  const std::string& inputHint(int row) const {
+    const std::pair key{static_cast<int>(panel_.txtInput(row).fieldId),
+                        static_cast<int>(code(chosenSelection(panel_).function))};
+    if (const auto kept = hints_.find(key); kept != hints_.end()) return kept->second;
+    return hints_.emplace(key, ovra::inputHint(panel_, row)).first->second;
+  }
+
   const OvraCalculatorCtl& model() const { return panel_; }
   OvraCalculatorCtl& model() { return panel_; }
 
@@ -47,6 +61,7 @@ class WebPanel {
   static bool in(int index, int count) { return index >= 0 && index < count; }
 
   OvraCalculatorCtl panel_;
+  mutable std::map<std::pair<int, int>, std::string> hints_;  // by field id and function
 };
 
 }  // namespace ovra::web

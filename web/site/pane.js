@@ -30,12 +30,13 @@ function setText(element, text) {
   if (element.textContent !== text) element.textContent = text;
 }
 
-// `wanted` as the children of `parent` after its first `kept`, moved only when they differ.
-function setChildrenAfter(parent, kept, wanted) {
-  const now = [...parent.children].slice(kept);
-  if (now.length === wanted.length && now.every((child, i) => child === wanted[i])) return;
-  for (const child of now) child.remove();
-  parent.append(...wanted);
+// Shows `element` of an SVG picture or leaves it out of the picture. It stays in place,
+// laid out, so that showing it again costs its frame no new layout of the picture.
+function setShown(element, shown) {
+  if (shown) element.removeAttribute('visibility');
+  else if (element.getAttribute('visibility') !== 'hidden') {
+    element.setAttribute('visibility', 'hidden');
+  }
 }
 
 // Filling in % along the bottom, share of the full pipe in % up the side.
@@ -94,15 +95,21 @@ export class Pane {
     this.fullWater = svg('circle', { cx: kCentre, cy: kCentre, r: kRadius, class: 'water' });
     this.water = svg('path', { class: 'water' });
     this.surface = svg('line', { class: 'surface' });
+    // In the order they are painted, each left out until a picture shows it.
+    this.sectionParts = [this.fullWater, this.water, this.surface];
+    this.section.append(...this.sectionParts, this.wall);
     byId('section').replaceChildren(this.section);
     this.chart = curvesChart(texts);
-    this.fixedInChart = this.chart.children.length;
     this.flow = svg('polyline', { class: 'flow' });
     this.velocity = svg('polyline', { class: 'velocity' });
     this.guide = svg('line', { class: 'guide' });
     this.largest = svg('rect', { class: 'largest', width: 8, height: 8 });
     this.largestLabel = svg('text', { class: 'largest-label', 'text-anchor': 'end' });
     this.operating = [0, 1].map(() => svg('circle', { class: 'operating', r: 4 }));
+    this.curveParts = [this.flow, this.velocity, this.guide, this.largest, this.largestLabel,
+      ...this.operating];
+    this.chart.append(...this.curveParts);
+    for (const part of [...this.sectionParts, ...this.curveParts]) setShown(part, false);
     byId('curves').replaceChildren(this.chart);
     byId('curvesLegend').replaceChildren(legendEntry('flow', texts.flowRate),
       legendEntry('velocity', texts.velocity), legendEntry('operating', texts.operatingPoint));
@@ -134,13 +141,16 @@ export class Pane {
         x2: kCentre + halfWidth, y2: surface });
       shown.push(this.water, this.surface);
     }
-    setChildrenAfter(this.section, 1, [...shown, this.wall]);
+    for (const part of this.sectionParts) setShown(part, shown.includes(part));
   }
 
-  // One row of symbol, name and value for each label, the rows kept from the last draw.
+  // One row of symbol, name and value for each label; rows are made once and kept, those
+  // without a label hidden.
   drawLabels(labels) {
     const rows = this.labels.rows;
-    while (rows.length > labels.length) rows[rows.length - 1].remove();
+    for (let i = 0; i < rows.length; ++i) {
+      if (rows[i].hidden !== i >= labels.length) rows[i].hidden = i >= labels.length;
+    }
     while (rows.length < labels.length) {
       const row = this.labels.appendChild(document.createElement('tr'));
       for (const className of ['symbol', 'name', 'value']) row.insertCell().className = className;
@@ -184,6 +194,6 @@ export class Pane {
       }
     }
     this.points = picture.points;
-    setChildrenAfter(this.chart, this.fixedInChart, shown);
+    for (const part of this.curveParts) setShown(part, shown.includes(part));
   }
 }

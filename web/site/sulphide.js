@@ -24,6 +24,30 @@ function setHidden(target, hidden) {
   if (target.hidden !== hidden) target.hidden = hidden;
 }
 
+// Makes the children of `live` those of `made`, built afresh, changing only what differs:
+// elements of the same kind in the same place are kept with their attributes and text
+// brought over, so that a chart drawn again costs its frame little new style and layout.
+function morphInto(live, made) {
+  const wanted = [...made.childNodes];
+  wanted.forEach((child, i) => {
+    const present = live.childNodes[i];
+    if (!present) live.append(child);
+    else if (present.nodeName !== child.nodeName) present.replaceWith(child);
+    else if (child.nodeType !== Node.ELEMENT_NODE) {
+      if (present.nodeValue !== child.nodeValue) present.nodeValue = child.nodeValue;
+    } else {
+      for (const { name, value } of child.attributes) {
+        if (present.getAttribute(name) !== value) present.setAttribute(name, value);
+      }
+      for (const { name } of [...present.attributes]) {
+        if (!child.hasAttribute(name)) present.removeAttribute(name);
+      }
+      morphInto(present, child);
+    }
+  });
+  while (live.childNodes.length > wanted.length) live.lastChild.remove();
+}
+
 // Whether two profiles of the model draw the same chart.
 function sameProfile(a, b) {
   const rest = ({ points, ...others }) => JSON.stringify(others);
@@ -206,9 +230,13 @@ export class SulphidePage {
       legend.unshift(['concentration', this.texts.seriesConc]);
     }
     chart.append(element('svg:rect', { class: 'frame', x: left, y: top, width, height }));
-    byId('profile').replaceChildren(chart);
-    byId('profileLegend').replaceChildren(...legend.map(([className, text]) =>
+    const legendEntries = element('div');
+    legendEntries.append(...legend.map(([className, text]) =>
       element('span', { class: `legend ${className}` }, text)));
+    const drawn = element('div');
+    drawn.append(chart);
+    morphInto(byId('profile'), drawn);
+    morphInto(byId('profileLegend'), legendEntries);
   }
 
   delete() {

@@ -184,12 +184,14 @@ test('the language choice and the browser languages pick the texts', async () =>
 test('the pane shows the section and the curves of the last run, and no water after an edit',
   async () => {
     const page = await openPage('en-US');
+    // What is shown: the pane keeps the parts it leaves out, hidden.
     const pane = () => page.evaluate(() => ({
       note: document.querySelector('#paneNote:not([hidden])')?.textContent ?? '',
-      water: document.querySelectorAll('#section .water').length,
-      operating: document.querySelectorAll('#curves .operating').length,
-      curves: [...document.querySelectorAll('#curves polyline')].map((l) => l.points.length),
-      labels: Object.fromEntries([...document.querySelectorAll('#sectionLabels tr')]
+      water: document.querySelectorAll('#section .water:not([visibility=hidden])').length,
+      operating: document.querySelectorAll('#curves .operating:not([visibility=hidden])').length,
+      curves: [...document.querySelectorAll('#curves polyline:not([visibility=hidden])')]
+        .map((l) => l.points.length),
+      labels: Object.fromEntries([...document.querySelectorAll('#sectionLabels tr:not([hidden])')]
         .map((r) => [r.cells[0].textContent, r.cells[2].textContent])),
     }));
     const shown = await pane();

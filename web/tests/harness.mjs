@@ -39,7 +39,7 @@ export function serve(siteDir) {
 
 // Chromium from the system, headless, with nothing of its own going to the network; a fresh
 // empty profile comes from playwright, which also adds --no-sandbox.
-export function launchBrowser() {
+export function launchBrowser(extraArgs = []) {
   return chromium.launch({
     executablePath: findOnPath(['chromium', 'chromium-headless-shell', 'chromium-browser']),
     headless: true,
@@ -51,6 +51,7 @@ export function launchBrowser() {
       '--disable-background-networking',
       '--disable-component-update',
       '--disable-sync',
+      ...extraArgs,
     ],
   });
 }
@@ -90,11 +91,12 @@ export class PageOpener {
   }
 }
 
-// What a suite of browser tests runs on: the site served, a browser and a page opener.
-export async function startSite(siteDir) {
+// What a suite of browser tests runs on: the site served, a browser (started with
+// `browserArgs` besides the usual) and a page opener.
+export async function startSite(siteDir, browserArgs = []) {
   const server = await serve(siteDir);
   try {
-    const browser = await launchBrowser();
+    const browser = await launchBrowser(browserArgs);
     return { server, browser, pages: new PageOpener(browser, server) };
   } catch (error) {
     server.stop();

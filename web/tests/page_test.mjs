@@ -155,6 +155,15 @@ test('the range of the box with the focus is shown, and each run is read out', a
   assert.match(spoken, new RegExp(`^Flow rate \\(l/s\\): ${flowRate}\n`));
   assert.equal(await page.getAttribute('#announce', 'aria-live'), 'polite');
   assert.equal(await page.getAttribute('#tMessages', 'aria-label'), 'Messages');
+  // The diameter box accepts less for the critical slope (detailed mode), and its hint says
+  // so; and again the whole range once flow rate is chosen again.
+  const diameterHint = () => page.getAttribute('#inputs input[data-field="2"]', 'title');
+  assert.equal(await diameterHint(), 'Accepted: 50 to 8000 mm');
+  await page.click('#optMode_1');
+  await page.click('#optFunct_5');
+  assert.equal(await diameterHint(), 'Accepted: 100 to 1000 mm');
+  await page.click('#optFunct_0');
+  assert.equal(await diameterHint(), 'Accepted: 50 to 8000 mm');
   await page.context().close();
 });
 

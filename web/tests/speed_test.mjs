@@ -4,59 +4,61 @@
 // and the rest up to its presentation (raster, drawing and the wait for the frame clock).
 // Chromium's trace holds every event's timing at full precision, where the page's own
 // PerformanceEventTiming rounds to 8 ms and reports only events of 16 ms or more; those it
-// reports are counted beside. The sulphide window's live link shows the calculator's run a
-// frame later, measured in the page up to that frame's rendering. The figures are printed,
-// median and max; no test here fails for being slow.
+// reports are counted beside.
+//
+// Twice: in a browser that paces its frames by a 60 Hz clock, as a display does, so that a
+// frame waits for the clock's next tick; and in one without the clock, where a frame is
+// drawn as soon as it is ready, so that the figures are what the page itself costs. Without
+// the clock a second pass traces the pipeline too and tells where the time goes: handler,
+// main thread (style, layout, paint, layerize, commit), raster tasks, display draw.
+// The sulphide window's live link shows the calculator's run a frame later, measured in the
+// page up to that frame's rendering. The figures are printed, median and max; no test here
+// fails for being slow.
 //
 //   node speed_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { startSite, stopSite } from './harness.mjs';
+import { eventParts, kEventTimingCategories, kPipelineCategories, keydownTimings, medianAndMax,
+  pipelineParts, summary } from './frame_trace.mjs';
+import { launchBrowser, PageOpener, startSite, stopSite } from './harness.mjs';
 
 const [siteDir] = process.argv.slice(2);
 const runs = Number(process.env.OVRA_WEB_SPEED_RUNS ?? 30);
 const kSettleMs = 80;  // after an edit or an Enter: its frame and the parts that follow it done
-const figures = {};
+const kClocked = 'paced by a 60 Hz frame clock';
+const kUnclocked = 'no frame clock (--disable-frame-rate-limit --disable-gpu-vsync)';
+const kWhereTimeGoes = 'where the time goes, no frame clock (trace of the pipeline)';
+// What each figure holds, printed with them.
+const kAbout = {
+  enterToPainted: 'the key\'s time stamp to the presentation of the next frame (Event Timing)',
+  inputDelay: 'until the handler starts',
+  handler: 'the page\'s keydown handler: the model\'s run and the page mirroring it',
+  renderedAndCommitted: 'handler end to commit: the wait for the main frame and its style, ' +
+    'layout, paint and layerize on the main thread',
+  committedToPresented: 'raster, compositor and display draw; with the clock also the wait ' +
+    'for its tick',
+  whereTheTimeGoes: 'main-thread steps summed per frame; raster summed over the raster ' +
+    'tasks, which may run side by side; displayDraw is the display compositor\'s draw',
+};
+const figures = { about: kAbout, [kClocked]: {}, [kUnclocked]: {}, [kWhereTimeGoes]: {} };
 
 let server;
 let browser;
 let pages;
+let unclocked;  // {browser, pages} without the frame clock
 
 before(async () => {
   ({ server, browser, pages } = await startSite(siteDir));
+  const other = await launchBrowser(['--disable-frame-rate-limit', '--disable-gpu-vsync']);
+  unclocked = { browser: other, pages: new PageOpener(other, server) };
 });
 
 after(async () => {
+  await unclocked?.browser.close();
   await stopSite(server, browser);
   console.log(`figures (ms, ${runs} runs each): ${JSON.stringify(figures, null, 2)}`);
 });
-
-const round = (ms) => Math.round(ms * 10) / 10;
-
-function medianAndMax(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  return { median: round(sorted[sorted.length >> 1]), max: round(sorted[sorted.length - 1]) };
-}
-
-// The parts of one keydown's Event Timing; the commit's time is Chromium's own addition.
-function parts(timing) {
-  const handled = timing.processingEnd - timing.timeStamp;
-  const split = { enterToPainted: timing.duration,
-    inputDelay: timing.processingStart - timing.timeStamp,
-    handler: timing.processingEnd - timing.processingStart };
-  if (timing.commitFinishTime === undefined) {
-    return { ...split, afterHandler: timing.duration - handled };
-  }
-  return { ...split, renderedAndCommitted: timing.commitFinishTime - timing.processingEnd,
-    committedToPresented: timing.timeStamp + timing.duration - timing.commitFinishTime };
-}
-
-function summary(timings) {
-  const split = timings.map(parts);
-  return Object.fromEntries(Object.keys(split[0]).map((key) =>
-    [key, medianAndMax(split.map((s) => s[key]))]));
-}
 
 // The calculator in detailed mode with function `f`, and Enter in the box of field `field`.
 const calculator = (f, field) => ({
@@ -94,12 +96,13 @@ const observeReportedEnters = (page) => page.evaluate(() => {
     .observe({ type: 'event', durationThreshold: 16 });
 });
 
-// Types and presses Enter `runs` times with the trace recording; each keydown's timing.
-async function enterTimings(page, { box, value, shows }) {
+// Types and presses Enter `runs` times in `page` of `on`, with the trace of `categories`
+// recording; its events.
+async function tracedEnters(on, page, { box, value, shows }, categories) {
   const locator = page.locator(box);
   await observeReportedEnters(page);
   let trace;
-  await browser.startTracing(page, { categories: ['devtools.timeline'] });
+  await on.startTracing(page, { categories });
   try {
     for (let i = 0; i < runs; ++i) {
       await locator.fill(value(i));
@@ -109,53 +112,72 @@ async function enterTimings(page, { box, value, shows }) {
       await shows(page);
     }
   } finally {
-    trace = await browser.stopTracing();
+    trace = await on.stopTracing();
   }
-  return JSON.parse(trace.toString()).traceEvents.filter((e) => e.name === 'EventTiming' &&
-    e.ph === 'b' && e.args.data.type === 'keydown').map((e) => e.args.data);
+  return JSON.parse(trace.toString()).traceEvents;
 }
 
-async function measure(name, chosen, page) {
-  const timings = await enterTimings(page, chosen);
+// The Event Timing of the Enters into `page` as figures[kind][name]; with `pipeline`, also
+// where their time went as figures[kWhereTimeGoes][name].
+async function measure(kind, name, chosen, { browser: on, page, pipeline = false }) {
+  const timings = keydownTimings(await tracedEnters(on, page, chosen, kEventTimingCategories));
   assert.equal(timings.length, runs, `${name}: one timing for every Enter`);
   const reported = await page.evaluate(() => window.reportedEnters.length);
-  figures[name] = { ...summary(timings), reportedByPageAt16MsOrMore: reported };
+  figures[kind][name] = { ...summary(timings.map(eventParts)),
+    reportedByPageAt16MsOrMore: reported };
+  if (!pipeline) return;
+  const traced = pipelineParts(await tracedEnters(on, page, chosen, kPipelineCategories));
+  assert.equal(traced.length, runs, `${name}: one pipeline for every Enter`);
+  figures[kWhereTimeGoes][name] = summary(traced);
 }
+
+// Both browsers, each page as `open` leaves it.
+const bothBrowsers = () => [
+  { kind: kClocked, browser, pages },
+  { kind: kUnclocked, ...unclocked, pipeline: true },
+];
 
 test('Enter in the calculator and in the sulphide window, to the frame that shows the run',
   async () => {
-    for (const [name, chosen] of Object.entries(kCases)) {
-      const page = await pages.open('en-US');
-      await chosen.setup?.(page);
-      await measure(name, chosen, page);
-      await page.context().close();
+    for (const { kind, browser: on, pages: opener, pipeline } of bothBrowsers()) {
+      for (const [name, chosen] of Object.entries(kCases)) {
+        const page = await opener.open('en-US');
+        await chosen.setup?.(page);
+        await measure(kind, name, chosen, { browser: on, page, pipeline });
+        await page.context().close();
+      }
     }
   });
 
+// The time between frames that the page's animation callbacks see.
+const frameInterval = (page) => page.evaluate(() => new Promise((resolve) => {
+  const times = [];
+  const frame = (time) => {
+    times.push(time);
+    if (times.length <= 60) requestAnimationFrame(frame);
+    else resolve(times.slice(1).map((t, i) => t - times[i]));
+  };
+  requestAnimationFrame(frame);
+}));
+
 test('the frame clock, and a handler that changes one text, for comparison', async () => {
-  const page = await pages.open('en-US');
-  figures.frameInterval = medianAndMax(await page.evaluate(() => new Promise((resolve) => {
-    const times = [];
-    const frame = (time) => {
-      times.push(time);
-      if (times.length <= 60) requestAnimationFrame(frame);
-      else resolve(times.slice(1).map((t, i) => t - times[i]));
-    };
-    requestAnimationFrame(frame);
-  })));
-  // A box of the test's own beside the page, whose Enter writes a counter.
-  await page.evaluate(() => {
-    const box = document.createElement('input');
-    box.id = 'speedFloor';
-    const counter = document.createElement('output');
-    box.addEventListener('keydown', () => {
-      counter.textContent = String(Number(counter.textContent) + 1);
+  for (const { kind, browser: on, pages: opener, pipeline } of bothBrowsers()) {
+    const page = await opener.open('en-US');
+    figures[kind].frameInterval = medianAndMax(await frameInterval(page));
+    // A box of the test's own beside the page, whose Enter writes a counter.
+    await page.evaluate(() => {
+      const box = document.createElement('input');
+      box.id = 'speedFloor';
+      const counter = document.createElement('output');
+      box.addEventListener('keydown', () => {
+        counter.textContent = String(Number(counter.textContent) + 1);
+      });
+      document.body.prepend(box, counter);
     });
-    document.body.prepend(box, counter);
-  });
-  await measure('oneTextChanged', { box: '#speedFloor', value: (i) => String(i),
-    shows: async () => {} }, page);
-  await page.context().close();
+    await measure(kind, 'oneTextChanged', { box: '#speedFloor', value: (i) => String(i),
+      shows: async () => {} }, { browser: on, page, pipeline });
+    await page.context().close();
+  }
 });
 
 test('the sulphide window\'s live link: Enter in the calculator to the frame that shows it in ' +
@@ -188,10 +210,10 @@ test('the sulphide window\'s live link: Enter in the calculator to the frame tha
     await diameter.press('Enter');
     followed.push(await done);
   }
-  figures.liveLinkEnterToRendered = medianAndMax(followed);
+  figures[kClocked].liveLinkEnterToRendered = medianAndMax(followed);
   await page.context().close();
 });
 
 test('no page logged an error or asked for anything but its own files', () => {
-  assert.deepEqual(pages.problems, []);
+  assert.deepEqual([...pages.problems, ...unclocked.pages.problems], []);
 });

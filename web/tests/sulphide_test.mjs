@@ -1,6 +1,7 @@
 // The sulphide and corrosion window of the page in the system's Chromium, against ovra-calc
 // sulphide --json: the same results for the same values in two conduits and formulas, the
-// same refusal of a value out of range, and the link to the calculator.
+// same refusal of a value out of range, the link to the calculator, and a chart drawn again
+// over another just as it was drawn first.
 //
 //   node sulphide_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
@@ -135,6 +136,32 @@ test('the sulphide window follows the calculator until a pipe box of its own is 
     await page.waitForFunction(() => document.getElementById('takeFromCalculator').disabled);
     await page.context().close();
   });
+
+test('the concentration chart drawn again over charts of other shapes is the chart first ' +
+  'drawn into the empty page', async () => {
+  const page = await pages.open('en-US');
+  const chart = () => page.evaluate(() => document.getElementById('profile').innerHTML +
+    document.getElementById('profileLegend').innerHTML);
+  const length = page.locator('#sulphide input[data-name="length"]');
+  const enter = async (value) => {
+    await length.fill(value);
+    await length.press('Enter');
+    return chart();
+  };
+  const startLength = await length.inputValue();
+  const first = await chart();  // drawn into the empty page
+  // A conduit of a millimetre, another conduit, and more ticks than at the start, in
+  // between. The millimetre's axis steps by 0.0002 m, finer than any number pattern.
+  const between = [await enter('0.001')];
+  assert.match(between[0], />0\.0002</);
+  await page.click('#optConduit_1');
+  between.push(await chart());
+  await page.click('#optConduit_0');
+  between.push(await enter('700'));
+  assert.equal(new Set([first, ...between]).size, 4, 'the charts in between differ');
+  assert.equal(await enter(startLength), first);
+  await page.context().close();
+});
 
 test('no page logged an error or asked for anything but its own files', () => {
   assert.deepEqual(pages.problems, []);
