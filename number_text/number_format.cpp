@@ -144,6 +144,50 @@ std::string generalText(double value, const NumberLocale& locale) {
   return text;
 }
 
+// Up to 15 significant digits read as the double nearest to them, and 15 digits of that
+// double are these digits again, so the general text is the decimal's own digits placed as
+// the plain form places them. The texts taken are those textToDouble reads directly.
+bool generalTextOfDecimal(std::string_view text, const NumberLocale& locale, std::string& out) {
+  if (locale.decimalSeparator.size() != 1) return false;
+  const char separator = locale.decimalSeparator.front();
+  if (separator == '-' || (separator >= '0' && separator <= '9')) return false;
+  const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+  std::size_t point = std::string_view::npos, digits = 0;
+  for (std::size_t i = start; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9')
+      ++digits;
+    else if (c == separator && point == std::string_view::npos)
+      point = i;
+    else
+      return false;
+  }
+  if (digits == 0 || digits > static_cast<std::size_t>(detail::kSignificantDigits)) return false;
+  const std::size_t integerEnd = point == std::string_view::npos ? text.size() : point;
+  std::string_view integer = text.substr(start, integerEnd - start);
+  std::string_view fraction = text.substr(std::min(integerEnd + 1, text.size()));
+  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
+  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+  if (integer.empty() && fraction.empty()) {
+    out.assign(1, '0');  // zero of either sign
+    return true;
+  }
+  if (integer.empty() &&
+      fraction.find_first_not_of('0') >= static_cast<std::size_t>(-kMinPlainExponent))
+    return false;  // below 10^-4: the exponent form
+  out.clear();
+  if (start == 1) out += '-';
+  if (integer.empty())
+    out += '0';
+  else
+    out += integer;
+  if (!fraction.empty()) {
+    out += separator;
+    out += fraction;
+  }
+  return true;
+}
+
 std::string formatPattern(double value, std::string_view patternText, const NumberLocale& locale) {
   const auto& pattern = findPattern(patternText);
   if (!std::isfinite(value)) return detail::nonFiniteText(value);

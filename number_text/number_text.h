@@ -40,6 +40,12 @@ std::int16_t textToInt16(std::string_view text, const NumberLocale& locale);
 // separator, no grouping. Negative zero gives "0".
 std::string generalText(double value, const NumberLocale& locale);
 
+// The general text of the value textToDouble reads from `text`, written into `out` without
+// formatting that value, for a plain decimal of at most 15 digits (an optional minus,
+// digits, at most one decimal separator, nothing else) whose value has the plain form: true
+// then. False for any other text, leaving `out` as it was.
+bool generalTextOfDecimal(std::string_view text, const NumberLocale& locale, std::string& out);
+
 // Integer to text ("0", "1", "-3").
 std::string integerText(std::int32_t value);
 

@@ -39,6 +39,7 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
   faults_ = other.faults_;
+  readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
                           {&other.fraFormula_, &fraFormula_},
                           {&other.fraMode_, &fraMode_}})

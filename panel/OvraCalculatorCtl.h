@@ -16,6 +16,7 @@
 #include "panel/controls.h"
 #include "panel/fields.h"
 #include "panel/layout_table.h"
+#include "panel/read_texts.h"
 #include "panel/run_faults.h"
 #include "panel/value_runs.h"
 
@@ -196,6 +197,8 @@ class OvraCalculatorCtl {
   int inputRowOf(std::optional<Field> field) const;  // -1 when no input box holds it
   std::string rowCaption(Field field) const;
   std::string rowHint(Field field) const;
+  // The runs capture `this`, formula and mode by value: 16 bytes, which std::function holds
+  // in place, with no allocation per run.
   void guardedRun(const std::function<void()>& steps);
   void readFlowLawCoefficient(std::int16_t formula);
   void writeFlowLawCoefficient(std::int16_t formula);
@@ -225,8 +228,9 @@ class OvraCalculatorCtl {
   int runsStarted_ = 0;                              // calculation runs begun so far
   int runDepth_ = 0;                                 // runs in progress right now
   int deepestRunDepth_ = 0;
-  bool lastRunFailed_ = false;  // the last run ended with an error
-  mutable RunFaults faults_;    // how the current or last run failed, and the box it marks
+  bool lastRunFailed_ = false;   // the last run ended with an error
+  mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
+  mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged
 
   Frame fraFunction_, fraFormula_, fraMode_;
   Label lblFunction_, lblFormula_, lblMode_;

@@ -95,7 +95,7 @@ void OvraCalculatorCtl::writeFlowLawCoefficient(std::int16_t formula) {
 }
 
 void OvraCalculatorCtl::calcForFlowRate(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);

@@ -39,6 +39,7 @@ double OvraCalculatorCtl::readNumber(Field field) const {
   try {
     const double value = textToDouble(typed, locale_);
     faults_.given(field, value);
+    if (!values_.on()) readTexts_.read(field, value, typed, locale_);
     return value;
   } catch (const CalcError&) {
     faults_.conversionFailed(field, typed);

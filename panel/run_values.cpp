@@ -33,10 +33,16 @@ double OvraCalculatorCtl::typedNumber(Field field) const {
   return readNumber(field);
 }
 
-// A values-only run keeps the value; its box's Change event runs as for a written text.
+// A value written back as it was read takes the text it was read from, when that is its
+// general text. A values-only run keeps the value; its box's Change event runs as for a
+// written text.
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   const double shown = toDisplay(engineValue, fieldSpec(field).factor);
-  if (!values_.on()) return SetInputFieldValue(field, generalText(shown, locale_));
+  if (!values_.on()) {
+    if (const std::string* text = readTexts_.generalTextOf(field, shown))
+      return SetInputFieldValue(field, *text);
+    return SetInputFieldValue(field, generalText(shown, locale_));
+  }
   if (const int row = inputRowOf(field); row >= 0) {
     txtInput_Change(row);
     values_.hold(row, {shown, false});
