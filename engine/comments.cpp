@@ -60,6 +60,12 @@ void advise(std::string& comments, int id) { append(comments, "[ADV", id); }
 // model's, which is worked out once for both of its tests.
 std::string OvraCalculatorCls::getComments() const {
   std::string comments;
+  getComments(comments);
+  return comments;
+}
+
+void OvraCalculatorCls::getComments(std::string& comments) const {
+  comments.clear();
   const bool gravity = mSewerType == kGravityLine;
   const Real filling = mFilling;
   const Real roughness = mRoughness;
@@ -95,7 +101,6 @@ std::string OvraCalculatorCls::getComments() const {
 
   const Real concIn = mWaterSulphideConcIn;
   if (concIn >= sulphide.concLimit) warn(comments, kWrnSulphideInflow);
-  return comments;
 }
 
 }  // namespace ovra

@@ -247,7 +247,8 @@ class OvraCalculatorCtl {
   std::array<Label, kOutputRows> lblOutput_;
   std::array<TextBox, kOutputRows> txtOutput_;
   TextBox tMessages_;
-  ValueBoxes values_;  // what the boxes hold in values-only runs
+  ValueBoxes values_;     // what the boxes hold in values-only runs
+  std::string comments_;  // the last comments made, a buffer that the copies do not share
 };
 
 }  // namespace ovra

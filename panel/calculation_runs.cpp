@@ -80,7 +80,12 @@ void OvraCalculatorCtl::writeFlowOutputs() {
   writeOutput(Field::Reynolds);
 }
 
-void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComments()); }
+// Made in the panel's own buffer and copied into the box's, so that neither allocates once
+// they are long enough.
+void OvraCalculatorCtl::showComments() {
+  calculator().getComments(comments_);
+  tMessages_.setText(comments_);
+}
 
 // K stands for the flow law's wall coefficient: the roughness (mm) under Prandtl-Colebrook,
 // the Manning-Strickler coefficient under Manning-Strickler. A code no law has reads none and

@@ -66,7 +66,7 @@ class TextBox : public Control {
   // A text the caller keeps is copied into the box's own buffer, one it gives up is moved.
   void setText(const std::string& text);
   void setText(std::string&& text);
-  void setText(const char* text) { setText(std::string(text)); }
+  void setText(const char* text);  // into the box's own buffer, as a kept text is
   void onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
 
   std::int16_t fieldId = 0;  // quantity the box holds in the current layout, 0 for none
