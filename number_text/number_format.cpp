@@ -151,40 +151,41 @@ bool generalTextOfDecimal(std::string_view text, const NumberLocale& locale, std
   if (locale.decimalSeparator.size() != 1) return false;
   const char separator = locale.decimalSeparator.front();
   if (separator == '-' || (separator >= '0' && separator <= '9')) return false;
-  const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
-  std::size_t point = std::string_view::npos, digits = 0;
-  for (std::size_t i = start; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9')
-      ++digits;
-    else if (c == separator && point == std::string_view::npos)
-      point = i;
-    else
-      return false;
+  const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  p += negative ? 1 : 0;
+  const char* integer = p;
+  while (p != end && isDigit(*p)) ++p;
+  const char* integerEnd = p;
+  const char* fraction = p;
+  if (p != end && *p == separator) fraction = ++p;
+  while (p != end && isDigit(*p)) ++p;
+  const char* fractionEnd = p;
+  const auto digits = (integerEnd - integer) + (fractionEnd - fraction);
+  if (p != end || digits == 0 || digits > detail::kSignificantDigits) return false;
+  while (integer != integerEnd && *integer == '0') ++integer;
+  while (fractionEnd != fraction && fractionEnd[-1] == '0') --fractionEnd;
+  if (integer == integerEnd) {
+    if (fraction == fractionEnd) {
+      out.assign(1, '0');  // zero of either sign
+      return true;
+    }
+    const char* first = fraction;
+    while (*first == '0') ++first;
+    if (first - fraction >= -kMinPlainExponent) return false;  // below 10^-4: the exponent form
   }
-  if (digits == 0 || digits > static_cast<std::size_t>(detail::kSignificantDigits)) return false;
-  const std::size_t integerEnd = point == std::string_view::npos ? text.size() : point;
-  std::string_view integer = text.substr(start, integerEnd - start);
-  std::string_view fraction = text.substr(std::min(integerEnd + 1, text.size()));
-  while (!integer.empty() && integer.front() == '0') integer.remove_prefix(1);
-  while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
-  if (integer.empty() && fraction.empty()) {
-    out.assign(1, '0');  // zero of either sign
-    return true;
+  char made[detail::kSignificantDigits + 3];  // sign, "0", separator
+  char* q = made;
+  if (negative) *q++ = '-';
+  if (integer == integerEnd) *q++ = '0';
+  while (integer != integerEnd) *q++ = *integer++;  // a few digits: no call to copy them
+  if (fraction != fractionEnd) {
+    *q++ = separator;
+    while (fraction != fractionEnd) *q++ = *fraction++;
   }
-  if (integer.empty() &&
-      fraction.find_first_not_of('0') >= static_cast<std::size_t>(-kMinPlainExponent))
-    return false;  // below 10^-4: the exponent form
-  out.clear();
-  if (start == 1) out += '-';
-  if (integer.empty())
-    out += '0';
-  else
-    out += integer;
-  if (!fraction.empty()) {
-    out += separator;
-    out += fraction;
-  }
+  out.assign(made, q);
   return true;
 }
 

@@ -25,6 +25,11 @@ void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
   for (std::size_t i = 0; i < N; ++i) copyRunState(from[i], to[i]);
 }
 
+template <std::size_t N>
+void copyTexts(const std::array<TextBox, N>& from, std::array<TextBox, N>& to) {
+  for (std::size_t i = 0; i < N; ++i) copyText(from[i], to[i]);
+}
+
 }  // namespace
 
 // Every panel builds the same controls, so only what its layouts, events and runs change
@@ -76,9 +81,10 @@ void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
   deepestRunDepth_ = started.deepestRunDepth_;
   lastRunFailed_ = started.lastRunFailed_;
   faults_ = started.faults_;
-  copyRunStates(started.txtInput_, txtInput_);
-  copyRunStates(started.txtOutput_, txtOutput_);
-  copyRunState(started.tMessages_, tMessages_);
+  // Typing and Enter write texts only: the boxes' layout is the started one already.
+  copyTexts(started.txtInput_, txtInput_);
+  copyTexts(started.txtOutput_, txtOutput_);
+  copyText(started.tMessages_, tMessages_);
   values_.restore(started.values_);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/OvraCalculatorCls.h"
@@ -74,7 +75,7 @@ class OvraCalculatorCtl {
   void txtInput_KeyPress(int index, int keyAscii);
 
   // The user edits an input box: its text becomes `text`, which raises its Change event.
-  void typeInput(int index, std::string text);
+  void typeInput(int index, std::string_view text);
 
   // Text of the first input box (index order) holding field id pFld; empty when none does.
   std::string GetInputFieldValue(std::int16_t pFld) const;

@@ -46,6 +46,11 @@ void TextBox::setText(const char* text) {
   if (changeHandler_) changeHandler_();
 }
 
+void TextBox::setText(std::string_view text) {
+  text_ = text;
+  if (changeHandler_) changeHandler_();
+}
+
 void TextBox::setText(std::string&& text) {
   text_ = std::move(text);
   if (changeHandler_) changeHandler_();
