@@ -144,51 +144,6 @@ std::string generalText(double value, const NumberLocale& locale) {
   return text;
 }
 
-// Up to 15 significant digits read as the double nearest to them, and 15 digits of that
-// double are these digits again, so the general text is the decimal's own digits placed as
-// the plain form places them. The texts taken are those textToDouble reads directly.
-bool generalTextOfDecimal(std::string_view text, const NumberLocale& locale, std::string& out) {
-  if (locale.decimalSeparator.size() != 1) return false;
-  const char separator = locale.decimalSeparator.front();
-  if (separator == '-' || (separator >= '0' && separator <= '9')) return false;
-  const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  p += negative ? 1 : 0;
-  const char* integer = p;
-  while (p != end && isDigit(*p)) ++p;
-  const char* integerEnd = p;
-  const char* fraction = p;
-  if (p != end && *p == separator) fraction = ++p;
-  while (p != end && isDigit(*p)) ++p;
-  const char* fractionEnd = p;
-  const auto digits = (integerEnd - integer) + (fractionEnd - fraction);
-  if (p != end || digits == 0 || digits > detail::kSignificantDigits) return false;
-  while (integer != integerEnd && *integer == '0') ++integer;
-  while (fractionEnd != fraction && fractionEnd[-1] == '0') --fractionEnd;
-  if (integer == integerEnd) {
-    if (fraction == fractionEnd) {
-      out.assign(1, '0');  // zero of either sign
-      return true;
-    }
-    const char* first = fraction;
-    while (*first == '0') ++first;
-    if (first - fraction >= -kMinPlainExponent) return false;  // below 10^-4: the exponent form
-  }
-  char made[detail::kSignificantDigits + 3];  // sign, "0", separator
-  char* q = made;
-  if (negative) *q++ = '-';
-  if (integer == integerEnd) *q++ = '0';
-  while (integer != integerEnd) *q++ = *integer++;  // a few digits: no call to copy them
-  if (fraction != fractionEnd) {
-    *q++ = separator;
-    while (fraction != fractionEnd) *q++ = *fraction++;
-  }
-  out.assign(made, q);
-  return true;
-}
-
 std::string formatPattern(double value, std::string_view patternText, const NumberLocale& locale) {
   const auto& pattern = findPattern(patternText);
   if (!std::isfinite(value)) return detail::nonFiniteText(value);

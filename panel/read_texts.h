@@ -1,7 +1,8 @@
 #pragma once
-// The general texts of the values a run read from its input boxes, kept by field and made
-// from the texts read. A run writes most given values back as they were read, and such a
-// value then takes its kept text, without formatting the number anew.
+// The general texts of the values a run read from its input boxes, kept by field. A run
+// writes most given values back as they were read, and such a value then takes its kept
+// text, without formatting the number anew. The texts are made while the short decimals
+// most boxes hold are read, in the same pass.
 
 #include <array>
 #include <bit>
@@ -16,11 +17,14 @@ namespace ovra {
 
 class ReadTexts {
  public:
-  // `text` was read as `value`: its general text is kept where the text tells it.
-  void read(Field field, double value, std::string_view text, const NumberLocale& locale) {
+  // Reads `text` into `value` where it is a short plain decimal, keeping its general text;
+  // false for any other text, which the full reading then reads.
+  bool read(Field field, std::string_view text, const NumberLocale& locale, double& value) {
     Entry& entry = entries_[static_cast<std::size_t>(field)];
-    entry.known = generalTextOfDecimal(text, locale, entry.text);
-    entry.bits = std::bit_cast<std::uint64_t>(value);
+    const bool read = readShortDecimal(text, locale, value, entry.text);
+    entry.known = read && !entry.text.empty();
+    if (entry.known) entry.bits = std::bit_cast<std::uint64_t>(value);
+    return read;
   }
 
   // The general text of `value`, when the last text read for `field` is it; else null.

@@ -37,9 +37,10 @@ double OvraCalculatorCtl::readNumber(Field field) const {
   const std::string made = values_.on() ? GetInputFieldValue(field) : std::string();
   const std::string& typed = values_.on() ? made : boxText(field);
   try {
-    const double value = textToDouble(typed, locale_);
+    double value = 0;
+    if (values_.on() || !readTexts_.read(field, typed, locale_, value))
+      value = textToDouble(typed, locale_);
     faults_.given(field, value);
-    if (!values_.on()) readTexts_.read(field, value, typed, locale_);
     return value;
   } catch (const CalcError&) {
     faults_.conversionFailed(field, typed);
