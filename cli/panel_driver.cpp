@@ -55,23 +55,23 @@ ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fi
   return row;
 }
 
-void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
+// Types each given value into its box and presses Enter in the last one. Raises UsageError
+// for a value the selection shows no box for or does not take; the values typed before it
+// are on a panel that is copied or put back before it runs again.
+void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
   const Mode mode = chosenSelection(panel).mode;
+  int lastRow = -1;
   for (const GivenValue& given : r.given) {
     const std::string_view name = given.field->name;
-    if (shownInputRow(panel, given.field->fieldId()) < 0)
+    lastRow = shownInputRow(panel, given.field->fieldId());
+    if (lastRow < 0)
       throw UsageError(formatText(
           text(CommandLineText::NoSuchInput),
           {name, functionName(r.function), formulaName(r.formula), modeName(code(mode))}));
     if (!takesGivenValue(static_cast<Function>(r.function), mode, given.field->fieldId()))
       throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
+    panel.typeInput(lastRow, given.text);
   }
-}
-
-void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
-  int lastRow = -1;
-  for (const GivenValue& given : r.given)
-    lastRow = typeGiven(panel, given.field->fieldId(), given.text);
   pressEnter(panel, lastRow);
 }
 
@@ -123,7 +123,6 @@ void checkNumbers(const CalcRequest& request) {
 // The given values typed into a panel that shows the selection, and what it shows then.
 void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
                bool withLabels, CalcOutcome& outcome) {
-  checkGiven(panel, request);
   typeAndRun(panel, request);
   outcomeOf(panel, withValues, withLabels, outcome);
 }
