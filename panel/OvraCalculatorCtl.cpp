@@ -43,6 +43,7 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   runDepth_ = other.runDepth_;
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
+  outputsCleared_ = other.outputsCleared_;
   faults_ = other.faults_;
   readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
@@ -80,6 +81,7 @@ void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
   runDepth_ = started.runDepth_;
   deepestRunDepth_ = started.deepestRunDepth_;
   lastRunFailed_ = started.lastRunFailed_;
+  outputsCleared_ = started.outputsCleared_;
   faults_ = started.faults_;
   // Typing and Enter write texts only: the boxes' layout is the started one already.
   copyTexts(started.txtInput_, txtInput_);
@@ -128,6 +130,7 @@ void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool
 void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                      const std::string& caption, const std::string& text,
                                      bool bold) {
+  outputsCleared_ = false;
   setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, text, bold);
 }
 
@@ -150,6 +153,7 @@ void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string&
 }
 
 void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::string& text) {
+  outputsCleared_ = false;
   for (TextBox& box : txtOutput_)
     if (box.fieldId == fieldId) return box.setText(text);
 }
@@ -157,9 +161,11 @@ void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::str
 // Output boxes and the messages box have no Change handler, so an empty one is left as it
 // is: every keystroke and every rewritten input clears them again.
 void OvraCalculatorCtl::clearOutputs() {
+  if (outputsCleared_) return;
   for (TextBox& box : txtOutput_)
     if (!box.text().empty()) box.setText("");
   if (!tMessages_.text().empty()) tMessages_.setText("");
+  outputsCleared_ = true;
 }
 
 }  // namespace ovra

@@ -229,7 +229,11 @@ class OvraCalculatorCtl {
   int runsStarted_ = 0;                              // calculation runs begun so far
   int runDepth_ = 0;                                 // runs in progress right now
   int deepestRunDepth_ = 0;
-  bool lastRunFailed_ = false;   // the last run ended with an error
+  bool lastRunFailed_ = false;  // the last run ended with an error
+  // Every output box and the messages box is empty, as clearOutputs left them: each Change
+  // of an input box clears them, several times a run, and then has nothing to do. Whatever
+  // writes one of them sets it false.
+  bool outputsCleared_ = false;
   mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
   mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged
 

@@ -1,5 +1,8 @@
 // The calculation runs: doCalculation, the flow-rate run and what every run shares.
 
+#include <string>
+#include <utility>
+
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/layout_table.h"
 #include "panel/run_values.h"
@@ -57,7 +60,9 @@ void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
     steps();
   } catch (const CalcError& error) {
     lastRunFailed_ = true;
-    tMessages_.setText(failureMessage(error));
+    std::string message = failureMessage(error);  // which may write input boxes, clearing
+    outputsCleared_ = false;
+    tMessages_.setText(std::move(message));
   }
 }
 
@@ -84,6 +89,7 @@ void OvraCalculatorCtl::writeFlowOutputs() {
 // they are long enough.
 void OvraCalculatorCtl::showComments() {
   calculator().getComments(comments_);
+  outputsCleared_ = false;
   tMessages_.setText(comments_);
 }
 

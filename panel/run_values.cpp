@@ -57,6 +57,7 @@ void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   for (int row = 0; row < kOutputRows; ++row) {
     if (txtOutput_[row].fieldId != item.id) continue;
     if (values_.on()) return values_.show(row, shown);
+    outputsCleared_ = false;
     return txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
   }
 }
