@@ -1,5 +1,6 @@
 // The comment builder: numbered warnings and recommendations for the current state.
 
+#include <charconv>
 #include <string>
 
 #include "engine/OvraCalculatorCls.h"
@@ -38,7 +39,8 @@ void append(std::string& comments, const char* prefix, int id,
             const char* separator = kEntrySeparator) {
   if (!comments.empty()) comments += separator;
   comments += prefix;
-  comments += std::to_string(id);
+  char number[12];  // written in place: no string made for it
+  comments.append(number, std::to_chars(number, number + sizeof number, id).ptr);
   comments += "] ";
   if (const auto text = findCatalogueText(ensureDisplayLanguage() * 1000 + id))
     comments += *text;

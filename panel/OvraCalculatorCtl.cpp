@@ -7,6 +7,7 @@ namespace ovra {
 OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
   buildControls();
   bindInputEvents();
+  mapOutputRows();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
@@ -44,6 +45,7 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
   outputsCleared_ = other.outputsCleared_;
+  outputRows_ = other.outputRows_;  // copied with the layout below
   faults_ = other.faults_;
   readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
@@ -132,6 +134,16 @@ void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, boo
                                      bool bold) {
   outputsCleared_ = false;
   setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, text, bold);
+  mapOutputRows();
+}
+
+void OvraCalculatorCtl::mapOutputRows() {
+  for (const FieldSpec& item : kFields) {
+    std::int8_t& row = outputRows_[static_cast<std::size_t>(item.field)];
+    row = -1;
+    for (int i = kOutputRows; i-- > 0;)
+      if (txtOutput_[i].fieldId == item.id) row = static_cast<std::int8_t>(i);
+  }
 }
 
 std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {

@@ -171,6 +171,7 @@ class OvraCalculatorCtl {
     setOutputFieldValue(fieldId(field), text);
   }
   void clearOutputs();
+  void mapOutputRows();  // after the output rows' field ids changed
 
   // Start-up.
   void setCaptions();
@@ -234,6 +235,9 @@ class OvraCalculatorCtl {
   // of an input box clears them, several times a run, and then has nothing to do. Whatever
   // writes one of them sets it false.
   bool outputsCleared_ = false;
+  // The first output row of each field in the layout, -1 for none: a run writes its
+  // results by field, and the layout alone decides where they go.
+  std::array<std::int8_t, std::size(kFields)> outputRows_{};
   mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
   mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged
 

@@ -54,12 +54,11 @@ void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
 void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const FieldSpec& item = fieldSpec(field);
   const double shown = toDisplay(engineValue, item.factor);
-  for (int row = 0; row < kOutputRows; ++row) {
-    if (txtOutput_[row].fieldId != item.id) continue;
-    if (values_.on()) return values_.show(row, shown);
-    outputsCleared_ = false;
-    return txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
-  }
+  const int row = outputRows_[static_cast<std::size_t>(field)];
+  if (row < 0) return;
+  if (values_.on()) return values_.show(row, shown);
+  outputsCleared_ = false;
+  txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.
