@@ -58,8 +58,7 @@ ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fi
 // Types each given value into its box and presses Enter in the last one. Raises UsageError
 // for a value the selection shows no box for or does not take; the values typed before it
 // are on a panel that is copied or put back before it runs again.
-void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
-  const Mode mode = chosenSelection(panel).mode;
+void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r, Mode mode) {
   int lastRow = -1;
   for (const GivenValue& given : r.given) {
     const std::string_view name = given.field->name;
@@ -90,8 +89,9 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
 }
 
 // Fills `out` in place, so that a caller running many requests reuses its buffers.
-void outcomeOf(const OvraCalculatorCtl& p, bool withValues, bool withLabels, CalcOutcome& out) {
-  const Selection chosen = chosenSelection(p);
+// `chosen` is the panel's selection, which typing and Enter leave as it is.
+void outcomeOf(const OvraCalculatorCtl& p, const Selection& chosen, bool withValues,
+               bool withLabels, CalcOutcome& out) {
   out.function = code(chosen.function);
   out.formula = code(chosen.formula);
   out.mode = code(chosen.mode);
@@ -123,8 +123,9 @@ void checkNumbers(const CalcRequest& request) {
 // The given values typed into a panel that shows the selection, and what it shows then.
 void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
                bool withLabels, CalcOutcome& outcome) {
-  typeAndRun(panel, request);
-  outcomeOf(panel, withValues, withLabels, outcome);
+  const Selection chosen = chosenSelection(panel);
+  typeAndRun(panel, request, chosen.mode);
+  outcomeOf(panel, chosen, withValues, withLabels, outcome);
 }
 
 }  // namespace
@@ -168,7 +169,7 @@ void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome
                       static_cast<Formula>(request.formula), modeOf(request));
   refuseUnoffered(started.refusal, request);
   if (request.given.empty()) {  // nothing typed, nothing runs
-    outcomeOf(started.panel, withValues, withLabels, outcome);
+    outcomeOf(started.panel, chosenSelection(started.panel), withValues, withLabels, outcome);
     return;
   }
   calculate(panels_.workOn(started), request, withValues, withLabels, outcome);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
@@ -31,24 +32,26 @@ constexpr int kWrnSulphideInflow = 206;
 constexpr int kAdvSmoothWall = 301;
 constexpr int kAdvHighVelocity = 302;
 
-constexpr const char* kEntrySeparator = "\r\n\r\n";  // a blank line between entries
-constexpr const char* kLineBreak = "\r\n";           // entry 202 follows on the next line
+// Views, so that no piece is measured again for every entry.
+constexpr std::string_view kEntrySeparator = "\r\n\r\n";  // a blank line between entries
+constexpr std::string_view kLineBreak = "\r\n";           // entry 202 follows on the next line
+constexpr std::string_view kIdEnd = "] ";
 
 // The catalogue text is appended where it stands; a missing one raises as getText does.
-void append(std::string& comments, const char* prefix, int id,
-            const char* separator = kEntrySeparator) {
+void append(std::string& comments, std::string_view prefix, int id,
+            std::string_view separator = kEntrySeparator) {
   if (!comments.empty()) comments += separator;
   comments += prefix;
   char number[12];  // written in place: no string made for it
   comments.append(number, std::to_chars(number, number + sizeof number, id).ptr);
-  comments += "] ";
+  comments += kIdEnd;
   if (const auto text = findCatalogueText(ensureDisplayLanguage() * 1000 + id))
     comments += *text;
   else
     comments += getText(id);
 }
 
-void warn(std::string& comments, int id, const char* separator = kEntrySeparator) {
+void warn(std::string& comments, int id, std::string_view separator = kEntrySeparator) {
   append(comments, "[WRN", id, separator);
 }
 
