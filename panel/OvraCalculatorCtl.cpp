@@ -7,7 +7,7 @@ namespace ovra {
 OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
   buildControls();
   bindInputEvents();
-  mapOutputRows();
+  mapRows();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
@@ -45,7 +45,8 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
   outputsCleared_ = other.outputsCleared_;
-  outputRows_ = other.outputRows_;  // copied with the layout below
+  inputRows_ = other.inputRows_;  // copied with the layout below
+  outputRows_ = other.outputRows_;
   faults_ = other.faults_;
   readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
@@ -109,16 +110,22 @@ std::int16_t OvraCalculatorCtl::chosenIndex(const OptionButton* group, int count
 
 namespace {
 
-// The label first, then the box; the text comes last, so that its Change event runs on a
-// complete row.
+// The label first, then the box; its text comes last (setRowText), so that its Change
+// event runs on a complete row, mapped among the rows.
 void setRow(Label& label, TextBox& box, std::int16_t fieldId, bool visible,
-            const std::string& caption, const std::string& text, bool bold) {
+            const std::string& caption, bool bold) {
   label.visible = visible;
   label.caption = caption;
   label.bold = bold;
   box.fieldId = fieldId;
   box.visible = visible;
-  box.setText(text);
+}
+
+template <std::size_t N>
+std::int8_t firstRowOf(const std::array<TextBox, N>& boxes, std::int16_t fieldId) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (boxes[i].fieldId == fieldId) return static_cast<std::int8_t>(i);
+  return -1;
 }
 
 }  // namespace
@@ -126,23 +133,24 @@ void setRow(Label& label, TextBox& box, std::int16_t fieldId, bool visible,
 void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                     const std::string& caption, const std::string& text,
                                     bool bold) {
-  setRow(lblInput_.at(row), txtInput_.at(row), fieldId, visible, caption, text, bold);
+  setRow(lblInput_.at(row), txtInput_.at(row), fieldId, visible, caption, bold);
+  mapRows();
+  txtInput_[row].setText(text);
 }
 
 void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                      const std::string& caption, const std::string& text,
                                      bool bold) {
   outputsCleared_ = false;
-  setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, text, bold);
-  mapOutputRows();
+  setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, bold);
+  mapRows();
+  txtOutput_[row].setText(text);
 }
 
-void OvraCalculatorCtl::mapOutputRows() {
+void OvraCalculatorCtl::mapRows() {
   for (const FieldSpec& item : kFields) {
-    std::int8_t& row = outputRows_[static_cast<std::size_t>(item.field)];
-    row = -1;
-    for (int i = kOutputRows; i-- > 0;)
-      if (txtOutput_[i].fieldId == item.id) row = static_cast<std::int8_t>(i);
+    inputRows_[static_cast<std::size_t>(item.field)] = firstRowOf(txtInput_, item.id);
+    outputRows_[static_cast<std::size_t>(item.field)] = firstRowOf(txtOutput_, item.id);
   }
 }
 
@@ -154,9 +162,8 @@ std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {
 
 const std::string& OvraCalculatorCtl::boxText(Field field) const {
   static const std::string kNoBox;
-  for (const TextBox& box : txtInput_)
-    if (box.fieldId == fieldId(field)) return box.text();
-  return kNoBox;
+  const int row = inputRowOf(field);
+  return row >= 0 ? txtInput_[row].text() : kNoBox;
 }
 
 void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string& pValue) {

@@ -83,7 +83,7 @@ class OvraCalculatorCtl {
   void SetInputFieldValue(std::int16_t pFld, const std::string& pValue);
   std::string GetInputFieldValue(Field field) const { return GetInputFieldValue(fieldId(field)); }
   void SetInputFieldValue(Field field, const std::string& value) {
-    SetInputFieldValue(fieldId(field), value);
+    if (const int row = inputRowOf(field); row >= 0) txtInput_[row].setText(value);
   }
 
   // The controls, indexed as the panel indexes them.
@@ -171,7 +171,7 @@ class OvraCalculatorCtl {
     setOutputFieldValue(fieldId(field), text);
   }
   void clearOutputs();
-  void mapOutputRows();  // after the output rows' field ids changed
+  void mapRows();  // after the rows' field ids changed
 
   // Start-up.
   void setCaptions();
@@ -196,7 +196,9 @@ class OvraCalculatorCtl {
   std::string conversionMessage(const CalcError& error) const;
   std::string arithmeticMessage(const CalcError& error) const;
   const GivenValue* arithmeticCulprit() const;
-  int inputRowOf(std::optional<Field> field) const;  // -1 when no input box holds it
+  int inputRowOf(std::optional<Field> field) const {  // -1 when no input box holds it
+    return field ? inputRows_[static_cast<std::size_t>(*field)] : -1;
+  }
   std::string rowCaption(Field field) const;
   std::string rowHint(Field field) const;
   // The runs capture `this`, formula and mode by value: 16 bytes, which std::function holds
@@ -235,8 +237,9 @@ class OvraCalculatorCtl {
   // of an input box clears them, several times a run, and then has nothing to do. Whatever
   // writes one of them sets it false.
   bool outputsCleared_ = false;
-  // The first output row of each field in the layout, -1 for none: a run writes its
-  // results by field, and the layout alone decides where they go.
+  // The first input and output row of each field in the layout, -1 for none: a run reads
+  // and writes its values by field, and the layout alone decides where they are.
+  std::array<std::int8_t, std::size(kFields)> inputRows_{};
   std::array<std::int8_t, std::size(kFields)> outputRows_{};
   mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
   mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged

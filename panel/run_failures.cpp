@@ -62,13 +62,6 @@ std::int16_t OvraCalculatorCtl::readCode(Field field) const {
 
 int OvraCalculatorCtl::markedInputRow() const { return inputRowOf(faults_.markedField()); }
 
-int OvraCalculatorCtl::inputRowOf(std::optional<Field> field) const {
-  if (!field) return -1;
-  for (int row = 0; row < kInputRows; ++row)
-    if (txtInput_[row].fieldId == fieldId(*field)) return row;
-  return -1;
-}
-
 std::string OvraCalculatorCtl::rowCaption(Field field) const {
   const int row = inputRowOf(field);
   return row < 0 ? std::string() : lblInput_[row].caption;
