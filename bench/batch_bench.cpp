@@ -7,9 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdio>
 
 #include "cli/batch_runner.h"
+#include "cli/json_text.h"
 #include "texts/texts.h"
 
 namespace ovra::cli {
@@ -44,8 +46,8 @@ void batch(benchmark::State& state, JsonForm form) {
     const BatchColumns columns(names, "bench");
     const BatchResult result = runRows(
         in, header, columns, settings,
-        [&](std::string_view out) {
-          bytes += out.size();
+        [&](std::span<const std::string_view> pieces) {
+          for (const std::string_view out : pieces) bytes += out.size();
           return true;
         },
         [](std::uint64_t, std::uint64_t) {});
@@ -85,6 +87,37 @@ BENCHMARK(jsonCompact)
     ->Arg(15)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// An input box's value in a full JSON line: written straight from its decimal text, against
+// the long way (read as a double, written as the shortest text that reads back).
+constexpr const char* kInputTexts[] = {"150", "0.1", "2.5", "42", "1850", "0.35", "60", "3.3"};
+
+void jsonValueFromText(benchmark::State& state) {
+  std::string line;
+  for (auto _ : state) {
+    line.clear();
+    json::Writer writer(line, 256);
+    for (const char* text : kInputTexts) benchmark::DoNotOptimize(writer.decimal(text));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kInputTexts)));
+}
+
+void jsonValueThroughDouble(benchmark::State& state) {
+  std::string line;
+  for (auto _ : state) {
+    line.clear();
+    json::Writer writer(line, 256);
+    for (const std::string_view text : kInputTexts) {
+      double value = 0;
+      std::from_chars(text.data(), text.data() + text.size(), value);
+      writer.number(value);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(std::size(kInputTexts)));
+}
+
+BENCHMARK(jsonValueFromText);
+BENCHMARK(jsonValueThroughDouble);
 
 }  // namespace
 }  // namespace ovra::cli

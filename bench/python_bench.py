@@ -3,6 +3,8 @@
 
 - 1,000,000 flow-rate rows in one call, on one thread and on 8, against
   `ovra-calc batch --jobs 1` on the same rows (a CSV file of the same numbers);
+- what the machine gives 8 threads at best: 8 interpreters computing the same rows on one
+  thread each at the same moment, which share nothing but the machine;
 - the module per pipe against a Python loop over python3-fluids' partly-full Manning
   evaluation (the wetted section from `fluids.A_partial_circle`, the velocity from
   `fluids.V_Manning`), when that library is installed.
@@ -85,6 +87,41 @@ def batch_time(calc, path):
     return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
+_ONE_THREAD = """
+import sys, time
+sys.path.insert(0, {bench!r})
+import ovra
+from python_bench import flow_rate_rows
+ovra.set_language("en")
+rows = flow_rate_rows({rows})
+ovra.flow_rate(threads=1, **{{k: v[:1000] for k, v in rows.items()}})
+print("ready", flush=True)
+sys.stdin.readline()
+wall = time.perf_counter()
+ovra.flow_rate(threads=1, **rows)
+print(time.perf_counter() - wall, flush=True)
+"""
+
+
+def side_by_side(processes, rows):
+    """Wall seconds until the last of `processes` interpreters, started together, has
+    computed `rows` rows on one thread."""
+    import sys
+    script = _ONE_THREAD.format(bench=str(ROOT / "bench"), rows=rows)
+    children = [subprocess.Popen([sys.executable, "-c", script], stdin=subprocess.PIPE,
+                                 stdout=subprocess.PIPE, text=True, env=os.environ)
+                for _ in range(processes)]
+    for child in children:
+        assert child.stdout.readline().strip() == "ready"
+    for child in children:
+        child.stdin.write("go\n")
+        child.stdin.flush()
+    walls = [float(child.stdout.readline()) for child in children]
+    for child in children:
+        child.wait()
+    return max(walls), math.nan
+
+
 def fluids_loop(pipes):
     import fluids
     d, h, s, n = pipes
@@ -113,13 +150,22 @@ def main():
         best = best_of(args.repeat, {
             "batch": lambda: batch_time(args.calc, path),
             1: lambda: timed(lambda: ovra.flow_rate(threads=1, **rows)),
-            8: lambda: timed(lambda: ovra.flow_rate(threads=8, **rows))})
-    batch, one, eight = best["batch"], best[1], best[8]
+            8: lambda: timed(lambda: ovra.flow_rate(threads=8, **rows)),
+            "apart": lambda: side_by_side(8, args.rows)})
+    batch, one, eight, apart = best["batch"], best[1], best[8], best["apart"]
     print(f"  ovra-calc batch --jobs 1   {batch[0]:7.2f} s wall {batch[1]:7.2f} s CPU")
     print(f"  ovra.flow_rate threads=1   {one[0]:7.2f} s wall {one[1]:7.2f} s CPU   "
-          f"{batch[0] / one[0]:5.2f}x the batch (wall), {batch[1] / one[1]:5.2f}x (CPU)")
-    print(f"  ovra.flow_rate threads=8   {eight[0]:7.2f} s wall"
-          f"{'':20}{one[0] / eight[0]:5.2f}x one thread (wall)")
+          f"{batch[0] / one[0]:5.2f}x the batch (wall), {batch[1] / one[1]:5.2f}x (CPU), "
+          f"{one[1] / args.rows * 1e9:.0f} ns CPU per row")
+    print(f"  ovra.flow_rate threads=8   {eight[0]:7.2f} s wall {eight[1]:7.2f} s CPU   "
+          f"{one[0] / eight[0]:5.2f}x one thread (wall)")
+    print(f"  8 interpreters, 1 thread   {apart[0]:7.2f} s wall{'':20}"
+          f"{8 * one[0] / apart[0]:5.2f}x one thread: the machine's best for 8")
+    result = ovra.flow_rate(threads=8, **rows)
+    wall = time.perf_counter()
+    result.comments, result.error
+    print(f"  .comments and .error       {time.perf_counter() - wall:7.2f} s wall, read once")
+    del result
 
     try:
         import fluids  # noqa: F401
@@ -141,9 +187,12 @@ def main():
     loop = ours.pop("loop")
     print(f"{n:,} pipes, Manning-Strickler")
     print(f"  python3-fluids loop        {loop[0] / n * 1e6:7.3f} µs per pipe")
-    for t, (wall, _) in ours.items():
+    for t, (wall, cpu) in ours.items():
         print(f"  ovra.flow_rate threads={t:<3} {wall / n * 1e6:7.3f} µs per pipe   "
-              f"{loop[0] / wall:6.1f}x faster")
+              f"{loop[0] / wall:6.1f}x faster, {cpu / n * 1e6:.3f} µs CPU per pipe")
+    cores = max(ours)
+    print(f"  50x faster would take {loop[0] / n / 50 * 1e9:.1f} ns per pipe: "
+          f"{loop[0] / n / 50 * cores * 1e9:.0f} ns CPU per pipe on {cores} threads")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include "cli/batch_columns.h"
 #include "cli/batch_input.h"
 #include "cli/batch_runner.h"
+#include "cli/batch_timeline.h"
 #include "cli/csv_reader.h"
 #include "cli/interrupt_cleanup.h"
 #include "cli/output_file.h"
@@ -104,6 +105,8 @@ std::string secondsSince(std::chrono::steady_clock::time_point start) {
 
 int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err) {
   const auto start = std::chrono::steady_clock::now();
+  BatchTimeline::startIfAsked();
+  reachMilestone(BatchTimeline::Milestone::BatchStart);
   displayLanguage();  // chosen now: the threads that run rows only read it
   // More threads than cores gain nothing and each costs memory: a request beyond the cores
   // runs one per core.
@@ -118,6 +121,7 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
   CsvReader reader(in.get(), settings.delimiter);
   const BatchColumns columns = readColumns(reader, in.get(), source, o.keep);
   refuseOutputOverInput(o, in.get());
+  reachMilestone(BatchTimeline::Milestone::HeaderRead);
   if (const auto copied = columns.passedThrough(); !copied.empty()) {
     std::string names;
     for (const std::string_view name : copied)
@@ -139,15 +143,16 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
                                          : message(BatchText::InterruptedStandardOutput)) +
                                "\n");
 
-  const auto write = [&](std::string_view bytes) {
-    if (file) return file->write(bytes);
-    // Each chunk is flushed, so that the rows counted as written have reached the output.
-    standardOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  const auto write = [&](std::span<const std::string_view> pieces) {
+    if (file) return file->write(pieces);
+    // Each write is flushed, so that the rows counted as written have reached the output.
+    for (const std::string_view bytes : pieces)
+      standardOut.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(standardOut.flush());
   };
   const std::string header = BatchOutput(settings.delimiter, settings.json, columns).header();
   BatchResult result;
-  if (write(header))
+  if (const std::string_view first[] = {header}; write(first))
     result = runRows(in.get(), reader, columns, settings, write,
                      [&](std::uint64_t rows, std::uint64_t bytes) {
                        if (progress) progress->update(rows, bytes);
@@ -181,6 +186,8 @@ int runBatch(const BatchOptions& o, std::ostream& standardOut, std::ostream& err
                 ? message(BatchText::StoppedFile, {shownOutput})
                 : message(BatchText::StoppedStandardOutput, {std::to_string(result.tally.rows)}))
         << '\n';
+  reachMilestone(BatchTimeline::Milestone::Committed);
+  BatchTimeline::finish(err);
   const RowTally& t = result.tally;
   err << "ovra-calc: "
       << message(BatchText::Summary,

@@ -47,21 +47,30 @@ std::optional<double> numberIn(const std::string& text) {
   }
 }
 
-void appendValue(std::string& out, std::optional<double> value) {
+void writeValue(json::Writer& line, std::optional<double> value) {
   if (value)
-    json::appendNumber(out, *value);
+    line.number(*value);
   else
-    out += "null";
+    line.raw("null");
 }
 
-// An input box's number: its text where JSON reads it as it is (the same number), else the
-// double it reads as, or null.
-void appendInputValue(std::string& out, const std::string& text) {
-  if (isJsonNumber(text))
-    out += text;
-  else
-    appendValue(out, numberIn(text));
+// An input box's number in the full form: the double its text reads as, or null.
+void writeInputValue(json::Writer& line, const std::string& text) {
+  if (!line.decimal(text)) writeValue(line, numberIn(text));
 }
+
+// The same in the compact form: its text where JSON reads it as it is (the same number),
+// else the double it reads as, or null.
+void writeCompactInputValue(json::Writer& line, const std::string& text) {
+  if (isJsonNumber(text))
+    line.raw(text);
+  else
+    writeValue(line, numberIn(text));
+}
+
+// Room for a line is made at once, as much as the last line took and a little more: lines
+// of a batch are much alike, and room made but not used costs a fill of its bytes.
+constexpr std::size_t kMoreRoom = 256;
 
 }  // namespace
 
@@ -69,98 +78,99 @@ void appendInputValue(std::string& out, const std::string& text) {
 void BatchOutput::writeJson(std::uint64_t row, const std::vector<std::string>& cells,
                             std::string& out) {
   const JsonRowParts::Selection* parts = calculated_ ? &jsonParts_.of(calc_) : nullptr;
-  writeJsonStart(row, cells, parts, out);
-  if (json_ == JsonForm::Compact)
-    writeCompactRows(parts, out);
-  else
-    writeFullRows(parts, out);
-  writeJsonEnd(out);
+  const std::size_t start = out.size();
+  {
+    json::Writer line(out, lastLineBytes_ + kMoreRoom);
+    writeJsonStart(row, cells, parts, line);
+    if (json_ == JsonForm::Compact)
+      writeCompactRows(parts, line);
+    else
+      writeFullRows(parts, line);
+    writeJsonEnd(line);
+  }
+  lastLineBytes_ = out.size() - start;
 }
 
 void BatchOutput::writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells,
-                                 const JsonRowParts::Selection* parts, std::string& out) {
+                                 const JsonRowParts::Selection* parts, json::Writer& line) {
   const auto& kept = columns_.kept();
-  out += "{\"row\":";
-  json::appendInteger(out, row);
-  out += ',';
-  if (kept.empty()) out += "\"input\":{";
+  line.raw("{\"row\":");
+  line.integer(row);
+  line.raw(',');
+  if (kept.empty()) line.raw("\"input\":{");
   for (std::size_t k = 0; k < kept.size(); ++k) {
     const std::size_t i = kept[k];
-    out += jsonParts_.cellKey(k);
-    json::appendString(out, i < cells.size() ? std::string_view(cells[i]) : std::string_view());
+    line.raw(jsonParts_.cellKey(k));
+    line.string(i < cells.size() ? std::string_view(cells[i]) : std::string_view());
   }
-  out += "},";
-  if (parts)
-    out += parts->members;
-  else
-    out += "\"function\":null,\"formula\":null,\"mode\":null,";
+  line.raw("},");
+  line.raw(parts ? std::string_view(parts->members)
+                 : "\"function\":null,\"formula\":null,\"mode\":null,");
 }
 
 // Each row: the piece that names it, then its text and value.
-void BatchOutput::writeFullRows(const JsonRowParts::Selection* parts, std::string& out) {
-  out += "\"inputs\":[";
+void BatchOutput::writeFullRows(const JsonRowParts::Selection* parts, json::Writer& line) {
+  line.raw("\"inputs\":[");
   if (parts)
     for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
       const ShownRow& input = calc_.inputs[i];
-      if (i > 0) out += ',';
-      out += parts->inputs[i].start;
-      json::appendString(out, input.text);
-      out += ",\"value\":";
-      appendValue(out, numberIn(input.text));
-      out += '}';
+      if (i > 0) line.raw(',');
+      line.raw(parts->inputs[i].start);
+      line.string(input.text);
+      line.raw(",\"value\":");
+      writeInputValue(line, input.text);
+      line.raw('}');
     }
-  out += "],\"results\":[";
+  line.raw("],\"results\":[");
   if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
       const ShownRow& result = calc_.results[i];
-      if (i > 0) out += ',';
-      out += parts->results[i].start;
-      json::appendString(out, result.text);
-      out += ",\"value\":";
-      appendValue(out, result.value);
-      out += '}';
+      if (i > 0) line.raw(',');
+      line.raw(parts->results[i].start);
+      line.string(result.text);
+      line.raw(",\"value\":");
+      writeValue(line, result.value);
+      line.raw('}');
     }
-  out += "],";
+  line.raw("],");
 }
 
 // The inputs' values and the results' values by name, then the results' texts as shown; a
 // refused row has empty objects.
-void BatchOutput::writeCompactRows(const JsonRowParts::Selection* parts, std::string& out) {
-  out += "\"inputs\":{";
+void BatchOutput::writeCompactRows(const JsonRowParts::Selection* parts, json::Writer& line) {
+  line.raw("\"inputs\":{");
   if (parts)
     for (std::size_t i = 0; i < calc_.inputs.size(); ++i) {
-      if (i > 0) out += ',';
-      out += parts->inputs[i].start;
-      appendInputValue(out, calc_.inputs[i].text);
+      if (i > 0) line.raw(',');
+      line.raw(parts->inputs[i].start);
+      writeCompactInputValue(line, calc_.inputs[i].text);
     }
-  out += "},\"results\":{";
+  line.raw("},\"results\":{");
   if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
-      if (i > 0) out += ',';
-      out += parts->results[i].start;
-      appendValue(out, calc_.results[i].value);
+      if (i > 0) line.raw(',');
+      line.raw(parts->results[i].start);
+      writeValue(line, calc_.results[i].value);
     }
-  out += "},\"shown\":{";
+  line.raw("},\"shown\":{");
   if (parts)
     for (std::size_t i = 0; i < calc_.results.size(); ++i) {
-      if (i > 0) out += ',';
-      out += parts->results[i].start;
-      json::appendString(out, calc_.results[i].text);
+      if (i > 0) line.raw(',');
+      line.raw(parts->results[i].start);
+      line.string(calc_.results[i].text);
     }
-  out += "},";
+  line.raw("},");
 }
 
-void BatchOutput::writeJsonEnd(std::string& out) {
-  if (calculated_ && !calc_.failed)
-    out += jsonParts_.comments(calc_.messages);
-  else
-    out += "\"comments\":[],";
-  out += "\"error\":";
+void BatchOutput::writeJsonEnd(json::Writer& line) {
+  line.raw(calculated_ && !calc_.failed ? std::string_view(jsonParts_.comments(calc_.messages))
+                                        : "\"comments\":[],");
+  line.raw("\"error\":");
   if (error_.empty())
-    out += "null";
+    line.raw("null");
   else
-    json::appendString(out, error_);
-  out += "}\n";
+    line.string(error_);
+  line.raw("}\n");
 }
 
 }  // namespace ovra::cli

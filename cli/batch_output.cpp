@@ -1,8 +1,8 @@
 #include "cli/batch_output.h"
 
-#include "cli/json_text.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
+#include "records/batch_row.h"
 #include "texts/calc_error.h"
 
 namespace ovra::cli {
@@ -25,6 +25,8 @@ BatchOutput::BatchOutput(char delimiter, JsonForm json, const BatchColumns& colu
       columns_(columns),
       csv_(delimiter),
       jsonParts_(json, columns),
+      csvPlaces_(columns),
+      csvComments_(&records::joinComments),
       escaped_(columns.columns().size()) {}
 
 // A header name that is not plain text is shown escaped, like a cell.
@@ -45,6 +47,7 @@ void BatchOutput::writeRow(std::uint64_t row, const std::vector<std::string>& ce
   error_.clear();
   try {
     columns_.request(cells, cellCount, request_);
+    // Labels only where a line shows them.
     panels_.run(request_, json_ != JsonForm::None, calc_, json_ == JsonForm::Full);
     calculated_ = true;
     if (calc_.failed) error_ = calc_.messages;
@@ -75,21 +78,17 @@ std::string_view BatchOutput::shown(std::size_t column, std::string_view cell) {
 // What an input, formula or mode cell shows after a calculation: the value the run used,
 // which for an empty cell is the default; other cells, and every cell of a refused row, as
 // they were.
-std::string_view BatchOutput::usedValue(const BatchColumns::Column& column,
-                                        std::string_view cell) const {
+std::string_view BatchOutput::usedValue(std::size_t kept, std::string_view cell) const {
   if (!calculated_) return cell;
-  switch (column.role) {
+  switch (columns_.columns()[columns_.kept()[kept]].role) {
     case BatchColumns::Role::Formula:
       return formulaName(calc_.formula);
     case BatchColumns::Role::Mode:
       return modeName(calc_.mode);
-    case BatchColumns::Role::Input:
-      if (!takesGivenValue(static_cast<Function>(calc_.function), static_cast<Mode>(calc_.mode),
-                           column.field->fieldId()))
-        return cell;
-      for (const ShownRow& input : calc_.inputs)
-        if (input.fieldId == column.field->fieldId()) return input.text;
-      return cell;
+    case BatchColumns::Role::Input: {
+      const int row = csvPlaces_.inputRow(kept);
+      return row == CsvPlaces::kCell ? cell : std::string_view(calc_.inputs[row].text);
+    }
     default:
       return cell;
   }
@@ -100,25 +99,22 @@ std::string_view BatchOutput::usedValue(const BatchColumns::Column& column,
 void BatchOutput::writeCsv(const std::vector<std::string>& cells, std::string& out) {
   const auto& columns = columns_.columns();
   const auto& kept = columns_.kept();
-  fields_.assign(kept.size() + records::kResultColumnCount, std::string_view());
+  fields_.assign(kept.size() + records::kResultColumnCount + 2, std::string_view());
+  if (calculated_) csvPlaces_.follow(calc_);
   for (std::size_t k = 0; k < kept.size(); ++k) {
     const std::size_t i = kept[k];
     if (i >= cells.size()) continue;
     // A copied cell is the user's own: byte for byte, whatever it holds.
     fields_[k] = columns[i].role == BatchColumns::Role::PassThrough
                      ? std::string_view(cells[i])
-                     : shown(i, usedValue(columns[i], cells[i]));
+                     : shown(i, usedValue(k, cells[i]));
   }
-  comments_.clear();
   if (calculated_) {
-    // Each shown result in its column; a layout holds each field id once.
-    for (const ShownRow& result : calc_.results)
-      fields_[kept.size() + records::resultColumn(static_cast<Function>(calc_.function),
-                                                  result.fieldId)] = result.text;
-    if (!calc_.failed) records::joinComments(calc_.messages, comments_);
+    for (std::size_t r = 0; r < calc_.results.size(); ++r)
+      fields_[kept.size() + csvPlaces_.resultColumn(r)] = calc_.results[r].text;
+    if (!calc_.failed) fields_[fields_.size() - 2] = csvComments_.of(calc_.messages);
   }
-  fields_.push_back(comments_);
-  fields_.push_back(error_);
+  fields_.back() = error_;
   csv_.append(fields_, out);
 }
 

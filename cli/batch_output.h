@@ -10,11 +10,17 @@
 #include <vector>
 
 #include "cli/batch_columns.h"
+#include "cli/comment_sets.h"
+#include "cli/csv_places.h"
 #include "cli/json_row_parts.h"
 #include "cli/panel_driver.h"
 #include "records/csv_writer.h"
 
 namespace ovra::cli {
+
+namespace json {
+class Writer;
+}
 
 // The form of a batch's output: CSV, or one JSON object per line with a label, unit, text
 // and value per input and result, or the compact JSON without labels and units.
@@ -45,12 +51,12 @@ class BatchOutput {
   void writeJson(std::uint64_t row, const std::vector<std::string>& cells, std::string& out);
   // The JSON of a row in parts; `parts` are its selection's, none for a refused row.
   void writeJsonStart(std::uint64_t row, const std::vector<std::string>& cells,
-                      const JsonRowParts::Selection* parts, std::string& out);
-  void writeFullRows(const JsonRowParts::Selection* parts, std::string& out);
-  void writeCompactRows(const JsonRowParts::Selection* parts, std::string& out);
-  void writeJsonEnd(std::string& out);
+                      const JsonRowParts::Selection* parts, json::Writer& line);
+  void writeFullRows(const JsonRowParts::Selection* parts, json::Writer& line);
+  void writeCompactRows(const JsonRowParts::Selection* parts, json::Writer& line);
+  void writeJsonEnd(json::Writer& line);
   void writeCsv(const std::vector<std::string>& cells, std::string& out);
-  std::string_view usedValue(const BatchColumns::Column& column, std::string_view cell) const;
+  std::string_view usedValue(std::size_t kept, std::string_view cell) const;
   std::string_view shown(std::size_t column, std::string_view cell);
 
   JsonForm json_;
@@ -58,15 +64,17 @@ class BatchOutput {
   records::CsvWriter csv_;
   StartedPanels panels_;
   JsonRowParts jsonParts_;  // what JSON lines repeat, built once
+  CsvPlaces csvPlaces_;     // where CSV fields come from, worked out once
+  CommentSets csvComments_;
   // The row's outcome, reused from row to row so that a steady batch allocates next to
   // nothing.
   bool calculated_ = false;  // false when the row was refused
   CalcRequest request_;
   CalcOutcome calc_;
   std::string error_;  // the refusal or the run's error; empty without one
-  std::string comments_;
   std::vector<std::string_view> fields_;
   std::vector<std::string> escaped_;  // per column, a cell that is not plain text, escaped
+  std::size_t lastLineBytes_ = 0;     // of the last JSON line
 };
 
 }  // namespace ovra::cli

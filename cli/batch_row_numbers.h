@@ -10,9 +10,10 @@
 namespace ovra::cli {
 
 // Row numbers follow from how many records each earlier chunk holds, which only its parse
-// tells. Each chunk tells its count as soon as it is parsed and asks for its first row only
-// once its rows are run, by when the chunks before it, handed out first, have long been
-// parsed; a thread the system holds back before its parse delays only those after it.
+// tells. Each chunk tells its count as soon as it is parsed and then asks for its first row,
+// by when the chunks before it, handed out first, have been parsed or nearly; a thread the
+// system holds back during its parse delays those after it, whose output waits for its own
+// in any case.
 class RowNumbers {
  public:
   void count(std::uint64_t sequence, std::uint64_t rows) {

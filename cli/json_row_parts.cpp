@@ -7,8 +7,25 @@
 #include "records/batch_row.h"
 
 namespace ovra::cli {
+namespace {
 
-JsonRowParts::JsonRowParts(JsonForm form, const BatchColumns& columns) : form_(form) {
+// `"comments":[…],` with one string per message line.
+void buildComments(std::string_view messages, std::string& json) {
+  json::appendKey(json, "comments");
+  json += '[';
+  bool first = true;
+  forEachMessageLine(messages, [&](std::string_view line) {
+    if (!first) json += ',';
+    first = false;
+    json::appendString(json, line);
+  });
+  json += "],";
+}
+
+}  // namespace
+
+JsonRowParts::JsonRowParts(JsonForm form, const BatchColumns& columns)
+    : form_(form), comments_(&buildComments) {
   for (const std::size_t i : columns.kept()) {
     std::string key = cellKeys_.empty() ? "\"input\":{" : ",";
     json::appendString(key, columns.columns()[i].name);
@@ -94,33 +111,6 @@ std::string JsonRowParts::rowStart(std::string_view name, std::string_view label
   }
   json::appendKey(start, "text");
   return start;
-}
-
-const std::string& JsonRowParts::comments(const std::string& messages) {
-  if (lastComments_ < commentsKept_ && comments_[lastComments_].messages == messages)
-    return comments_[lastComments_].json;
-  for (std::size_t i = 0; i < commentsKept_; ++i)
-    if (comments_[i].messages == messages) {
-      lastComments_ = i;
-      return comments_[i].json;
-    }
-  // Not kept: it takes the place of the one kept longest.
-  lastComments_ = nextComments_;
-  nextComments_ = (nextComments_ + 1) % kKeptComments;
-  commentsKept_ = std::max(commentsKept_, lastComments_ + 1);
-  Comments& kept = comments_[lastComments_];
-  kept.messages = messages;
-  kept.json.clear();
-  json::appendKey(kept.json, "comments");
-  kept.json += '[';
-  bool first = true;
-  forEachMessageLine(messages, [&](std::string_view line) {
-    if (!first) kept.json += ',';
-    first = false;
-    json::appendString(kept.json, line);
-  });
-  kept.json += "],";
-  return kept.json;
 }
 
 }  // namespace ovra::cli

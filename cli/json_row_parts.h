@@ -4,13 +4,13 @@
 // once and copies it into every line, so a row costs little more than its numbers; each piece
 // is checked against what it was built from, so a line is the same as if written afresh.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/batch_columns.h"
+#include "cli/comment_sets.h"
 #include "cli/panel_driver.h"
 
 namespace ovra::cli {
@@ -43,14 +43,9 @@ class JsonRowParts {
   const Selection& of(const CalcOutcome& calc);
 
   // `"comments":[…],` for the message lines of a run.
-  const std::string& comments(const std::string& messages);
+  const std::string& comments(const std::string& messages) { return comments_.of(messages); }
 
  private:
-  struct Comments {
-    std::string messages, json;
-  };
-  static constexpr std::size_t kKeptComments = 16;  // a batch shows a few sets of warnings
-
   Selection& selectionOf(const CalcOutcome& calc);
   void match(std::vector<Row>& parts, const std::vector<ShownRow>& rows, bool inputs,
              std::int16_t function);
@@ -60,8 +55,7 @@ class JsonRowParts {
   std::vector<std::string> cellKeys_;
   std::vector<Selection> selections_;
   std::size_t lastSelection_ = 0;
-  std::array<Comments, kKeptComments> comments_;
-  std::size_t commentsKept_ = 0, lastComments_ = 0, nextComments_ = 0;
+  CommentSets comments_;
 };
 
 }  // namespace ovra::cli

@@ -1,14 +1,18 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
+#include "cli/batch_timeline.h"
 #include "cli/text_bytes.h"
 #include "cli/usage_error.h"
 #include "texts/batch_texts.h"
@@ -160,16 +164,28 @@ void OutputFile::fail() {
   reason_ = formatText(text(BatchText::CannotWrite), {escapedBytes(name_), systemErrorText(errno)});
 }
 
-bool OutputFile::write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+bool OutputFile::write(std::span<const std::string_view> pieces) {
+  std::vector<iovec> left;
+  left.reserve(pieces.size());
+  for (const std::string_view piece : pieces)
+    if (!piece.empty()) left.push_back({const_cast<char*>(piece.data()), piece.size()});
+  for (iovec* next = left.data(); next != left.data() + left.size();) {
+    const int count =
+        static_cast<int>(std::min<std::size_t>(left.data() + left.size() - next, IOV_MAX));
+    ssize_t written = ::writev(fd_, next, count);
     if (written < 0) {
       if (errno == EINTR) continue;
       fail();
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
     written_ += written;
+    for (; next != left.data() + left.size() && static_cast<std::size_t>(written) >= next->iov_len;
+         ++next)
+      written -= static_cast<ssize_t>(next->iov_len);
+    if (written > 0) {  // part of a piece went out
+      next->iov_base = static_cast<char*>(next->iov_base) + written;
+      next->iov_len -= static_cast<std::size_t>(written);
+    }
   }
   // Only a start: commit's fsync still waits for every byte and reports any failure.
   if (replaces_ && written_ - sentToDisk_ >= kWritebackBytes) {
@@ -199,6 +215,7 @@ bool OutputFile::commit() {
     fail();
     return false;
   }
+  reachMilestone(BatchTimeline::Milestone::Flushed);
   if (unnamed_) {
     if (!linkIntoFolder(temporary_)) {
       temporary_.clear();

@@ -7,6 +7,8 @@
 // and is written in place, in order.
 
 #include <sys/stat.h>
+
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,7 +28,9 @@ class OutputFile {
   OutputFile& operator=(const OutputFile&) = delete;
 
   // False when the bytes could not all be written; reason() then says why.
-  bool write(std::string_view bytes);
+  bool write(std::string_view bytes) { return write(std::span(&bytes, 1)); }
+  // The pieces one after the other, in as few system calls as they allow.
+  bool write(std::span<const std::string_view> pieces);
   // Flushes the file to disk, closes it and puts it in the target's place; false on failure,
   // with reason(), the target then as it was.
   bool commit();

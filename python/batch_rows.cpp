@@ -64,7 +64,7 @@ std::shared_ptr<RowOutcomes> runBatch(const BatchCells& cells, std::size_t rows,
   auto out = std::make_shared<RowOutcomes>(rows, true);
   ensureDisplayLanguage();  // chosen once, before any worker reads a text
   shareRows(rows, threads, [&](RowChunks& chunks) {
-    StartedPanels panels;
+    StartedPanels& panels = threadPanels();
     RowOutcome shown;
     TextPool& pool = out->newPool();
     std::size_t begin = 0, end = 0;

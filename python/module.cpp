@@ -7,12 +7,12 @@
 #include <pybind11/stl.h>
 
 #include <memory>
-#include <unordered_map>
 
 #include "panel/names.h"
 #include "python/batch_rows.h"
 #include "python/header_roles.h"
 #include "python/panel_rows.h"
+#include "python/row_objects.h"
 #include "python/row_threads.h"
 #include "python/sulphide_rows.h"
 #include "texts/texts.h"
@@ -65,62 +65,6 @@ py::array tableView(const std::vector<T>& values, std::size_t columns, std::size
                    {static_cast<py::ssize_t>(rows) * size, size}, values.data(), owner);
 }
 
-const std::string& textOf(const std::string& text) { return text; }
-const std::string& textOf(const std::string* text) {
-  static const std::string kNone;
-  return text ? *text : kNone;
-}
-
-template <typename T>
-std::size_t rowCount(const std::vector<T>& rows) {
-  return rows.size();
-}
-template <typename T>
-std::size_t rowCount(const RowTable<T>& rows) {
-  return rows.rows();
-}
-
-py::list linesOf(const std::string& text) {
-  py::list lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.append(py::str(text.data() + start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
-// Each row's lines as a list of str. Rows that share a kept text get lists of their own
-// that share the str objects, made once.
-template <typename Rows>
-py::list lineLists(const Rows& joined) {
-  py::list rows(rowCount(joined));
-  std::unordered_map<const std::string*, py::list> made;
-  for (std::size_t i = 0; i < rowCount(joined); ++i) {
-    const std::string& text = textOf(joined[i]);
-    auto [entry, added] = made.try_emplace(&text);
-    if (added) entry->second = linesOf(text);
-    rows[i] = py::reinterpret_steal<py::list>(PySequence_List(entry->second.ptr()));
-  }
-  return rows;
-}
-
-// Each row's text, None where it has none; rows that share a kept text share its str.
-template <typename Rows>
-py::list textsOrNone(const Rows& texts) {
-  py::list rows(rowCount(texts));
-  std::unordered_map<const std::string*, py::object> made;
-  for (std::size_t i = 0; i < rowCount(texts); ++i) {
-    const std::string& text = textOf(texts[i]);
-    auto [entry, added] = made.try_emplace(&text);
-    if (added) entry->second = text.empty() ? py::object(py::none()) : py::object(py::str(text));
-    rows[i] = entry->second;
-  }
-  return rows;
-}
-
 Field givenField(const std::string& name) {
   const std::optional<Field> field = fieldByName(name);
   if (!field || !isGiven(*field)) throw py::value_error("no given value " + name);
@@ -137,16 +81,18 @@ std::vector<std::string> namesOf(const std::vector<T>& items, std::string_view (
 std::shared_ptr<RowOutcomes> runCalculations(const Codes& function, const Codes& formula,
                                              const Codes& mode, const NamedValues& given,
                                              unsigned threads) {
-  const auto rows = static_cast<std::size_t>(function.size());
-  if (formula.size() != function.size() || mode.size() != function.size())
-    throw py::value_error("the selection arrays differ in length");
+  const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
+  const std::size_t rows =
+      given.empty() ? selections.rows() : static_cast<std::size_t>(given.front().second.size());
+  for (const auto* codes : {&selections.function, &selections.formula, &selections.mode})
+    if (codes->size() != 1 && codes->size() != rows)
+      throw py::value_error("the selection arrays have neither one code nor one per row");
   std::vector<GivenColumn> columns;
   for (const auto& [name, values] : given) {
     if (static_cast<std::size_t>(values.size()) != rows)
       throw py::value_error(name + ": the values differ in length from the rows");
     columns.push_back({givenField(name), spanOf(values)});
   }
-  const RowSelections selections{spanOf(function), spanOf(formula), spanOf(mode)};
   py::gil_scoped_release unlocked;
   ensureDisplayLanguage();  // chosen once, before any panel or worker reads a text
   auto out = std::make_shared<RowOutcomes>(rows, false, resultColumnsOf(selections));
@@ -202,7 +148,7 @@ std::optional<std::string> selectionRefusal(std::int16_t function, std::int16_t 
                                             const std::vector<std::string>& given) {
   std::vector<Field> fields;
   for (const std::string& name : given) fields.push_back(givenField(name));
-  StartedPanels panels;
+  StartedPanels& panels = threadPanels();
   return panels.refusal(static_cast<Function>(function), static_cast<Formula>(formula),
                         mode < 0 ? std::nullopt : std::optional(static_cast<Mode>(mode)), fields);
 }
@@ -268,8 +214,13 @@ PYBIND11_MODULE(_ovra, m) {
                                return columnView(self.cast<const RowOutcomes&>().errorNumbers,
                                                  self);
                              })
-      .def("comments", [](const RowOutcomes& o) { return lineLists(o.comments); })
-      .def("errors", [](const RowOutcomes& o) { return textsOrNone(o.errors); });
+      .def("comments",
+           [](const RowOutcomes& o) {
+             return lineLists(o.rows, [&o](std::size_t row) { return o.comments[row]; });
+           })
+      .def("errors", [](const RowOutcomes& o) {
+        return textsOrNone(o.rows, [&o](std::size_t row) { return o.errors[row]; });
+      });
 
   py::class_<SulphideOutcomes, std::shared_ptr<SulphideOutcomes>>(m, "SulphideOutcomes")
       .def_property_readonly("results",
@@ -278,8 +229,13 @@ PYBIND11_MODULE(_ovra, m) {
                                return tableView(o.results, sulphideResultNames().size(), o.rows,
                                                 self);
                              })
-      .def("comments", [](const SulphideOutcomes& o) { return lineLists(o.comments); })
-      .def("errors", [](const SulphideOutcomes& o) { return textsOrNone(o.errors); });
+      .def("comments",
+           [](const SulphideOutcomes& o) {
+             return lineLists(o.rows, [&o](std::size_t row) { return &o.comments[row]; });
+           })
+      .def("errors", [](const SulphideOutcomes& o) {
+        return textsOrNone(o.rows, [&o](std::size_t row) { return &o.errors[row]; });
+      });
 
   m.def("names", &names, "The names of the functions, given values and results.");
   m.def("target", &targetName, "The given value a function solves for, or None.");

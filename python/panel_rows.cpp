@@ -28,6 +28,15 @@ std::size_t givenIndex(Field field) {
 
 }  // namespace
 
+RowSelections::Chosen RowSelections::of(std::size_t row) const {
+  const auto codeOf = [row](std::span<const std::int16_t> codes) {
+    return codes[codes.size() == 1 ? 0 : row];
+  };
+  const std::int16_t modeCode = codeOf(mode);
+  return {static_cast<Function>(codeOf(function)), static_cast<Formula>(codeOf(formula)),
+          modeCode < 0 ? std::nullopt : std::optional(static_cast<Mode>(modeCode))};
+}
+
 std::vector<Field> givenFields() {
   std::vector<Field> fields;
   for (const FieldName& entry : kFieldNames)
@@ -99,12 +108,9 @@ void storeOutcome(const RowOutcome& shown, std::size_t row, TextPool& pool, RowO
 RowOutcomes::ResultColumns resultColumnsOf(const RowSelections& selections) {
   RowOutcomes::ResultColumns held;
   std::bitset<StartedPanels::kSelections> seen;
-  StartedPanels panels;
-  for (std::size_t row = 0; row < selections.function.size(); ++row) {
-    const auto function = static_cast<Function>(selections.function[row]);
-    const auto formula = static_cast<Formula>(selections.formula[row]);
-    std::optional<Mode> mode;
-    if (selections.mode[row] >= 0) mode = static_cast<Mode>(selections.mode[row]);
+  StartedPanels& panels = threadPanels();
+  for (std::size_t row = 0; row < selections.rows(); ++row) {
+    const auto [function, formula, mode] = selections.of(row);
     const std::size_t key = StartedPanels::selectionKey(function, formula, mode);
     if (seen.test(key)) continue;
     seen.set(key);

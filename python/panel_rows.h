@@ -4,12 +4,14 @@
 // batch cells would give them. Rows never depend on each other, so any split of them over
 // threads gives the same outcome.
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,11 +33,22 @@ struct GivenColumn {
   std::span<const double> values;
 };
 
-// The selection of every row, as codes; a mode of -1 is not given (simple where offered).
+// The selection of every row, as codes; a mode of -1 is not given (simple where offered). An
+// array of one code holds for every row.
 struct RowSelections {
+  struct Chosen {
+    Function function;
+    Formula formula;
+    std::optional<Mode> mode;
+  };
+
   std::span<const std::int16_t> function;
   std::span<const std::int16_t> formula;
   std::span<const std::int16_t> mode;
+
+  Chosen of(std::size_t row) const;
+  // The rows whose selections may differ: the longest array's.
+  std::size_t rows() const { return std::max({function.size(), formula.size(), mode.size()}); }
 };
 
 // What the rows gave, column by column; each row is written by the thread that runs it.
@@ -58,6 +71,8 @@ struct RowOutcomes {
   void clear(std::size_t row);
   // Result column `column` of row `row`, which must be held.
   void setResult(std::size_t column, std::size_t row, double value);
+  // The place of result column `column` among the columns of `results`; -1 when not held.
+  int slotOf(std::size_t column) const { return slots_.at(column); }
   // The held column's values; null for a column no row has.
   const double* resultColumn(std::size_t column) const;
   // A pool for the texts of one thread's rows, kept as long as the outcomes.

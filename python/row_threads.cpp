@@ -2,20 +2,26 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 #include <vector>
+
+#include "python/worker_pool.h"
 
 namespace ovra::python {
 
 RowChunks::RowChunks(std::size_t rows, unsigned threads)
     : rows_(rows),
-      chunkRows_(
-          std::clamp<std::size_t>(rows / (std::max(threads, 1u) * std::size_t{8}), 16, 2048)) {}
+      threads_(std::max(threads, 1u)),
+      chunkRows_(std::clamp<std::size_t>(rows / (threads_ * 8), kLeastRows, 2048)) {}
 
 bool RowChunks::next(std::size_t& begin, std::size_t& end) {
-  begin = taken_.fetch_add(chunkRows_, std::memory_order_relaxed);
-  if (begin >= rows_) return false;
-  end = std::min(begin + chunkRows_, rows_);
+  begin = taken_.load(std::memory_order_relaxed);
+  std::size_t size = 0;
+  do {
+    if (begin >= rows_) return false;
+    // a quarter of each thread's share of the rows left
+    size = std::clamp<std::size_t>((rows_ - begin) / (threads_ * 4), kLeastRows, chunkRows_);
+  } while (!taken_.compare_exchange_weak(begin, begin + size, std::memory_order_relaxed));
+  end = std::min(begin + size, rows_);
   return true;
 }
 
@@ -25,17 +31,13 @@ void shareRows(std::size_t rows, unsigned threads, const std::function<void(RowC
   const std::size_t count =
       std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(chunks.count(), 1));
   std::vector<std::exception_ptr> failures(count);
-  const auto share = [&](std::size_t i) {
+  runTogether(static_cast<unsigned>(count), [&](unsigned part) {
     try {
       work(chunks);
     } catch (...) {
-      failures[i] = std::current_exception();
+      failures[part] = std::current_exception();
     }
-  };
-  std::vector<std::thread> workers;
-  for (std::size_t i = 1; i < count; ++i) workers.emplace_back(share, i);
-  share(0);
-  for (std::thread& worker : workers) worker.join();
+  });
   for (const std::exception_ptr& failure : failures)
     if (failure) std::rethrow_exception(failure);
 }

@@ -13,14 +13,19 @@ namespace ovra::python {
 class RowChunks {
  public:
   // Chunks of at most 2,048 rows, a millisecond or two of work, and at least eight for each
-  // of `threads`, down to 16 rows: a few rows each when a call has few.
+  // of `threads`, down to 16 rows: a few rows each when a call has few. Towards the end the
+  // chunks shrink with the rows left, so that the threads end close together.
   RowChunks(std::size_t rows, unsigned threads);
   // The next chunk [begin, end) no thread has taken yet; false when every row is taken.
   bool next(std::size_t& begin, std::size_t& end);
-  std::size_t count() const { return (rows_ + chunkRows_ - 1) / chunkRows_; }
+  // The most chunks there are for the threads to take.
+  std::size_t count() const { return (rows_ + kLeastRows - 1) / kLeastRows; }
 
  private:
+  static constexpr std::size_t kLeastRows = 16;
+
   std::size_t rows_;
+  std::size_t threads_;
   std::size_t chunkRows_;
   std::atomic<std::size_t> taken_{0};
 };

@@ -98,6 +98,11 @@ void checkNumberText(Field field, const std::string& text) {
 StartedPanels::StartedPanels() : panels_(records::plainNumbers()) {}
 StartedPanels::~StartedPanels() = default;
 
+StartedPanels& threadPanels() {
+  thread_local StartedPanels panels;
+  return panels;
+}
+
 void StartedPanels::checkGiven(const Started& started, const RowRequest& request) const {
   const Selection chosen = chosenSelection(started.panel);
   for (const GivenText& given : request.given) {

@@ -92,4 +92,8 @@ class StartedPanels {
   StartedSelections panels_;
 };
 
+// The calling thread's panels, kept while it lives: each thread starts a selection once,
+// however many calls it takes part in.
+StartedPanels& threadPanels();
+
 }  // namespace ovra::python

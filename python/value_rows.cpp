@@ -1,6 +1,7 @@
 #include "python/value_rows.h"
 
 #include <cmath>
+#include <limits>
 
 #include "panel/names.h"
 #include "panel/panel_script.h"
@@ -22,9 +23,19 @@ void checkValue(Field field, double value) {
 
 ValueRows::ValueRows(const RowSelections& selections, std::span<const GivenColumn> given,
                      RowOutcomes& out)
-    : selections_(selections), given_(given), out_(out), pool_(out.newPool()) {}
+    : selections_(selections),
+      given_(given),
+      out_(out),
+      pool_(out.newPool()),
+      panels_(threadPanels()),
+      works_(threadWorks()) {}
 
 ValueRows::~ValueRows() = default;
+
+ValueRows::Works& ValueRows::threadWorks() {
+  thread_local Works works;
+  return works;
+}
 
 ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started), panel(started) {
   typing.setValuesOnly(true);
@@ -56,24 +67,33 @@ ValueRows::Work& ValueRows::work(Function function, Formula formula, std::option
   return made;
 }
 
+const ValueRows::Places& ValueRows::places(std::size_t key, const Work& w) {
+  std::optional<Places>& slot = places_[key];
+  if (slot) return *slot;
+  Places& made = slot.emplace();
+  std::vector<bool> shown(out_.results.columns(), false);
+  for (int i = 0; i < kOutputRows; ++i) {
+    made.slot[i] = w.column[i] < 0 ? -1 : out_.slotOf(static_cast<std::size_t>(w.column[i]));
+    if (made.slot[i] >= 0) shown[static_cast<std::size_t>(made.slot[i])] = true;
+  }
+  for (std::size_t place = 0; place < shown.size(); ++place)
+    if (!shown[place]) made.unshown.push_back(place);
+  return made;
+}
+
 void ValueRows::run(std::size_t begin, std::size_t end) {
-  for (std::size_t row = begin; row < end; ++row) {
-    out_.clear(row);
-    try {
+  for (std::size_t row = begin; row < end; ++row) try {
       runRow(row);
     } catch (const RowRefusal& refusal) {
+      out_.clear(row);
       out_.errors[row] = pool_.intern(refusal.what());
     }
-  }
 }
 
 // The batch's order of refusals: the target, each value's number, the selection, each
 // value's box.
 void ValueRows::runRow(std::size_t row) {
-  const auto function = static_cast<Function>(selections_.function[row]);
-  const auto formula = static_cast<Formula>(selections_.formula[row]);
-  std::optional<Mode> mode;
-  if (selections_.mode[row] >= 0) mode = static_cast<Mode>(selections_.mode[row]);
+  const auto [function, formula, mode] = selections_.of(row);
   const std::optional<Field> target = targetOf(function);
   bool targetGiven = !target;
   values_.clear();
@@ -93,6 +113,7 @@ void ValueRows::runRow(std::size_t row) {
       throw RowRefusal(*refused);
   if (values_.empty()) {  // nothing typed, nothing runs: what the started panel shows
     panels_.run(RowRequest{function, formula, mode, {}}, false, shown_);
+    out_.clear(row);
     return storeOutcome(shown_, row, pool_, out_);
   }
   w.panel.restoreRunState(w.typing);
@@ -102,22 +123,31 @@ void ValueRows::runRow(std::size_t row) {
     w.panel.typeValue(lastRow, value);
   }
   pressEnter(w.panel, lastRow);
-  store(w, row);
+  store(w, places(StartedPanels::selectionKey(function, formula, mode), w), row);
 }
 
-void ValueRows::store(const Work& w, std::size_t row) {
+// Writes every cell of the row once, as the thread that ran it.
+void ValueRows::store(const Work& w, const Places& places, std::size_t row) {
+  constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
   out_.mode[row] = w.mode;
   out_.formula[row] = w.formula;
   for (int i = 0; i < kOutputRows; ++i)
-    if (const std::optional<double> value = w.panel.outputValue(i); value && w.column[i] >= 0)
-      out_.setResult(static_cast<std::size_t>(w.column[i]), row, *value);
+    if (places.slot[i] >= 0)
+      out_.results.at(static_cast<std::size_t>(places.slot[i]), row) =
+          w.panel.outputValue(i).value_or(kNoValue);
+  for (const std::size_t place : places.unshown) out_.results.at(place, row) = kNoValue;
+  for (std::size_t column = 0; column < out_.used.columns(); ++column)
+    out_.used.at(column, row) = kNoValue;
   const std::string& messages = w.panel.tMessages().text();
   if (w.panel.lastRunFailed()) {
     const TextPool::Error error = pool_.error(messages);
+    out_.comments[row] = nullptr;
     out_.errors[row] = error.text;
     out_.errorNumbers[row] = error.number;
   } else {
     out_.comments[row] = pool_.comments(messages);
+    out_.errors[row] = nullptr;
+    out_.errorNumbers[row] = 0;
   }
 }
 

@@ -2,7 +2,8 @@
 // The rows of the calculator functions on values-only panels: each row's given values are
 // typed as numbers and its results read back as numbers, with no number text made or read
 // on the way, and every number, comment and error is the one a text run of the same row
-// gives (panel/value_runs.h). One ValueRows per thread.
+// gives (panel/value_runs.h). One ValueRows per thread and call; the panels it runs on are
+// the thread's, kept from call to call.
 
 #include <array>
 #include <cstddef>
@@ -49,18 +50,30 @@ class ValueRows {
     std::array<std::optional<std::string>, kFieldCount> refusal;  // of a value for the field
   };
 
+  // Where a selection's results go among this call's result columns.
+  struct Places {
+    std::array<int, kOutputRows> slot{};  // of each output row's result column, or -1
+    std::vector<std::size_t> unshown;     // of the columns no output row shows
+  };
+
   void runRow(std::size_t row);
+  const Places& places(std::size_t key, const Work& work);
+  using Works = std::array<std::unique_ptr<Work>, StartedPanels::kSelections>;
+  // The calling thread's values-only copies of its started panels, made as rows need them.
+  static Works& threadWorks();
+
   // The panel of the row's selection; raises RowRefusal for a selection the window does not
   // offer.
   Work& work(Function function, Formula formula, std::optional<Mode> mode);
-  void store(const Work& work, std::size_t row);
+  void store(const Work& work, const Places& places, std::size_t row);
 
   const RowSelections& selections_;
   std::span<const GivenColumn> given_;
   RowOutcomes& out_;
   TextPool& pool_;
-  StartedPanels panels_;
-  std::array<std::unique_ptr<Work>, StartedPanels::kSelections> works_;
+  StartedPanels& panels_;
+  Works& works_;
+  std::array<std::optional<Places>, StartedPanels::kSelections> places_;
   std::vector<std::pair<Field, double>> values_;  // the current row's given values
   RowOutcome shown_;                              // of a row that gives no value
 };

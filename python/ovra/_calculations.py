@@ -40,9 +40,8 @@ def calculate(function, arguments):
         raise TypeError(f"{caller}() needs {python_name(target)}=, the value it solves for")
     _check_selection(caller, (formula, mode), codes, values, offered)
     shape = broadcast(values, caller) if values else ()
-    rows = int(np.prod(shape, dtype=np.int64))
     given = [(offered[key], flat(array, shape)) for key, array in values.items()]
-    selection = [np.full(rows, code, dtype=np.int16) for code in codes]
+    selection = [np.array([code], dtype=np.int16) for code in codes]  # the same for every row
     outcome = _ovra.run(*selection, given, threads)
     return Result(RESULTS, outcome, shape)
 

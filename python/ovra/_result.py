@@ -6,12 +6,8 @@ from ._names import python_name
 
 
 def _shaped_objects(items, shape):
-    """A list of per-row items as an object array of `shape`; the item itself for a scalar."""
-    if shape == ():
-        return items[0]
-    array = np.empty(len(items), dtype=object)
-    array[:] = items
-    return array.reshape(shape)
+    """An object array of per-row items in `shape`; the item itself for a scalar."""
+    return items[0] if shape == () else items.reshape(shape)
 
 
 def _shaped(values, shape):

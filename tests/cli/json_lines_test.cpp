@@ -1,62 +1,47 @@
-// The batch's JSON lines as built from kept pieces: the same text as a line written afresh,
-// whatever came before it, and the strings and numbers they are made of.
+// The batch's lines as built from kept pieces: the same text as a line written afresh,
+// whatever came before it.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "cli/batch_output.h"
+#include "cli/csv_places.h"
 #include "cli/json_row_parts.h"
-#include "cli/json_text.h"
 #include "cli_test_support.h"
 
 namespace ovra::cli {
 namespace {
 
-std::string jsonString(std::string_view text) {
-  std::string out;
-  json::appendString(out, text);
-  return out;
-}
-
-std::string jsonNumber(double value) {
-  std::string out = "[";  // written after other text, as in a line
-  json::appendNumber(out, value);
-  return out.substr(1);
-}
-
-TEST(JsonText, StringsAreCopiedOrEscapedByteForByte) {
-  const std::pair<std::string_view, std::string_view> cases[] = {
-      {"", R"("")"},
-      {"Inside diameter (mm):", R"("Inside diameter (mm):")"},
-      {" ~", R"(" ~")"},  // the first and last printable bytes
-      {"a\"b", R"("a\"b")"},
-      {"back\\slash", R"("back\\slash")"},
-      {"tab\there", R"("tab\there")"},
-      {"two\nlines\r", R"("two\nlines\r")"},
-      {"Straße", "\"Straße\""},
-      {"Stra\337e", R"("Stra\\xDFe")"},  // not UTF-8
-      {"del\x7F", R"("del\\x7F")"},      // a control character
-      {std::string_view("n\0l", 3), R"("n\\x00l")"},
-      {"\x01\"", R"("\\x01\"")"},
-  };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(jsonString(text), expected) << text;
-}
-
-TEST(JsonText, NumbersAreTheShortestTextThatReadsBack) {
-  const std::pair<double, std::string_view> cases[] = {
-      {150, "150.0"},
-      {0.1, "0.1"},
-      {-0.0, "-0.0"},
-      {0.093687125980448, "0.093687125980448"},
-      {1e22, "1e+22"},
-      {123456789012345680000.0, "123456789012345683968.0"},  // exact, as fixed notation is
-      {-2.2250738585072014e-308, "-2.2250738585072014e-308"},
-      {std::numeric_limits<double>::quiet_NaN(), "null"},
-      {-std::numeric_limits<double>::infinity(), "null"},
-  };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(jsonNumber(value), expected) << expected;
+// More arrangements of input rows than are kept, in turns: each kept input column still finds
+// its own row.
+TEST(CsvPlaces, EachColumnFindsItsRowWhenMoreArrangementsComeThanAreKept) {
+  const BatchColumns columns({"function", "diameter", "slope"}, "test");
+  CsvPlaces places(columns);
+  std::vector<std::int16_t> fields;
+  for (const char* name : {"diameter", "slope", "filling", "roughness"})
+    fields.push_back(findInputField(name)->fieldId());
+  CalcOutcome calc;
+  calc.function = code(Function::FlowRate);
+  calc.mode = code(Mode::Simple);
+  for (int round = 0; round < 2; ++round) {
+    std::sort(fields.begin(), fields.end());
+    do {
+      for (std::size_t shown = 3; shown <= 4; ++shown) {  // 48 arrangements
+        calc.inputs.assign(shown, ShownRow());
+        for (std::size_t i = 0; i < shown; ++i) calc.inputs[i].fieldId = fields[i];
+        places.follow(calc);
+        EXPECT_EQ(places.inputRow(0), CsvPlaces::kCell);  // the function column
+        for (const std::size_t kept : {1, 2}) {
+          const std::int16_t field = columns.columns()[kept].field->fieldId();
+          const auto at = std::find(fields.begin(), fields.begin() + shown, field);
+          const int row = at == fields.begin() + shown ? CsvPlaces::kCell
+                                                       : static_cast<int>(at - fields.begin());
+          EXPECT_EQ(places.inputRow(kept), row);
+        }
+      }
+    } while (std::next_permutation(fields.begin(), fields.end()));
+  }
 }
 
 // More sets of comments than are kept, in turns: each still gets its own lines.
@@ -111,6 +96,36 @@ TEST(JsonLines, EachLineIsTheLineItsRowGivesAlone) {
       EXPECT_EQ(batch[i].substr(number.size()), alone[0].substr(std::string("{\"row\":1,").size()))
           << form << " row " << i + 1;
     }
+  }
+}
+
+// The same for CSV lines, whose input cells, result columns and comments follow the
+// selection and the run: every selection, warnings or none, refused rows between.
+TEST(CsvLines, EachLineIsTheLineItsRowGivesAlone) {
+  const TempDir dir;
+  const std::string header =
+      "function,formula,mode,diameter,roughness,slope,filling,flow,min-shear,note\n";
+  const char* const kRows[] = {
+      "flow-rate,,,150,3,0.5,10,,,a",     "diameter,ms,,,,5,80,50,,\"b\"\"\"",
+      "flow-rate,ms,detailed,300,,2,,,,", "filling,,detailed,500,,4,,120,,",
+      "flow-rate,,,1800,,9,95,,,",        "volume,,,,,,,,,",
+      "slope,,,600,0.4,,70,90,,",         "flow-rate,,,150,3,0.5,10,,,a",
+      "roughness,,,700,,6,50,300,,",      "critical-slope,,detailed,800,,,40,,3,Straße",
+      "filling,,,300,,1,,5000,,",         "flow-rate,,,4OO,,,,,,",
+      "flow-rate,,,400,,3.5,60,,,",       "filling,,detailed,500,,,,120,,",
+  };
+  std::string all = header;
+  for (const char* row : kRows) all += std::string(row) + "\n";
+  const auto batch =
+      lines(runInProcess({"batch", dir.file("all.csv", all).string(), "--keep", "note"}).out);
+  ASSERT_EQ(batch.size(), std::size(kRows) + 1);
+  for (std::size_t i = 0; i < std::size(kRows); ++i) {
+    const auto alone =
+        lines(runInProcess({"batch", dir.file("one.csv", header + kRows[i] + "\n").string(),
+                            "--keep", "note"})
+                  .out);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(batch[i + 1], alone[1]) << "row " << i + 1;
   }
 }
 

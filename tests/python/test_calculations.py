@@ -145,6 +145,15 @@ def test_arrays_broadcast_to_one_shape():
     assert result.flow[1, 1] == single.flow
 
 
+def test_rows_with_the_same_comments_have_lists_of_their_own():
+    result = ovra.flow_rate(diameter=[[300], [400]], slope=[2, 3.5, 5], filling=60, roughness=1)
+    comments = result.comments
+    assert comments.shape == (2, 3) and comments[0, 0]
+    shown = list(comments[0, 0])
+    comments[0, 0].append("a note of the user's")
+    assert all(list(row) == shown for row in comments.flat[1:])
+
+
 def test_a_failing_row_never_stops_the_others():
     result = ovra.diameter(flow=[50, -1, 80], slope=5, filling=80)
     assert result.error[0] is None and result.error[2] is None
