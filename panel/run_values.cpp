@@ -33,8 +33,8 @@ double OvraCalculatorCtl::typedNumber(Field field) const {
   return readNumber(field);
 }
 
-// A value written back as it was read takes the text it was read from, when that is its
-// general text. A values-only run keeps the value; its box's Change event runs as for a
+// A value written back as it was read takes the general text made from the text it was
+// read from. A values-only run keeps the value; its box's Change event runs as for a
 // written text.
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   const double shown = toDisplay(engineValue, fieldSpec(field).factor);
