@@ -80,11 +80,12 @@ void BatchColumns::request(const std::vector<std::string>& cells, std::size_t ce
   if (function.empty()) throw UsageError(std::string(text(BatchText::NoFunction)));
   request.function = functionCode(function);
   request.formula = 0;
-  if (formula_ != kNone && !trimmed(cells[formula_]).empty())
-    request.formula = formulaCode(trimmed(cells[formula_]));
+  if (const std::string_view formula = formula_ != kNone ? trimmed(cells[formula_]) : "";
+      !formula.empty())
+    request.formula = formulaCode(formula);
   request.mode.reset();
-  if (mode_ != kNone && !trimmed(cells[mode_]).empty())
-    request.mode = modeCode(trimmed(cells[mode_]));
+  if (const std::string_view mode = mode_ != kNone ? trimmed(cells[mode_]) : ""; !mode.empty())
+    request.mode = modeCode(mode);
   const InputField* target = targetOf(request.function);
   bool targetGiven = target == nullptr;
   std::size_t given = 0;

@@ -55,23 +55,22 @@ ShownRow& setRow(std::vector<ShownRow>& rows, std::size_t index, std::int16_t fi
   return row;
 }
 
-void checkGiven(const OvraCalculatorCtl& panel, const CalcRequest& r) {
-  const Mode mode = chosenSelection(panel).mode;
+// Types each given value into its box and presses Enter in the last one. Raises UsageError
+// for a value the selection shows no box for or does not take; the values typed before it
+// are on a panel that is copied or put back before it runs again.
+void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r, Mode mode) {
+  int lastRow = -1;
   for (const GivenValue& given : r.given) {
     const std::string_view name = given.field->name;
-    if (shownInputRow(panel, given.field->fieldId()) < 0)
+    lastRow = shownInputRow(panel, given.field->fieldId());
+    if (lastRow < 0)
       throw UsageError(formatText(
           text(CommandLineText::NoSuchInput),
           {name, functionName(r.function), formulaName(r.formula), modeName(code(mode))}));
     if (!takesGivenValue(static_cast<Function>(r.function), mode, given.field->fieldId()))
       throw UsageError(formatText(text(CommandLineText::ViscosityInDetailedModeOnly), {name}));
+    panel.typeInput(lastRow, given.text);
   }
-}
-
-void typeAndRun(OvraCalculatorCtl& panel, const CalcRequest& r) {
-  int lastRow = -1;
-  for (const GivenValue& given : r.given)
-    lastRow = typeGiven(panel, given.field->fieldId(), given.text);
   pressEnter(panel, lastRow);
 }
 
@@ -90,8 +89,9 @@ std::optional<double> resultValue(const OvraCalculatorCtl& panel, std::int16_t f
 }
 
 // Fills `out` in place, so that a caller running many requests reuses its buffers.
-void outcomeOf(const OvraCalculatorCtl& p, bool withValues, bool withLabels, CalcOutcome& out) {
-  const Selection chosen = chosenSelection(p);
+// `chosen` is the panel's selection, which typing and Enter leave as it is.
+void outcomeOf(const OvraCalculatorCtl& p, const Selection& chosen, bool withValues,
+               bool withLabels, CalcOutcome& out) {
   out.function = code(chosen.function);
   out.formula = code(chosen.formula);
   out.mode = code(chosen.mode);
@@ -123,9 +123,9 @@ void checkNumbers(const CalcRequest& request) {
 // The given values typed into a panel that shows the selection, and what it shows then.
 void calculate(OvraCalculatorCtl& panel, const CalcRequest& request, bool withValues,
                bool withLabels, CalcOutcome& outcome) {
-  checkGiven(panel, request);
-  typeAndRun(panel, request);
-  outcomeOf(panel, withValues, withLabels, outcome);
+  const Selection chosen = chosenSelection(panel);
+  typeAndRun(panel, request, chosen.mode);
+  outcomeOf(panel, chosen, withValues, withLabels, outcome);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void StartedPanels::run(const CalcRequest& request, bool withValues, CalcOutcome
                       static_cast<Formula>(request.formula), modeOf(request));
   refuseUnoffered(started.refusal, request);
   if (request.given.empty()) {  // nothing typed, nothing runs
-    outcomeOf(started.panel, withValues, withLabels, outcome);
+    outcomeOf(started.panel, chosenSelection(started.panel), withValues, withLabels, outcome);
     return;
   }
   calculate(panels_.workOn(started), request, withValues, withLabels, outcome);

@@ -131,6 +131,8 @@ class OvraCalculatorCls {
   double findCriticalSlope(double minimumSlidingTension) const;
   // Numbered warnings and recommendations for the current state, CR LF separated.
   std::string getComments() const;
+  // The same into `comments`, whose buffer is reused; on an error it holds a part of them.
+  void getComments(std::string& comments) const;
   // Flow rate, m³/s, without range checks (the solvers' trial evaluation).
   double calcFlowRate_(std::int16_t pFormula, double pDiameter, double pRoughness,
                        double pCoeffManning, double pSlope, double pKinematicViscosity,

@@ -51,6 +51,7 @@ struct CalcCacheType {
     double bod, temperature, time, concIn;      // inputs: mg/l, °C, s, mg/l
     double concLimit, concOut;                  // results, mg/l
     double arc, width, depth;                   // intermediates P, B, dm, m
+    double bodEffect;                           // intermediate 1.07^(T - 20) × 0.0005 BOD
     bool holds(double d, double j, double v, double f, double b, double t, double s,
                double in) const {
       return diameter == d && slope == j && velocity == v && filling == f && bod == b &&

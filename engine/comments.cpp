@@ -1,6 +1,8 @@
 // The comment builder: numbered warnings and recommendations for the current state.
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
@@ -30,23 +32,26 @@ constexpr int kWrnSulphideInflow = 206;
 constexpr int kAdvSmoothWall = 301;
 constexpr int kAdvHighVelocity = 302;
 
-constexpr const char* kEntrySeparator = "\r\n\r\n";  // a blank line between entries
-constexpr const char* kLineBreak = "\r\n";           // entry 202 follows on the next line
+// Views, so that no piece is measured again for every entry.
+constexpr std::string_view kEntrySeparator = "\r\n\r\n";  // a blank line between entries
+constexpr std::string_view kLineBreak = "\r\n";           // entry 202 follows on the next line
+constexpr std::string_view kIdEnd = "] ";
 
 // The catalogue text is appended where it stands; a missing one raises as getText does.
-void append(std::string& comments, const char* prefix, int id,
-            const char* separator = kEntrySeparator) {
+void append(std::string& comments, std::string_view prefix, int id,
+            std::string_view separator = kEntrySeparator) {
   if (!comments.empty()) comments += separator;
   comments += prefix;
-  comments += std::to_string(id);
-  comments += "] ";
+  char number[12];  // written in place: no string made for it
+  comments.append(number, std::to_chars(number, number + sizeof number, id).ptr);
+  comments += kIdEnd;
   if (const auto text = findCatalogueText(ensureDisplayLanguage() * 1000 + id))
     comments += *text;
   else
     comments += getText(id);
 }
 
-void warn(std::string& comments, int id, const char* separator = kEntrySeparator) {
+void warn(std::string& comments, int id, std::string_view separator = kEntrySeparator) {
   append(comments, "[WRN", id, separator);
 }
 
@@ -60,6 +65,12 @@ void advise(std::string& comments, int id) { append(comments, "[ADV", id); }
 // model's, which is worked out once for both of its tests.
 std::string OvraCalculatorCls::getComments() const {
   std::string comments;
+  getComments(comments);
+  return comments;
+}
+
+void OvraCalculatorCls::getComments(std::string& comments) const {
+  comments.clear();
   const bool gravity = mSewerType == kGravityLine;
   const Real filling = mFilling;
   const Real roughness = mRoughness;
@@ -95,7 +106,6 @@ std::string OvraCalculatorCls::getComments() const {
 
   const Real concIn = mWaterSulphideConcIn;
   if (concIn >= sulphide.concLimit) warn(comments, kWrnSulphideInflow);
-  return comments;
 }
 
 }  // namespace ovra

@@ -23,6 +23,13 @@ void checkSlopeAndFilling(Real slope, Real filling) {
   if (filling > 0.0 && filling < kMinFilling) raiseEngineError(kErrLowFilling);
 }
 
+// ln 10, which the full-pipe velocity divides by: the very same expression every time, so
+// it is worked out once.
+Real logOfTen() {
+  static const Real value = log(Real(10.0));
+  return value;
+}
+
 void checkVelocity(Real velocity) {
   if (velocity > kMaxVelocity || velocity < kMinVelocity) raiseEngineError(kErrVelocity);
 }
@@ -41,7 +48,7 @@ OvraCalculatorCls::VelocityPC OvraCalculatorCls::calcVelocityPC_(Real diameter, 
   const Real s = sqrt(slope * kTwoG * diameter);
   const Real x = kinematicViscosity * kColebrookLaminar / diameter / s +
                  roughness / kColebrookRough / diameter;
-  const Real fullVelocity = (log(x) * -2.0) / log(Real(10.0)) * s;
+  const Real fullVelocity = (log(x) * -2.0) / logOfTen() * s;
   const Real fullRadius = calcHydraulicRadius(diameter, 1.0);
   const Real radius = calcHydraulicRadius(diameter, filling);
   // Partial filling scales the full-pipe velocity by (R / Rfull)^(5/8).

@@ -1,6 +1,9 @@
 // Sulphide build-up along the conduit: the gravity-line model with its limiting
 // concentration, and the linear build-up of a full-flowing pressure line.
 
+#include <bit>
+#include <cstdint>
+
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
 
@@ -31,8 +34,16 @@ Real OvraCalculatorCls::calcSulphideGravity(Real diameter, Real slope, Real velo
   const Real arc = calcWettedArc(diameter, filling);
   const Real width = calcSurfaceWidth(diameter, filling);
   const Real depth = calcHydraulicDepth(diameter, filling);
+  // The water's BOD and temperature are the same run after run: the record's effect stands
+  // for them when both are its own, bit for bit. The empty first record's 0 is the effect of
+  // a BOD and a temperature of +0 too.
+  const bool sameWater =
+      std::bit_cast<std::uint64_t>(kept.bod) == std::bit_cast<std::uint64_t>(bod.value()) &&
+      std::bit_cast<std::uint64_t>(kept.temperature) ==
+          std::bit_cast<std::uint64_t>(temperature.value());
   const Real bodEffect =
-      pow(kBodTempBase, temperature - kBodReferenceTemp) * (bod * kBodEffectFactor);
+      sameWater ? Real(kept.bodEffect)
+                : pow(kBodTempBase, temperature - kBodReferenceTemp) * (bod * kBodEffectFactor);
   const Real flowEffect = pow(velocity * slope, kVelocitySlopeExponent);
   // Steady state: the concentration tends to the limit exponentially with the time in hours.
   const Real limit = bodEffect / flowEffect * (arc / width);
@@ -41,7 +52,7 @@ Real OvraCalculatorCls::calcSulphideGravity(Real diameter, Real slope, Real velo
   kept = {diameter.value(), slope.value(),       velocity.value(),      filling.value(),
           bod.value(),      temperature.value(), residenceTime.value(), concIn.value(),
           limit.value(),    concOut.value(),     arc.value(),           width.value(),
-          depth.value()};
+          depth.value(),    bodEffect.value()};
   concLimit = limit;
   return concOut;
 }

@@ -119,16 +119,6 @@ class ScaledDigits {
   std::size_t first_ = 0;
 };
 
-void appendGrouped(std::string& text, std::string_view digits, const std::string& separator) {
-  std::size_t head = digits.size() % kGroupSize;
-  if (head == 0) head = kGroupSize;
-  text += digits.substr(0, head);
-  for (std::size_t i = head; i < digits.size(); i += kGroupSize) {
-    text += separator;
-    text += digits.substr(i, kGroupSize);
-  }
-}
-
 }  // namespace
 
 std::string generalText(double value, const NumberLocale& locale) {
@@ -151,17 +141,28 @@ std::string formatPattern(double value, std::string_view patternText, const Numb
   const ScaledDigits scaled(number, pattern.decimals);
   const std::string_view digits = scaled.text();
   const auto integerDigits = digits.size() - static_cast<std::size_t>(pattern.decimals);
-  const bool showsNonZero = digits.find_first_not_of('0') != std::string_view::npos;
-  std::string text;
-  if (number.negative && showsNonZero) text += '-';
-  const std::string_view integerPart = digits.substr(0, integerDigits);
-  if (pattern.grouped)
-    appendGrouped(text, integerPart, locale.groupSeparator);
-  else
-    text += integerPart;
-  if (pattern.decimals > 0) {
-    text += locale.decimalSeparator;
-    text += digits.substr(integerDigits);
+  const bool minus = number.negative && digits.find_first_not_of('0') != std::string_view::npos;
+  // Laid out in a text of its final length, with no appending.
+  const std::string_view group = locale.groupSeparator, point = locale.decimalSeparator;
+  const std::size_t groups = pattern.grouped ? (integerDigits - 1) / kGroupSize : 0;
+  const auto decimals = static_cast<std::size_t>(pattern.decimals);
+  std::string text(
+      (minus ? 1 : 0) + digits.size() + groups * group.size() + (decimals > 0 ? point.size() : 0),
+      '0');
+  char* out = text.data();
+  const auto put = [&out](std::string_view part) {
+    for (const char c : part) *out++ = c;
+  };
+  if (minus) *out++ = '-';
+  std::size_t head = integerDigits - groups * kGroupSize;  // 1 to 3 digits before a group
+  put(digits.substr(0, head));
+  for (; head < integerDigits; head += kGroupSize) {
+    put(group);
+    put(digits.substr(head, kGroupSize));
+  }
+  if (decimals > 0) {
+    put(point);
+    put(digits.substr(integerDigits));
   }
   return text;
 }

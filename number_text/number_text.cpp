@@ -118,7 +118,73 @@ std::optional<double> plainDecimalValue(std::string_view text, const NumberLocal
   return text.front() == '-' ? -value : value;
 }
 
+// Zeros after the separator that the general text of a value below 1 still writes in the
+// plain form: 0.000d is 10^-4, below it the exponent form takes over.
+constexpr std::ptrdiff_t kPlainFormZeros = 3;
+
+// The general text of a decimal of at most 15 digits, from its own digits: they read as the
+// double nearest to them, whose 15 significant digits are these digits again (DBL_DIG), so
+// the general text is the digits without leading and trailing zeros, placed as its plain
+// form places them. Empty where that text takes the exponent form.
+void writeGeneralText(bool negative, const char* integer, const char* integerEnd,
+                      const char* fraction, const char* fractionEnd, char separator,
+                      std::string& general) {
+  while (integer != integerEnd && *integer == '0') ++integer;
+  while (fractionEnd != fraction && fractionEnd[-1] == '0') --fractionEnd;
+  general.clear();
+  if (integer == integerEnd) {
+    if (fraction == fractionEnd) {  // zero of either sign
+      general += '0';
+      return;
+    }
+    const char* first = fraction;
+    while (*first == '0') ++first;
+    if (first - fraction > kPlainFormZeros) return;
+  }
+  char made[kExactDigits + 3];  // a sign, a "0" before the separator, the separator
+  char* out = made;
+  if (negative) *out++ = '-';
+  if (integer == integerEnd) *out++ = '0';
+  while (integer != integerEnd) *out++ = *integer++;
+  if (fraction != fractionEnd) {
+    *out++ = separator;
+    while (fraction != fractionEnd) *out++ = *fraction++;
+  }
+  general.assign(made, out);
+}
+
 }  // namespace
+
+// The value as plainDecimalValue reads it: the same integer of all the digits, divided by the
+// same power of ten.
+bool readShortDecimal(std::string_view text, const NumberLocale& locale, double& value,
+                      std::string& general) {
+  if (locale.decimalSeparator.size() != 1) return false;
+  const char separator = locale.decimalSeparator.front();
+  if (separator == '-' || (separator >= '0' && separator <= '9')) return false;
+  const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  const bool negative = at != end && *at == '-';
+  if (negative) ++at;
+  std::uint64_t number = 0;
+  const char* const integer = at;
+  for (; at != end && isDigit(*at); ++at)
+    number = number * 10 + static_cast<std::uint64_t>(*at - '0');
+  const char* const integerEnd = at;
+  if (at != end && *at == separator) ++at;
+  const char* const fraction = at;
+  for (; at != end && isDigit(*at); ++at)
+    number = number * 10 + static_cast<std::uint64_t>(*at - '0');
+  const char* const fractionEnd = at;
+  const auto digits = static_cast<std::size_t>((integerEnd - integer) + (fractionEnd - fraction));
+  if (at != end || digits == 0 || digits > kExactDigits) return false;
+  const double magnitude = static_cast<double>(number) /
+                           kExactPowersOfTen[static_cast<std::size_t>(fractionEnd - fraction)];
+  value = negative ? -magnitude : magnitude;
+  writeGeneralText(negative, integer, integerEnd, fraction, fractionEnd, separator, general);
+  return true;
+}
 
 double textToDouble(std::string_view text, const NumberLocale& locale) {
   if (const auto value = plainDecimalValue(text, locale)) return *value;

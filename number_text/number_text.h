@@ -40,6 +40,14 @@ std::int16_t textToInt16(std::string_view text, const NumberLocale& locale);
 // separator, no grouping. Negative zero gives "0".
 std::string generalText(double value, const NumberLocale& locale);
 
+// A plain decimal of at most 15 digits (an optional minus, digits, at most one decimal
+// separator, nothing else) read in one pass: true, with `value` as textToDouble reads it and
+// `general` the general text of that value, made from the digits without formatting the
+// value, or empty where the general text takes the exponent form (below 10^-4). False for
+// any other text, leaving both as they were.
+bool readShortDecimal(std::string_view text, const NumberLocale& locale, double& value,
+                      std::string& general);
+
 // Integer to text ("0", "1", "-3").
 std::string integerText(std::int32_t value);
 

@@ -7,6 +7,7 @@ namespace ovra {
 OvraCalculatorCtl::OvraCalculatorCtl(NumberLocale locale) : locale_(std::move(locale)) {
   buildControls();
   bindInputEvents();
+  mapRows();
 }
 
 OvraCalculatorCtl::~OvraCalculatorCtl() = default;
@@ -25,6 +26,11 @@ void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
   for (std::size_t i = 0; i < N; ++i) copyRunState(from[i], to[i]);
 }
 
+template <std::size_t N>
+void copyTexts(const std::array<TextBox, N>& from, std::array<TextBox, N>& to) {
+  for (std::size_t i = 0; i < N; ++i) copyText(from[i], to[i]);
+}
+
 }  // namespace
 
 // Every panel builds the same controls, so only what its layouts, events and runs change
@@ -38,7 +44,11 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   runDepth_ = other.runDepth_;
   deepestRunDepth_ = other.deepestRunDepth_;
   lastRunFailed_ = other.lastRunFailed_;
+  outputsCleared_ = other.outputsCleared_;
+  inputRows_ = other.inputRows_;  // copied with the layout below
+  outputRows_ = other.outputRows_;
   faults_ = other.faults_;
+  readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
                           {&other.fraFormula_, &fraFormula_},
                           {&other.fraMode_, &fraMode_}})
@@ -74,10 +84,12 @@ void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
   runDepth_ = started.runDepth_;
   deepestRunDepth_ = started.deepestRunDepth_;
   lastRunFailed_ = started.lastRunFailed_;
+  outputsCleared_ = started.outputsCleared_;
   faults_ = started.faults_;
-  copyRunStates(started.txtInput_, txtInput_);
-  copyRunStates(started.txtOutput_, txtOutput_);
-  copyRunState(started.tMessages_, tMessages_);
+  // Typing and Enter write texts only: the boxes' layout is the started one already.
+  copyTexts(started.txtInput_, txtInput_);
+  copyTexts(started.txtOutput_, txtOutput_);
+  copyText(started.tMessages_, tMessages_);
   values_.restore(started.values_);
 }
 
@@ -98,16 +110,22 @@ std::int16_t OvraCalculatorCtl::chosenIndex(const OptionButton* group, int count
 
 namespace {
 
-// The label first, then the box; the text comes last, so that its Change event runs on a
-// complete row.
+// The label first, then the box; its text comes last (setRowText), so that its Change
+// event runs on a complete row, mapped among the rows.
 void setRow(Label& label, TextBox& box, std::int16_t fieldId, bool visible,
-            const std::string& caption, const std::string& text, bool bold) {
+            const std::string& caption, bool bold) {
   label.visible = visible;
   label.caption = caption;
   label.bold = bold;
   box.fieldId = fieldId;
   box.visible = visible;
-  box.setText(text);
+}
+
+template <std::size_t N>
+std::int8_t firstRowOf(const std::array<TextBox, N>& boxes, std::int16_t fieldId) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (boxes[i].fieldId == fieldId) return static_cast<std::int8_t>(i);
+  return -1;
 }
 
 }  // namespace
@@ -115,13 +133,25 @@ void setRow(Label& label, TextBox& box, std::int16_t fieldId, bool visible,
 void OvraCalculatorCtl::setInputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                     const std::string& caption, const std::string& text,
                                     bool bold) {
-  setRow(lblInput_.at(row), txtInput_.at(row), fieldId, visible, caption, text, bold);
+  setRow(lblInput_.at(row), txtInput_.at(row), fieldId, visible, caption, bold);
+  mapRows();
+  txtInput_[row].setText(text);
 }
 
 void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, bool visible,
                                      const std::string& caption, const std::string& text,
                                      bool bold) {
-  setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, text, bold);
+  outputsCleared_ = false;
+  setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, bold);
+  mapRows();
+  txtOutput_[row].setText(text);
+}
+
+void OvraCalculatorCtl::mapRows() {
+  for (const FieldSpec& item : kFields) {
+    inputRows_[static_cast<std::size_t>(item.field)] = firstRowOf(txtInput_, item.id);
+    outputRows_[static_cast<std::size_t>(item.field)] = firstRowOf(txtOutput_, item.id);
+  }
 }
 
 std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {
@@ -132,9 +162,8 @@ std::string OvraCalculatorCtl::GetInputFieldValue(std::int16_t pFld) const {
 
 const std::string& OvraCalculatorCtl::boxText(Field field) const {
   static const std::string kNoBox;
-  for (const TextBox& box : txtInput_)
-    if (box.fieldId == fieldId(field)) return box.text();
-  return kNoBox;
+  const int row = inputRowOf(field);
+  return row >= 0 ? txtInput_[row].text() : kNoBox;
 }
 
 void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string& pValue) {
@@ -143,6 +172,7 @@ void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string&
 }
 
 void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::string& text) {
+  outputsCleared_ = false;
   for (TextBox& box : txtOutput_)
     if (box.fieldId == fieldId) return box.setText(text);
 }
@@ -150,9 +180,11 @@ void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::str
 // Output boxes and the messages box have no Change handler, so an empty one is left as it
 // is: every keystroke and every rewritten input clears them again.
 void OvraCalculatorCtl::clearOutputs() {
+  if (outputsCleared_) return;
   for (TextBox& box : txtOutput_)
     if (!box.text().empty()) box.setText("");
   if (!tMessages_.text().empty()) tMessages_.setText("");
+  outputsCleared_ = true;
 }
 
 }  // namespace ovra

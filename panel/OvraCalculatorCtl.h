@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/OvraCalculatorCls.h"
@@ -16,6 +17,7 @@
 #include "panel/controls.h"
 #include "panel/fields.h"
 #include "panel/layout_table.h"
+#include "panel/read_texts.h"
 #include "panel/run_faults.h"
 #include "panel/value_runs.h"
 
@@ -73,7 +75,7 @@ class OvraCalculatorCtl {
   void txtInput_KeyPress(int index, int keyAscii);
 
   // The user edits an input box: its text becomes `text`, which raises its Change event.
-  void typeInput(int index, std::string text);
+  void typeInput(int index, std::string_view text);
 
   // Text of the first input box (index order) holding field id pFld; empty when none does.
   std::string GetInputFieldValue(std::int16_t pFld) const;
@@ -81,7 +83,7 @@ class OvraCalculatorCtl {
   void SetInputFieldValue(std::int16_t pFld, const std::string& pValue);
   std::string GetInputFieldValue(Field field) const { return GetInputFieldValue(fieldId(field)); }
   void SetInputFieldValue(Field field, const std::string& value) {
-    SetInputFieldValue(fieldId(field), value);
+    if (const int row = inputRowOf(field); row >= 0) txtInput_[row].setText(value);
   }
 
   // The controls, indexed as the panel indexes them.
@@ -169,6 +171,7 @@ class OvraCalculatorCtl {
     setOutputFieldValue(fieldId(field), text);
   }
   void clearOutputs();
+  void mapRows();  // after the rows' field ids changed
 
   // Start-up.
   void setCaptions();
@@ -193,9 +196,13 @@ class OvraCalculatorCtl {
   std::string conversionMessage(const CalcError& error) const;
   std::string arithmeticMessage(const CalcError& error) const;
   const GivenValue* arithmeticCulprit() const;
-  int inputRowOf(std::optional<Field> field) const;  // -1 when no input box holds it
+  int inputRowOf(std::optional<Field> field) const {  // -1 when no input box holds it
+    return field ? inputRows_[static_cast<std::size_t>(*field)] : -1;
+  }
   std::string rowCaption(Field field) const;
   std::string rowHint(Field field) const;
+  // The runs capture `this`, formula and mode by value: 16 bytes, which std::function holds
+  // in place, with no allocation per run.
   void guardedRun(const std::function<void()>& steps);
   void readFlowLawCoefficient(std::int16_t formula);
   void writeFlowLawCoefficient(std::int16_t formula);
@@ -226,7 +233,16 @@ class OvraCalculatorCtl {
   int runDepth_ = 0;                                 // runs in progress right now
   int deepestRunDepth_ = 0;
   bool lastRunFailed_ = false;  // the last run ended with an error
-  mutable RunFaults faults_;    // how the current or last run failed, and the box it marks
+  // Every output box and the messages box is empty, as clearOutputs left them: each Change
+  // of an input box clears them, several times a run, and then has nothing to do. Whatever
+  // writes one of them sets it false.
+  bool outputsCleared_ = false;
+  // The first input and output row of each field in the layout, -1 for none: a run reads
+  // and writes its values by field, and the layout alone decides where they are.
+  std::array<std::int8_t, std::size(kFields)> inputRows_{};
+  std::array<std::int8_t, std::size(kFields)> outputRows_{};
+  mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
+  mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged
 
   Frame fraFunction_, fraFormula_, fraMode_;
   Label lblFunction_, lblFormula_, lblMode_;
@@ -243,7 +259,8 @@ class OvraCalculatorCtl {
   std::array<Label, kOutputRows> lblOutput_;
   std::array<TextBox, kOutputRows> txtOutput_;
   TextBox tMessages_;
-  ValueBoxes values_;  // what the boxes hold in values-only runs
+  ValueBoxes values_;     // what the boxes hold in values-only runs
+  std::string comments_;  // the last comments made, a buffer that the copies do not share
 };
 
 }  // namespace ovra

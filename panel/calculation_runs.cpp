@@ -1,5 +1,8 @@
 // The calculation runs: doCalculation, the flow-rate run and what every run shares.
 
+#include <string>
+#include <utility>
+
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/layout_table.h"
 #include "panel/run_values.h"
@@ -57,7 +60,9 @@ void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
     steps();
   } catch (const CalcError& error) {
     lastRunFailed_ = true;
-    tMessages_.setText(failureMessage(error));
+    std::string message = failureMessage(error);  // which may write input boxes, clearing
+    outputsCleared_ = false;
+    tMessages_.setText(std::move(message));
   }
 }
 
@@ -80,7 +85,13 @@ void OvraCalculatorCtl::writeFlowOutputs() {
   writeOutput(Field::Reynolds);
 }
 
-void OvraCalculatorCtl::showComments() { tMessages_.setText(calculator().getComments()); }
+// Made in the panel's own buffer and copied into the box's, so that neither allocates once
+// they are long enough.
+void OvraCalculatorCtl::showComments() {
+  calculator().getComments(comments_);
+  outputsCleared_ = false;
+  tMessages_.setText(comments_);
+}
 
 // K stands for the flow law's wall coefficient: the roughness (mm) under Prandtl-Colebrook,
 // the Manning-Strickler coefficient under Manning-Strickler. A code no law has reads none and
@@ -95,7 +106,7 @@ void OvraCalculatorCtl::writeFlowLawCoefficient(std::int16_t formula) {
 }
 
 void OvraCalculatorCtl::calcForFlowRate(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);

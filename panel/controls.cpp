@@ -41,6 +41,16 @@ void TextBox::setText(const std::string& text) {
   if (changeHandler_) changeHandler_();
 }
 
+void TextBox::setText(const char* text) {
+  text_ = text;
+  if (changeHandler_) changeHandler_();
+}
+
+void TextBox::setText(std::string_view text) {
+  text_ = text;
+  if (changeHandler_) changeHandler_();
+}
+
 void TextBox::setText(std::string&& text) {
   text_ = std::move(text);
   if (changeHandler_) changeHandler_();

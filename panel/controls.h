@@ -59,6 +59,7 @@ struct OptionButton : Control {
 // does.
 class TextBox;
 void copyRunState(const TextBox& from, TextBox& to);
+void copyText(const TextBox& from, TextBox& to);
 
 class TextBox : public Control {
  public:
@@ -66,7 +67,8 @@ class TextBox : public Control {
   // A text the caller keeps is copied into the box's own buffer, one it gives up is moved.
   void setText(const std::string& text);
   void setText(std::string&& text);
-  void setText(const char* text) { setText(std::string(text)); }
+  void setText(const char* text);  // into the box's own buffer, as a kept text is
+  void setText(std::string_view text);
   void onChange(std::function<void()> handler) { changeHandler_ = std::move(handler); }
 
   std::int16_t fieldId = 0;  // quantity the box holds in the current layout, 0 for none
@@ -76,6 +78,7 @@ class TextBox : public Control {
 
  private:
   friend void copyRunState(const TextBox& from, TextBox& to);
+  friend void copyText(const TextBox& from, TextBox& to);
 
   std::string text_;
   std::function<void()> changeHandler_;
@@ -101,6 +104,10 @@ void copyRunState(const OptionButton& from, OptionButton& to);
 inline void copyRunState(const TextBox& from, TextBox& to) {
   copyRunState(static_cast<const Control&>(from), to);
   to.fieldId = from.fieldId;
+  copyText(from, to);
+}
+// The text alone, for two boxes of one layout; it raises no Change event either.
+inline void copyText(const TextBox& from, TextBox& to) {
   if (!from.text_.empty() || !to.text_.empty()) to.text_ = from.text_;
 }
 

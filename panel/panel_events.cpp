@@ -49,9 +49,9 @@ void OvraCalculatorCtl::txtInput_KeyPress(int /*index*/, int keyAscii) {
 }
 
 // Editing the box at fault takes its mark away.
-void OvraCalculatorCtl::typeInput(int index, std::string text) {
+void OvraCalculatorCtl::typeInput(int index, std::string_view text) {
   if (index == markedInputRow()) faults_.clearMark();
-  txtInput_.at(index).setText(std::move(text));
+  txtInput_.at(index).setText(text);
 }
 
 }  // namespace ovra

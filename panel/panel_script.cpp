@@ -57,9 +57,9 @@ int shownInputRow(const OvraCalculatorCtl& panel, std::int16_t fieldId) {
   return -1;
 }
 
-int typeGiven(OvraCalculatorCtl& panel, std::int16_t fieldId, std::string text) {
+int typeGiven(OvraCalculatorCtl& panel, std::int16_t fieldId, std::string_view text) {
   const int row = shownInputRow(panel, fieldId);
-  if (row >= 0) panel.typeInput(row, std::move(text));
+  if (row >= 0) panel.typeInput(row, text);
   return row;
 }
 

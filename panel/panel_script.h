@@ -45,7 +45,7 @@ int shownInputRow(const OvraCalculatorCtl& panel, std::int16_t fieldId);
 
 // Types `text` into the shown box of `fieldId` and returns its row; -1, typing nothing, when
 // no box shows it.
-int typeGiven(OvraCalculatorCtl& panel, std::int16_t fieldId, std::string text);
+int typeGiven(OvraCalculatorCtl& panel, std::int16_t fieldId, std::string_view text);
 
 // Enter in input row `row`, which runs the calculation; nothing for -1 (nothing typed: the
 // selection's own run already shows what the panel starts with).

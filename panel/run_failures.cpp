@@ -37,7 +37,9 @@ double OvraCalculatorCtl::readNumber(Field field) const {
   const std::string made = values_.on() ? GetInputFieldValue(field) : std::string();
   const std::string& typed = values_.on() ? made : boxText(field);
   try {
-    const double value = textToDouble(typed, locale_);
+    double value = 0;
+    if (values_.on() || !readTexts_.read(field, typed, locale_, value))
+      value = textToDouble(typed, locale_);
     faults_.given(field, value);
     return value;
   } catch (const CalcError&) {
@@ -59,13 +61,6 @@ std::int16_t OvraCalculatorCtl::readCode(Field field) const {
 }
 
 int OvraCalculatorCtl::markedInputRow() const { return inputRowOf(faults_.markedField()); }
-
-int OvraCalculatorCtl::inputRowOf(std::optional<Field> field) const {
-  if (!field) return -1;
-  for (int row = 0; row < kInputRows; ++row)
-    if (txtInput_[row].fieldId == fieldId(*field)) return row;
-  return -1;
-}
 
 std::string OvraCalculatorCtl::rowCaption(Field field) const {
   const int row = inputRowOf(field);

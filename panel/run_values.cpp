@@ -33,10 +33,16 @@ double OvraCalculatorCtl::typedNumber(Field field) const {
   return readNumber(field);
 }
 
-// A values-only run keeps the value; its box's Change event runs as for a written text.
+// A value written back as it was read takes the general text made from the text it was
+// read from. A values-only run keeps the value; its box's Change event runs as for a
+// written text.
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   const double shown = toDisplay(engineValue, fieldSpec(field).factor);
-  if (!values_.on()) return SetInputFieldValue(field, generalText(shown, locale_));
+  if (!values_.on()) {
+    if (const std::string* text = readTexts_.generalTextOf(field, shown))
+      return SetInputFieldValue(field, *text);
+    return SetInputFieldValue(field, generalText(shown, locale_));
+  }
   if (const int row = inputRowOf(field); row >= 0) {
     txtInput_Change(row);
     values_.hold(row, {shown, false});
@@ -48,11 +54,11 @@ void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
 void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const FieldSpec& item = fieldSpec(field);
   const double shown = toDisplay(engineValue, item.factor);
-  for (int row = 0; row < kOutputRows; ++row) {
-    if (txtOutput_[row].fieldId != item.id) continue;
-    if (values_.on()) return values_.show(row, shown);
-    return txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
-  }
+  const int row = outputRows_[static_cast<std::size_t>(field)];
+  if (row < 0) return;
+  if (values_.on()) return values_.show(row, shown);
+  outputsCleared_ = false;
+  txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.

@@ -8,7 +8,7 @@
 namespace ovra {
 
 void OvraCalculatorCtl::calcForDiameter(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readFlowLawCoefficient(formula);
@@ -31,7 +31,7 @@ void OvraCalculatorCtl::calcForDiameter(const std::int16_t& formula, const std::
 }
 
 void OvraCalculatorCtl::calcForFilling(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);
@@ -54,7 +54,7 @@ void OvraCalculatorCtl::calcForFilling(const std::int16_t& formula, const std::i
 }
 
 void OvraCalculatorCtl::calcForSlope(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);
@@ -78,7 +78,7 @@ void OvraCalculatorCtl::calcForSlope(const std::int16_t& formula, const std::int
 }
 
 void OvraCalculatorCtl::calcForRoughness(const std::int16_t& formula, const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);
@@ -102,7 +102,7 @@ void OvraCalculatorCtl::calcForRoughness(const std::int16_t& formula, const std:
 
 void OvraCalculatorCtl::calcForCriticalSlope(const std::int16_t& formula,
                                              const std::int16_t& mode) {
-  guardedRun([&] {
+  guardedRun([this, formula, mode] {
     OvraCalculatorCls& e = calculator();
     e.Formula(formula);
     readInput(Field::Diameter);

@@ -50,13 +50,16 @@ bool CsvWriter::needsQuotes(std::string_view field) const {
   if (static_cast<std::size_t>(end - at) >= kBytes) {
     const Bytes delimiter = filled(delimiter_), quote = filled('"'), newline = filled('\n'),
                 carriageReturn = filled('\r');
-    for (; static_cast<std::size_t>(end - at) >= kBytes; at += kBytes) {
+    const auto holdsSpecial = [&](const char* block) {
       Bytes bytes;
-      std::memcpy(&bytes, at, kBytes);
-      const auto found =
-          (bytes == delimiter) | (bytes == quote) | (bytes == newline) | (bytes == carriageReturn);
-      if (anyLaneSet(found)) return true;
-    }
+      std::memcpy(&bytes, block, kBytes);
+      return anyLaneSet((bytes == delimiter) | (bytes == quote) | (bytes == newline) |
+                        (bytes == carriageReturn));
+    };
+    for (; static_cast<std::size_t>(end - at) >= kBytes; at += kBytes)
+      if (holdsSpecial(at)) return true;
+    // The last bytes as the sixteen that end the field, some looked at twice.
+    return at != end && holdsSpecial(end - kBytes);
   }
   for (; at != end; ++at)
     if (special_[static_cast<unsigned char>(*at)]) return true;

@@ -42,6 +42,39 @@ TEST_F(PanelEvents, TypingEmptiesResultsAndMessagesWithoutARun) {
   EXPECT_EQ(probe.runsStarted(), 1);
 }
 
+// An edit empties what the run before it wrote, however the panel came to show it: by its
+// own run, a failed one, a copy of another panel or a working copy put back.
+TEST_F(PanelEvents, EveryEditEmptiesWhatTheLastRunWrote) {
+  const auto enter = [](OvraCalculatorCtl& p) {
+    p.txtInput_KeyPress(2, OvraCalculatorCtl::kEnterKey);
+  };
+  const auto showsNothing = [](const OvraCalculatorCtl& p) {
+    for (int i = 0; i < OvraCalculatorCtl::kOutputRows; ++i)
+      if (!p.txtOutput(i).text().empty()) return false;
+    return p.tMessages().text().empty();
+  };
+  panel.typeInput(2, "4");
+  panel.typeInput(2, "5");  // nothing left to empty
+  enter(panel);
+  ASSERT_FALSE(showsNothing(panel));
+  panel.typeInput(2, "6");
+  EXPECT_TRUE(showsNothing(panel));
+  panel.typeInput(0, "0");
+  enter(panel);
+  ASSERT_TRUE(panel.lastRunFailed());
+  panel.typeInput(0, "300");
+  EXPECT_TRUE(showsNothing(panel));
+
+  enter(panel);
+  OvraCalculatorCtl copy(panel);
+  copy.typeInput(2, "7");
+  EXPECT_TRUE(showsNothing(copy));
+  copy.restoreRunState(panel);
+  ASSERT_FALSE(showsNothing(copy));
+  copy.typeInput(2, "8");
+  EXPECT_TRUE(showsNothing(copy));
+}
+
 TEST_F(PanelEvents, EnterRunsAndOtherKeysDoNot) {
   panel.typeInput(2, "4");
   panel.txtInput_KeyPress(2, 'a');
