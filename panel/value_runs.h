@@ -34,10 +34,15 @@ class ValueBoxes {
   void changed(int inputRow) {
     if (!on_) return;
     inputs_.at(inputRow).reset();
+    if (outputsEmpty_) return;  // a run's edits come several at a time
     outputs_.fill(std::nullopt);
+    outputsEmpty_ = true;
   }
   void hold(int inputRow, InputValue value) { inputs_[inputRow] = value; }
-  void show(int outputRow, double value) { outputs_[outputRow] = value; }
+  void show(int outputRow, double value) {
+    outputs_[outputRow] = value;
+    outputsEmpty_ = false;
+  }
 
   const std::optional<InputValue>& input(int row) const { return inputs_[row]; }
   const std::optional<double>& output(int row) const { return outputs_[row]; }
@@ -48,12 +53,14 @@ class ValueBoxes {
   void restore(const ValueBoxes& started) {
     inputs_ = started.inputs_;
     outputs_ = started.outputs_;
+    outputsEmpty_ = started.outputsEmpty_;
   }
 
  private:
   bool on_ = false;
   std::array<std::optional<InputValue>, kInputRows> inputs_;
   std::array<std::optional<double>, kOutputRows> outputs_;  // in display units
+  bool outputsEmpty_ = true;                                // no output holds a value
 };
 
 }  // namespace ovra
