@@ -65,14 +65,15 @@ void InOrderWriter::finished(Chunk& chunk, BatchTimeline::Thread* timeline) {
   std::unique_lock lock(mutex_);
   chunk.done = true;
   ++finished_;
-  while (!cutterWrites_ && !writing_ && !stopped_) {
+  // A cutter that waits for a slot writes itself, and this thread runs on: it writes only
+  // while the cutter is cutting. Small writes wait for more, unless the cutter needs these
+  // slots; what is left at the end, drain writes.
+  while (!cutterWrites_ && !cutterWaits_ && !writing_ && !stopped_) {
     std::size_t bytes = 0;
     const std::size_t count = finishedRun(bytes);
-    // Small writes wait for more, unless the cutter needs these slots; what is left at the
-    // end, drain writes.
     const bool full = submitted_ - written_ >= ring_.size();
     const bool fault = count > 0 && slot(written_ + count - 1).malformed;
-    if (count == 0 || (bytes < kWriteBytes && !full && !fault && !cutterWaits_)) break;
+    if (count == 0 || (bytes < kWriteBytes && !full && !fault)) break;
     writeFrom(lock, count, timeline);
   }
   changed_.notify_all();
