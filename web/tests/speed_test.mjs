@@ -27,8 +27,12 @@ const [siteDir] = process.argv.slice(2);
 const runs = Number(process.env.OVRA_WEB_SPEED_RUNS ?? 30);
 const kSettleMs = 80;  // after an edit or an Enter: its frame and the parts that follow it done
 const kClocked = 'paced by a 60 Hz frame clock';
-const kUnclocked = 'no frame clock (--disable-frame-rate-limit --disable-gpu-vsync)';
-const kWhereTimeGoes = 'where the time goes, no frame clock (trace of the pipeline)';
+// Headless Chromium may keep pacing its frames with these switches: the figures' frameInterval
+// says whether the second browser really ran without the clock.
+const kUnclocked =
+  'asked to run without the frame clock (--disable-frame-rate-limit --disable-gpu-vsync)';
+const kWhereTimeGoes = 'where the time goes, in the browser asked to run without the clock ' +
+  '(trace of the pipeline)';
 // What each figure holds, printed with them.
 const kAbout = {
   enterToPainted: 'the key\'s time stamp to the presentation of the next frame (Event Timing)',
@@ -46,7 +50,7 @@ const figures = { about: kAbout, [kClocked]: {}, [kUnclocked]: {}, [kWhereTimeGo
 let server;
 let browser;
 let pages;
-let unclocked;  // {browser, pages} without the frame clock
+let unclocked;  // {browser, pages} asked to run without the frame clock
 
 before(async () => {
   ({ server, browser, pages } = await startSite(siteDir));
