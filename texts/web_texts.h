@@ -14,14 +14,13 @@ enum class WebText {
   NewCalculation,  // starts over with a freshly started panel
   NumberFormat,    // {1}: a sample number in the browser's format
   // A calculation in the page's address.
-  LinkNotOpened,     // {1} the reason
-  LinkNotNamePair,   // {1} the part
-  LinkUnknownName,   // {1} the name, {2} the nearest known one
-  LinkUnknownValue,  // {1} the name, {2} its value, {3} the nearest known value
-  LinkRepeated,      // {1} the name
-  LinkNotNumber,     // {1} the name, {2} its value
-  LinkMissing,       // {1} the name
-  LinkNoBox,         // {1} the name
+  LinkNotOpened,    // {1} the reason
+  LinkNotNamePair,  // {1} the part
+  LinkUnknownName,  // {1} the name, {2} the nearest known one
+  LinkRepeated,     // {1} the name
+  LinkNotNumber,    // {1} the name, {2} its value
+  LinkMissing,      // {1} the name
+  LinkNoBox,        // {1} the name
   CopyLink,
   // What became of a copy to the clipboard.
   Copied,

@@ -49,7 +49,8 @@ std::vector<std::string_view> choiceNames(const Choice (&all)[N], std::string_vi
   return names;
 }
 
-std::string refused(WebText reason, std::initializer_list<std::string_view> args) {
+template <typename Area>
+std::string refused(Area reason, std::initializer_list<std::string_view> args) {
   return formatText(text(reason), args);
 }
 
@@ -61,7 +62,9 @@ std::optional<std::string> readChoice(std::string_view part, std::string_view va
                                       std::optional<Choice>& out) {
   out = byName(value);
   if (out) return std::nullopt;
-  return refused(WebText::LinkUnknownValue, {part, value, nearest(value, choiceNames(all, key))});
+  // The same refusal as a calculation file's entry of an unknown value.
+  return refused(RecordText::UnknownChoiceNearest,
+                 {part, value, nearest(value, choiceNames(all, key))});
 }
 
 // A given value as the file's reader takes it: a number, for the sewer type a whole one
