@@ -1,5 +1,6 @@
 #include "panel/OvraCalculatorCtl.h"
 
+#include <bit>
 #include <utility>
 
 namespace ovra {
@@ -26,9 +27,15 @@ void copyRunStates(const std::array<T, N>& from, std::array<T, N>& to) {
   for (std::size_t i = 0; i < N; ++i) copyRunState(from[i], to[i]);
 }
 
+// The texts of the boxes whose bits `written` has, which it then forgets.
 template <std::size_t N>
-void copyTexts(const std::array<TextBox, N>& from, std::array<TextBox, N>& to) {
-  for (std::size_t i = 0; i < N; ++i) copyText(from[i], to[i]);
+void copyWrittenTexts(const std::array<TextBox, N>& from, std::array<TextBox, N>& to,
+                      std::uint8_t& written) {
+  for (unsigned rows = written; rows != 0; rows &= rows - 1) {
+    const auto row = static_cast<std::size_t>(std::countr_zero(rows));
+    copyText(from[row], to[row]);
+  }
+  written = 0;
 }
 
 }  // namespace
@@ -47,6 +54,8 @@ OvraCalculatorCtl& OvraCalculatorCtl::operator=(const OvraCalculatorCtl& other) 
   outputsCleared_ = other.outputsCleared_;
   inputRows_ = other.inputRows_;  // copied with the layout below
   outputRows_ = other.outputRows_;
+  inputTextsWritten_ = 0;  // the texts are the other panel's from here on
+  outputTextsWritten_ = 0;
   faults_ = other.faults_;
   readTexts_.forget();  // the locale may be another
   for (auto [from, to] : {std::pair{&other.fraFunction_, &fraFunction_},
@@ -86,16 +95,22 @@ void OvraCalculatorCtl::restoreRunState(const OvraCalculatorCtl& started) {
   lastRunFailed_ = started.lastRunFailed_;
   outputsCleared_ = started.outputsCleared_;
   faults_ = started.faults_;
-  // Typing and Enter write texts only: the boxes' layout is the started one already.
-  copyTexts(started.txtInput_, txtInput_);
-  copyTexts(started.txtOutput_, txtOutput_);
+  // Typing and Enter write texts only, the boxes' layout is the started one already, and a
+  // box whose text nobody wrote still holds the started text.
+  copyWrittenTexts(started.txtInput_, txtInput_, inputTextsWritten_);
+  copyWrittenTexts(started.txtOutput_, txtOutput_, outputTextsWritten_);
   copyText(started.tMessages_, tMessages_);
   values_.restore(started.values_);
 }
 
-// Each input box's Change event goes to this panel, whichever panel its state came from.
+// Each input box's Change event goes to this panel, whichever panel its state came from, and
+// notes the box for the next restore.
 void OvraCalculatorCtl::bindInputEvents() {
-  for (int i = 0; i < kInputRows; ++i) txtInput_[i].onChange([this, i] { txtInput_Change(i); });
+  for (int i = 0; i < kInputRows; ++i)
+    txtInput_[i].onChange([this, i] {
+      inputTextsWritten_ |= 1u << i;
+      txtInput_Change(i);
+    });
 }
 
 const OvraCalculatorCls& OvraCalculatorCtl::engine() const { return calculator(); }
@@ -144,6 +159,7 @@ void OvraCalculatorCtl::setOutputRow(std::int16_t row, std::int16_t fieldId, boo
   outputsCleared_ = false;
   setRow(lblOutput_.at(row), txtOutput_.at(row), fieldId, visible, caption, bold);
   mapRows();
+  outputTextsWritten_ |= 1u << row;
   txtOutput_[row].setText(text);
 }
 
@@ -173,16 +189,22 @@ void OvraCalculatorCtl::SetInputFieldValue(std::int16_t pFld, const std::string&
 
 void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::string& text) {
   outputsCleared_ = false;
-  for (TextBox& box : txtOutput_)
-    if (box.fieldId == fieldId) return box.setText(text);
+  for (int row = 0; row < kOutputRows; ++row)
+    if (txtOutput_[row].fieldId == fieldId) {
+      outputTextsWritten_ |= 1u << row;
+      return txtOutput_[row].setText(text);
+    }
 }
 
 // Output boxes and the messages box have no Change handler, so an empty one is left as it
 // is: every keystroke and every rewritten input clears them again.
 void OvraCalculatorCtl::clearOutputs() {
   if (outputsCleared_) return;
-  for (TextBox& box : txtOutput_)
-    if (!box.text().empty()) box.setText("");
+  for (int row = 0; row < kOutputRows; ++row)
+    if (!txtOutput_[row].text().empty()) {
+      outputTextsWritten_ |= 1u << row;
+      txtOutput_[row].setText("");
+    }
   if (!tMessages_.text().empty()) tMessages_.setText("");
   outputsCleared_ = true;
 }

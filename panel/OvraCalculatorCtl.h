@@ -56,9 +56,10 @@ class OvraCalculatorCtl {
   OvraCalculatorCtl(const OvraCalculatorCtl& other);
   OvraCalculatorCtl& operator=(const OvraCalculatorCtl& other);
   // Puts back from `started` what typing and Enter change: the boxes' texts, the engine
-  // object and the record of the runs. On a panel that holds a copy of `started`, and has
-  // only been typed into since, it gives the same panel as copying `started` again, for a
-  // fraction of the cost: captions, options and layout stay as they are.
+  // object and the record of the runs. On a panel copied from `started` or last restored
+  // from it, and only typed into since, it gives the same panel as copying `started` again,
+  // for a fraction of the cost: captions, options, layout and the texts that no one wrote
+  // stay as they are.
   void restoreRunState(const OvraCalculatorCtl& started);
 
   // Events. A click chooses that option in its group first, as the Windows toolkit does; that
@@ -241,6 +242,12 @@ class OvraCalculatorCtl {
   // and writes its values by field, and the layout alone decides where they are.
   std::array<std::int8_t, std::size(kFields)> inputRows_{};
   std::array<std::int8_t, std::size(kFields)> outputRows_{};
+  // The input and output boxes whose text was written since the panel was copied or last
+  // restored, a bit per row: a restore puts back these texts alone, the others being the
+  // same in both panels.
+  std::uint8_t inputTextsWritten_ = 0;
+  std::uint8_t outputTextsWritten_ = 0;
+  static_assert(kInputRows <= 8 && kOutputRows <= 8);
   mutable RunFaults faults_;     // how the current or last run failed, and the box it marks
   mutable ReadTexts readTexts_;  // the given values' texts, to write back unchanged
 

@@ -58,6 +58,7 @@ void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   if (row < 0) return;
   if (values_.on()) return values_.show(row, shown);
   outputsCleared_ = false;
+  outputTextsWritten_ |= 1u << row;
   txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
 }
 

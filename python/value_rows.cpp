@@ -37,10 +37,10 @@ ValueRows::Works& ValueRows::threadWorks() {
   return works;
 }
 
-ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started), panel(started) {
+ValueRows::Work::Work(const OvraCalculatorCtl& started) : typing(started) {
   typing.setValuesOnly(true);
-  panel.setValuesOnly(true);
   typing.txtInput_Change(0);  // as the first value typed: a Change event empties the outputs
+  panel = typing;             // a copy of what every row restores
 }
 
 ValueRows::Work& ValueRows::work(Function function, Formula formula, std::optional<Mode> mode) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "panel/OvraCalculatorCtl.h"
+#include "panel/panel_script.h"
 #include "panel_probe.h"
 #include "panel_test_support.h"
 #include "texts/texts.h"
@@ -126,6 +127,37 @@ TEST_P(PanelCopy, GoesOnLikeAFreshPanel) {
   EXPECT_EQ(snapshot(prototype), started) << "the prototype is left as it was";
 }
 
+// Restored after a calculation, a copy is the prototype again, whether its run wrote texts
+// or values, and goes on as a fresh panel.
+TEST_P(PanelCopy, IsThePrototypeAgainOnceRestored) {
+  const Session& session = GetParam();
+  OvraCalculatorCtl prototype;
+  prototype.Initialize();
+  click(prototype, session.clicks);
+  const std::string started = snapshot(prototype);
+  for (const bool valuesOnly : {false, true}) {
+    SCOPED_TRACE(valuesOnly ? "values only" : "texts");
+    OvraCalculatorCtl copy(prototype);
+    copy.setValuesOnly(valuesOnly);
+    for (int calculation = 0; calculation < 2; ++calculation) {
+      typeAndEnter(copy, session.typed);
+      copy.restoreRunState(prototype);
+      EXPECT_EQ(snapshot(copy), started) << "after calculation " << calculation + 1;
+    }
+  }
+
+  OvraCalculatorCtl fresh;
+  fresh.Initialize();
+  click(fresh, session.clicks);
+  typeAndEnter(fresh, session.typed);
+  OvraCalculatorCtl copy(prototype);
+  copy.typeInput(0, "4OO");
+  pressEnter(copy);
+  copy.restoreRunState(prototype);
+  typeAndEnter(copy, session.typed);
+  EXPECT_EQ(snapshot(copy), snapshot(fresh));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sessions, PanelCopy, testing::ValuesIn(kSessions),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,6 +190,23 @@ TEST(PanelCopyEvents, RunsOnACopyChangeItsOwnEngineOnly) {
   EXPECT_EQ(original.engine().Diameter(), 0.3);
   EXPECT_EQ(probe.runsStarted(), 2);  // the original's start-up run and the copy's own
   expectEveryShownOutputFilled(copy);
+}
+
+// A values-only run types no text, but the critical slope's run writes the sewage type back
+// as one: the restore puts the started text back.
+TEST(PanelCopyEvents, ARestorePutsBackATextAValuesOnlyRunWrote) {
+  OvraCalculatorCtl prototype;
+  prototype.Initialize();
+  click(prototype, {Mode::Detailed, Function::CriticalSlope});
+  OvraCalculatorCtl copy(prototype);
+  copy.setValuesOnly(true);
+  const int row = shownInputRow(copy, fieldId(Field::SewageType));
+  ASSERT_GE(row, 0);
+  copy.typeValue(row, 1);
+  pressEnter(copy, row);
+  ASSERT_EQ(copy.txtInput(row).text(), "1");
+  copy.restoreRunState(prototype);
+  EXPECT_EQ(snapshot(copy), snapshot(prototype));
 }
 
 TEST(PanelCopyEvents, AssignmentCarriesTheNumberFormat) {
