@@ -198,8 +198,7 @@ void OvraCalculatorCtl::setOutputFieldValue(std::int16_t fieldId, const std::str
 
 // Output boxes and the messages box have no Change handler, so an empty one is left as it
 // is: every keystroke and every rewritten input clears them again.
-void OvraCalculatorCtl::clearOutputs() {
-  if (outputsCleared_) return;
+void OvraCalculatorCtl::clearOutputBoxes() {
   for (int row = 0; row < kOutputRows; ++row)
     if (!txtOutput_[row].text().empty()) {
       outputTextsWritten_ |= 1u << row;

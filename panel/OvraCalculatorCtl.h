@@ -71,7 +71,10 @@ class OvraCalculatorCtl {
   void optFunct_Click(Function function) { optFunct_Click(code(function)); }
   void optFormula_Click(Formula formula) { optFormula_Click(code(formula)); }
   void optMode_Click(Mode mode) { optMode_Click(code(mode)); }
-  void txtInput_Change(int index);
+  void txtInput_Change(int index) {  // inline: a run's every written value raises it
+    values_.changed(index);
+    clearOutputs();
+  }
   void txtInput_Validate(int index);  // the focus is about to leave the box; it always may
   void txtInput_KeyPress(int index, int keyAscii);
 
@@ -127,7 +130,7 @@ class OvraCalculatorCtl {
   // The input box at fault in the last failed run, until the user edits it: its row, or -1
   // when no box is marked. Its message says what was typed there and what the box accepts;
   // for a failed conversion it is the text the messages box showed.
-  int markedInputRow() const;
+  int markedInputRow() const { return inputRowOf(faults_.markedField()); }
   const std::string& markedMessage() const { return faults_.markedMessage(); }
   // What the last failed run can still tell: what the pipe carries where no value carries
   // the target, or which way the flow must go; empty when there is nothing to add.
@@ -171,7 +174,12 @@ class OvraCalculatorCtl {
   void setOutputFieldValue(Field field, const std::string& text) {
     setOutputFieldValue(fieldId(field), text);
   }
-  void clearOutputs();
+  // Empties every output box and the messages box; inline, as there is nothing to do for
+  // all but the first Change of a run.
+  void clearOutputs() {
+    if (!outputsCleared_) clearOutputBoxes();
+  }
+  void clearOutputBoxes();
   void mapRows();  // after the rows' field ids changed
 
   // Start-up.
@@ -187,6 +195,9 @@ class OvraCalculatorCtl {
   void writeInput(Field field, double engineValue);
   inline void writeOutput(Field field);  // the engine's value in the field's pattern
   void writeOutput(Field field, double engineValue);
+  // The text runs' writes, out of line so that a values-only write makes no room for a text.
+  [[gnu::noinline]] void writeInputText(Field field, double shown);
+  [[gnu::noinline]] void writeOutputText(int row, double shown, const char* pattern);
   void storeSolved(Field field, double found);         // rounded to the places the box shows
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type

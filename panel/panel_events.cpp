@@ -37,11 +37,6 @@ void OvraCalculatorCtl::optMode_Click(int index) {
   doCalculation();
 }
 
-void OvraCalculatorCtl::txtInput_Change(int index) {
-  values_.changed(index);
-  clearOutputs();
-}
-
 void OvraCalculatorCtl::txtInput_Validate(int /*index*/) { doCalculation(); }
 
 void OvraCalculatorCtl::txtInput_KeyPress(int /*index*/, int keyAscii) {

@@ -60,8 +60,6 @@ std::int16_t OvraCalculatorCtl::readCode(Field field) const {
   }
 }
 
-int OvraCalculatorCtl::markedInputRow() const { return inputRowOf(faults_.markedField()); }
-
 std::string OvraCalculatorCtl::rowCaption(Field field) const {
   const int row = inputRowOf(field);
   return row < 0 ? std::string() : lblInput_[row].caption;

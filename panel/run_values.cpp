@@ -1,11 +1,12 @@
 // Moving values between the panel's boxes, in display units, and the engine, in SI units.
 
 #include <cmath>
+#include <string>
 
+#include "engine/checked_real.h"
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/decimal_rounding.h"
 #include "panel/run_values.h"
-#include "texts/runtime_error_texts.h"
 
 namespace ovra {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 // checked like every other floating-point result.
 double toDisplay(double engineValue, double factor) {
   const double value = engineValue * factor;
-  if (!std::isfinite(value)) throw CalcError(kErrOverflow, runtimeErrorText(kErrOverflow));
+  if (!std::isfinite(value)) raiseArithmeticError(kErrOverflow);
   return value;
 }
 
@@ -33,20 +34,22 @@ double OvraCalculatorCtl::typedNumber(Field field) const {
   return readNumber(field);
 }
 
-// A value written back as it was read takes the general text made from the text it was
-// read from. A values-only run keeps the value; its box's Change event runs as for a
-// written text.
+// A values-only run keeps the value; its box's Change event runs as for a written text.
 void OvraCalculatorCtl::writeInput(Field field, double engineValue) {
   const double shown = toDisplay(engineValue, fieldSpec(field).factor);
-  if (!values_.on()) {
-    if (const std::string* text = readTexts_.generalTextOf(field, shown))
-      return SetInputFieldValue(field, *text);
-    return SetInputFieldValue(field, generalText(shown, locale_));
-  }
+  if (!values_.on()) return writeInputText(field, shown);
   if (const int row = inputRowOf(field); row >= 0) {
     txtInput_Change(row);
     values_.hold(row, {shown, false});
   }
+}
+
+// A value written back as it was read takes the general text made from the text it was
+// read from.
+void OvraCalculatorCtl::writeInputText(Field field, double shown) {
+  if (const std::string* text = readTexts_.generalTextOf(field, shown))
+    return SetInputFieldValue(field, *text);
+  SetInputFieldValue(field, generalText(shown, locale_));
 }
 
 // A field that no output box holds in this layout is dropped; its value is still converted,
@@ -57,9 +60,13 @@ void OvraCalculatorCtl::writeOutput(Field field, double engineValue) {
   const int row = outputRows_[static_cast<std::size_t>(field)];
   if (row < 0) return;
   if (values_.on()) return values_.show(row, shown);
+  writeOutputText(row, shown, item.pattern);
+}
+
+void OvraCalculatorCtl::writeOutputText(int row, double shown, const char* pattern) {
   outputsCleared_ = false;
   outputTextsWritten_ |= 1u << row;
-  txtOutput_[row].setText(formatPattern(shown, item.pattern, locale_));
+  txtOutput_[row].setText(formatPattern(shown, pattern, locale_));
 }
 
 // From here on the engine computes every result from the rounded value.

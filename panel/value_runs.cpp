@@ -27,10 +27,19 @@ std::optional<std::string> ValueBoxes::inputText(int row, const NumberLocale& lo
   return held->typed ? shortestText(held->value, locale) : generalText(held->value, locale);
 }
 
+namespace {
+
+// Out of line, so that typing a value makes no room for a text.
+[[gnu::noinline]] void typeShortestText(OvraCalculatorCtl& panel, int index, double value) {
+  panel.typeInput(index, shortestText(value, panel.locale()));
+}
+
+}  // namespace
+
 // As typeInput with the value's text: the mark goes, the Change event runs, and then the
 // box holds the value.
 void OvraCalculatorCtl::typeValue(int index, double value) {
-  if (!values_.on()) return typeInput(index, shortestText(value, locale_));
+  if (!values_.on()) return typeShortestText(*this, index, value);
   static_cast<void>(txtInput_.at(index));  // an index no box has raises, as in typeInput
   if (index == markedInputRow()) faults_.clearMark();
   txtInput_Change(index);
