@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "texts/calc_error.h"
+#include "texts/catalogue.h"
 #include "texts/texts.h"
 
 namespace ovra::python {
@@ -12,15 +13,15 @@ namespace {
 
 constexpr std::int32_t kLastTextId = 302;
 
-// The catalogue's texts in the display language, read once it is chosen.
+// The catalogue's texts in the display language, read once it is chosen. Most ids have no
+// text, so they are looked up rather than read with getText, which raises for each.
 const std::vector<std::pair<std::string, std::int32_t>>& catalogueTexts() {
   static const auto texts = [] {
     std::vector<std::pair<std::string, std::int32_t>> all;
-    for (std::int32_t id = 1; id <= kLastTextId; ++id) try {
-        if (std::string text = getText(id); !text.empty()) all.emplace_back(std::move(text), id);
-      } catch (const CalcError&) {
-        // no text under this id
-      }
+    const std::int32_t block = ensureDisplayLanguage() * 1000;
+    for (std::int32_t id = 1; id <= kLastTextId; ++id)
+      if (const auto text = findCatalogueText(block + id); text && !text->empty())
+        all.emplace_back(std::string(*text), id);
     return all;
   }();
   return texts;

@@ -12,10 +12,15 @@
 namespace ovra::python {
 namespace {
 
-// Refuses a value as the batch refuses its shortest text. A finite value of a field of
-// decimals always reads as a number, so only the others need their text made.
+// A finite value of a field of decimals always reads as a number, as its shortest text.
+bool isPlainDecimal(Field field, double value) {
+  return std::isfinite(value) && !isWholeNumber(field);
+}
+
+// Refuses a value as the batch refuses its shortest text; only one that is not a plain
+// decimal needs its text made.
 void checkValue(Field field, double value) {
-  if (std::isfinite(value) && !isWholeNumber(field)) return;
+  if (isPlainDecimal(field, value)) return;
   checkNumberText(field, shortestText(value, records::plainNumbers()));
 }
 
@@ -28,7 +33,8 @@ ValueRows::ValueRows(const RowSelections& selections, std::span<const GivenColum
       out_(out),
       pool_(out.newPool()),
       panels_(threadPanels()),
-      works_(threadWorks()) {}
+      works_(threadWorks()),
+      values_(given.size()) {}
 
 ValueRows::~ValueRows() = default;
 
@@ -58,6 +64,7 @@ ValueRows::Work& ValueRows::work(Function function, Formula formula, std::option
     const Field field = kFields[i].field;
     made.inputRow[i] = shownInputRow(started.panel, fieldId(field));
     if (isGiven(field)) made.refusal[i] = panels_.refusal(function, formula, mode, {field});
+    made.refused[i] = made.refusal[i].has_value();
   }
   for (int i = 0; i < kOutputRows; ++i) {
     const TextBox& box = started.panel.txtOutput(i);
@@ -73,12 +80,24 @@ const ValueRows::Places& ValueRows::places(std::size_t key, const Work& w) {
   Places& made = slot.emplace();
   std::vector<bool> shown(out_.results.columns(), false);
   for (int i = 0; i < kOutputRows; ++i) {
-    made.slot[i] = w.column[i] < 0 ? -1 : out_.slotOf(static_cast<std::size_t>(w.column[i]));
-    if (made.slot[i] >= 0) shown[static_cast<std::size_t>(made.slot[i])] = true;
+    const int place = w.column[i] < 0 ? -1 : out_.slotOf(static_cast<std::size_t>(w.column[i]));
+    if (place < 0) continue;
+    made.shown.emplace_back(i, static_cast<std::size_t>(place));
+    shown[static_cast<std::size_t>(place)] = true;
   }
   for (std::size_t place = 0; place < shown.size(); ++place)
     if (!shown[place]) made.unshown.push_back(place);
   return made;
+}
+
+const ValueRows::Selected& ValueRows::selected(Function function, Formula formula,
+                                               std::optional<Mode> mode) {
+  const std::size_t key = StartedPanels::selectionKey(function, formula, mode);
+  if (key != selected_.key) {
+    Work& w = work(function, formula, mode);
+    selected_ = {key, &w, &places(key, w)};
+  }
+  return selected_;
 }
 
 void ValueRows::run(std::size_t begin, std::size_t end) {
@@ -94,36 +113,42 @@ void ValueRows::run(std::size_t begin, std::size_t end) {
 // value's box.
 void ValueRows::runRow(std::size_t row) {
   const auto [function, formula, mode] = selections_.of(row);
-  const std::optional<Field> target = targetOf(function);
-  bool targetGiven = !target;
-  values_.clear();
+  std::size_t count = 0;
+  std::bitset<kFieldCount> givenFields;
+  bool plainDecimals = true;  // no value that needs its text checked
   for (const GivenColumn& column : given_) {
     const double value = column.values[row];
     if (std::isnan(value)) continue;
-    values_.emplace_back(column.field, value);
-    targetGiven = targetGiven || column.field == target;
+    values_[count++] = {column.field, value};
+    givenFields.set(static_cast<std::size_t>(column.field));
+    plainDecimals = plainDecimals && isPlainDecimal(column.field, value);
   }
-  if (!targetGiven)
+  if (const std::optional<Field> target = targetOf(function);
+      target && !givenFields.test(static_cast<std::size_t>(*target)))
     throw RowRefusal(
         formatText(text(BatchText::MissingTarget), {functionName(function), fieldName(*target)}));
-  for (const auto& [field, value] : values_) checkValue(field, value);
-  Work& w = work(function, formula, mode);
-  for (const auto& [field, value] : values_)
-    if (const auto& refused = w.refusal[static_cast<std::size_t>(field)])
-      throw RowRefusal(*refused);
-  if (values_.empty()) {  // nothing typed, nothing runs: what the started panel shows
+  const std::span<const std::pair<Field, double>> values(values_.data(), count);
+  if (!plainDecimals)
+    for (const auto& [field, value] : values) checkValue(field, value);
+  const Selected& chosen = selected(function, formula, mode);
+  Work& w = *chosen.work;
+  if ((givenFields & w.refused).any())
+    for (const auto& [field, value] : values)
+      if (const auto& refused = w.refusal[static_cast<std::size_t>(field)])
+        throw RowRefusal(*refused);
+  if (values.empty()) {  // nothing typed, nothing runs: what the started panel shows
     panels_.run(RowRequest{function, formula, mode, {}}, false, shown_);
     out_.clear(row);
     return storeOutcome(shown_, row, pool_, out_);
   }
   w.panel.restoreRunState(w.typing);
   int lastRow = -1;
-  for (const auto& [field, value] : values_) {
+  for (const auto& [field, value] : values) {
     lastRow = w.inputRow[static_cast<std::size_t>(field)];
     w.panel.typeValue(lastRow, value);
   }
   pressEnter(w.panel, lastRow);
-  store(w, places(StartedPanels::selectionKey(function, formula, mode), w), row);
+  store(w, *chosen.places, row);
 }
 
 // Writes every cell of the row once, as the thread that ran it.
@@ -131,10 +156,8 @@ void ValueRows::store(const Work& w, const Places& places, std::size_t row) {
   constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
   out_.mode[row] = w.mode;
   out_.formula[row] = w.formula;
-  for (int i = 0; i < kOutputRows; ++i)
-    if (places.slot[i] >= 0)
-      out_.results.at(static_cast<std::size_t>(places.slot[i]), row) =
-          w.panel.outputValue(i).value_or(kNoValue);
+  for (const auto& [outputRow, place] : places.shown)
+    out_.results.at(place, row) = w.panel.outputValue(outputRow).value_or(kNoValue);
   for (const std::size_t place : places.unshown) out_.results.at(place, row) = kNoValue;
   for (std::size_t column = 0; column < out_.used.columns(); ++column)
     out_.used.at(column, row) = kNoValue;

@@ -6,6 +6,7 @@
 // the thread's, kept from call to call.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,15 +49,26 @@ class ValueRows {
     std::array<int, kOutputRows> column{};    // the result column of each shown output row,
                                               // or -1
     std::array<std::optional<std::string>, kFieldCount> refusal;  // of a value for the field
+    std::bitset<kFieldCount> refused;                             // the fields with a refusal
   };
 
   // Where a selection's results go among this call's result columns.
   struct Places {
-    std::array<int, kOutputRows> slot{};  // of each output row's result column, or -1
-    std::vector<std::size_t> unshown;     // of the columns no output row shows
+    std::vector<std::pair<int, std::size_t>> shown;  // each output row with a result column,
+                                                     // and that column's place
+    std::vector<std::size_t> unshown;                // of the columns no output row shows
+  };
+
+  // The panel and places of the last row's selection: rows of one selection mostly come
+  // together.
+  struct Selected {
+    std::size_t key = StartedPanels::kSelections;  // none yet
+    Work* work = nullptr;
+    const Places* places = nullptr;
   };
 
   void runRow(std::size_t row);
+  const Selected& selected(Function function, Formula formula, std::optional<Mode> mode);
   const Places& places(std::size_t key, const Work& work);
   using Works = std::array<std::unique_ptr<Work>, StartedPanels::kSelections>;
   // The calling thread's values-only copies of its started panels, made as rows need them.
@@ -74,7 +86,8 @@ class ValueRows {
   StartedPanels& panels_;
   Works& works_;
   std::array<std::optional<Places>, StartedPanels::kSelections> places_;
-  std::vector<std::pair<Field, double>> values_;  // the current row's given values
+  Selected selected_;
+  std::vector<std::pair<Field, double>> values_;  // room for a row's given values
   RowOutcome shown_;                              // of a row that gives no value
 };
 
