@@ -191,8 +191,12 @@ def main():
         print(f"  ovra.flow_rate threads={t:<3} {wall / n * 1e6:7.3f} µs per pipe   "
               f"{loop[0] / wall:6.1f}x faster, {cpu / n * 1e6:.3f} µs CPU per pipe")
     cores = max(ours)
+    budget = loop[0] / n / 50 * cores * 1e9
     print(f"  50x faster would take {loop[0] / n / 50 * 1e9:.1f} ns per pipe: "
-          f"{loop[0] / n / 50 * cores * 1e9:.0f} ns CPU per pipe on {cores} threads")
+          f"{budget:.0f} ns CPU per pipe on {cores} threads")
+    row = ours[1][1] / n * 1e9
+    print(f"  the panel model's own row takes {row:.0f} ns CPU on one thread: "
+          f"{row / budget:.1f}x what 50x would allow each pipe on {cores} threads")
 
 
 if __name__ == "__main__":
