@@ -14,10 +14,6 @@ void RunFaults::startRun() {
   advice_.clear();
 }
 
-void RunFaults::given(Field field, double value) {
-  if (givenCount_ < kMaxGiven) given_[givenCount_++] = {field, value};
-}
-
 void RunFaults::conversionFailed(Field field, std::string typed) {
   failedField_ = field;
   failedText_ = std::move(typed);

@@ -24,7 +24,9 @@ class RunFaults {
 
   // A run begins: the last run's values, conversion and mark are forgotten.
   void startRun();
-  void given(Field field, double value);
+  void given(Field field, double value) {  // inline: every value a run reads
+    if (givenCount_ < kMaxGiven) given_[givenCount_++] = {field, value};
+  }
   // The box of `field` could not be read; `typed` is its text.
   void conversionFailed(Field field, std::string typed);
 
