@@ -52,7 +52,10 @@ class ValueBoxes {
   // What typing and Enter change, as `started` holds it; the switch stays as it is.
   void restore(const ValueBoxes& started) {
     inputs_ = started.inputs_;
-    outputs_ = started.outputs_;
+    if (!started.outputsEmpty_)
+      outputs_ = started.outputs_;
+    else if (!outputsEmpty_)
+      outputs_.fill(std::nullopt);
     outputsEmpty_ = started.outputsEmpty_;
   }
 

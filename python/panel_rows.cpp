@@ -28,15 +28,6 @@ std::size_t givenIndex(Field field) {
 
 }  // namespace
 
-RowSelections::Chosen RowSelections::of(std::size_t row) const {
-  const auto codeOf = [row](std::span<const std::int16_t> codes) {
-    return codes[codes.size() == 1 ? 0 : row];
-  };
-  const std::int16_t modeCode = codeOf(mode);
-  return {static_cast<Function>(codeOf(function)), static_cast<Formula>(codeOf(formula)),
-          modeCode < 0 ? std::nullopt : std::optional(static_cast<Mode>(modeCode))};
-}
-
 std::vector<Field> givenFields() {
   std::vector<Field> fields;
   for (const FieldName& entry : kFieldNames)

@@ -46,7 +46,14 @@ struct RowSelections {
   std::span<const std::int16_t> formula;
   std::span<const std::int16_t> mode;
 
-  Chosen of(std::size_t row) const;
+  Chosen of(std::size_t row) const {  // inline: every row asks
+    const auto codeOf = [row](std::span<const std::int16_t> codes) {
+      return codes[codes.size() == 1 ? 0 : row];
+    };
+    const std::int16_t modeCode = codeOf(mode);
+    return {static_cast<Function>(codeOf(function)), static_cast<Formula>(codeOf(formula)),
+            modeCode < 0 ? std::nullopt : std::optional(static_cast<Mode>(modeCode))};
+  }
   // The rows whose selections may differ: the longest array's.
   std::size_t rows() const { return std::max({function.size(), formula.size(), mode.size()}); }
 };

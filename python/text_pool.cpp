@@ -13,9 +13,8 @@ const std::string* TextPool::intern(std::string_view text) {
   return kept;
 }
 
-const std::string* TextPool::comments(std::string_view messages) {
+const std::string* TextPool::otherComments(std::string_view messages) {
   if (messages.empty()) return nullptr;
-  if (lastMessages_ != nullptr && *lastMessages_ == messages) return lastComments_;
   const std::string* kept = intern(messages);
   auto [entry, added] = comments_.try_emplace(kept, nullptr);
   if (added) {

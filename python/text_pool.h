@@ -22,11 +22,16 @@ class TextPool {
   const std::string* intern(std::string_view text);
   // A successful run's messages box: its lines without the blank ones, joined by '\n'; null
   // when it has none.
-  const std::string* comments(std::string_view messages);
+  const std::string* comments(std::string_view messages) {  // inline: the last ones first
+    if (lastMessages_ != nullptr && *lastMessages_ == messages) return lastComments_;
+    return otherComments(messages);
+  }
   // A failed run's messages box: the error's description, as the batch gives it.
   Error error(std::string_view messages);
 
  private:
+  const std::string* otherComments(std::string_view messages);
+
   std::deque<std::string> texts_;  // a deque never moves what it holds
   std::unordered_map<std::string_view, const std::string*> index_;
   std::unordered_map<const std::string*, const std::string*> comments_;  // messages -> lines
