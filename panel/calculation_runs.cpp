@@ -64,9 +64,7 @@ void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   }
 }
 
-// A range check the engine gives back ends the run here, the way the same check raised would
-// end it in the handler: a batch of pipes meets many of them, and each exception costs far
-// more than the row.
+// Every failed run ends here, whether its error was raised or a range check gave it back.
 void OvraCalculatorCtl::failRun(const CalcError& error) {
   lastRunFailed_ = true;
   std::string message = failureMessage(error);  // which may write input boxes, clearing
@@ -74,6 +72,8 @@ void OvraCalculatorCtl::failRun(const CalcError& error) {
   tMessages_.setText(std::move(message));
 }
 
+// A range check the engine gives back ends the run as the same check raised would: a batch
+// of pipes meets many of them, and an exception costs more than the whole row.
 std::optional<double> OvraCalculatorCtl::passed(const RangeChecked<double>& result) {
   if (!result.failed()) return result.value;
   failRun(CalcError(engineErrorNumber(result.fault), getText(result.fault)));
