@@ -1,5 +1,6 @@
 // The two flow laws of the partly filled pipe, Prandtl-Colebrook and Manning-Strickler, each
-// as an unchecked remembering routine and a checked one, and the dispatchers over them.
+// as an unchecked remembering routine and a checked one, and the dispatchers over them. The
+// checked routines raise what their try forms give back, so both report the same check.
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
