@@ -116,8 +116,8 @@ void OvraCalculatorCtl::calcForCriticalSlope(const std::int16_t& formula,
     SetInputFieldValue(Field::SewageType, integerText(e.SewageType()));
     writeInput(Field::MinimumShearStress, minimumSlidingTension);
 
-    if (!storeSolved(Field::CriticalSlope, e.tryFindCriticalSlope(minimumSlidingTension)))
-      return;  // 0.01 mm/m
+    // 0.01 mm/m
+    if (!storeSolved(Field::CriticalSlope, e.tryFindCriticalSlope(minimumSlidingTension))) return;
     writeOutput(Field::CriticalSlope);
     writeOutput(Field::ShearStress);
     if (writeFlowOutputs()) showComments();
