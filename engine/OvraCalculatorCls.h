@@ -12,6 +12,7 @@
 
 #include "engine/calc_cache.h"
 #include "engine/checked_real.h"
+#include "engine/range_checked.h"
 #include "texts/calc_error.h"
 
 namespace ovra {
@@ -138,6 +139,16 @@ class OvraCalculatorCls {
                        double pCoeffManning, double pSlope, double pKinematicViscosity,
                        double pFilling) const;
 
+  // FlowRate and the solvers again, with a failed range check given back as its text id in
+  // place of the engine error they raise; the same value otherwise, and the same arithmetic
+  // errors raised.
+  RangeChecked<double> tryFlowRate() const;
+  RangeChecked<double> tryFindDiameter(double pFlowRate) const;
+  RangeChecked<double> tryFindFilling(double pFlowRate) const;
+  RangeChecked<double> tryFindSlope(double pFlowRate) const;
+  RangeChecked<double> tryFindRoughness(double pFlowRate) const;
+  RangeChecked<double> tryFindCriticalSlope(double minimumSlidingTension) const;
+
  private:
   friend class OvraCalculatorClsProbe;  // white-box access for the engine's own tests
 
@@ -170,6 +181,18 @@ class OvraCalculatorCls {
   Real calcVelocityMS_(Real diameter, Real coeffManning, Real slope, Real filling) const;
   Real calcFlowRate(std::int16_t formula, Real diameter, Real roughness, Real coeffManning,
                     Real slope, Real kinematicViscosity, Real filling) const;
+  // The checked laws, dispatcher and flow rate with a failed range check given back, not
+  // raised.
+  RangeChecked<Real> tryVelocityPC(Real diameter, Real roughness, Real slope,
+                                   Real kinematicViscosity, Real filling) const;
+  RangeChecked<Real> tryVelocityMS(Real diameter, Real coeffManning, Real slope,
+                                   Real filling) const;
+  RangeChecked<Real> tryFlowVelocity(std::int16_t formula, Real diameter, Real roughness,
+                                     Real coeffManning, Real slope, Real kinematicViscosity,
+                                     Real filling) const;
+  RangeChecked<Real> tryFlowRate(std::int16_t formula, Real diameter, Real roughness,
+                                 Real coeffManning, Real slope, Real kinematicViscosity,
+                                 Real filling) const;
 
   // Bottom shear stress (N/m²) and critical velocity (m/s).
   Real calcCriticalVelocity(Real diameter, Real filling, Real slope, std::int16_t sewageType) const;

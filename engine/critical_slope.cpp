@@ -54,13 +54,18 @@ Real OvraCalculatorCls::calcInterpolation(Real x, Real x1, Real y1, Real x2, Rea
 // 0.1..1.0 m, then kErrShearStress for a shear stress outside 1.0..3.0 N/m², then the errors
 // of the final check.
 double OvraCalculatorCls::findCriticalSlope(double minimumSlidingTension) const {
+  return tryFindCriticalSlope(minimumSlidingTension).orRaise();
+}
+
+RangeChecked<double> OvraCalculatorCls::tryFindCriticalSlope(double minimumSlidingTension) const {
   const Real diameter = mDiameter;
   const Real filling = mFilling;
   const Real roughness = mRoughness;
   const Real tension = minimumSlidingTension;
   if (diameter < kMinCriticalSlopeDiameter || diameter > kMaxCriticalSlopeDiameter)
-    raiseEngineError(kErrCriticalSlopeDiameter);
-  if (tension < kMinShearStress || tension > kMaxShearStress) raiseEngineError(kErrShearStress);
+    return RangeChecked<double>::rejected(kErrCriticalSlopeDiameter);
+  if (tension < kMinShearStress || tension > kMaxShearStress)
+    return RangeChecked<double>::rejected(kErrShearStress);
   const Real radius = calcHydraulicRadius(diameter, filling);
   const Real startSlope = tension / kWaterDensity / kGravity / radius;
   // Critical velocity first, then the Prandtl-Colebrook velocity, whatever Formula holds.
@@ -82,9 +87,10 @@ double OvraCalculatorCls::findCriticalSlope(double minimumSlidingTension) const 
     });
   }
   const Real criticalSlope = calcRoughnessFactor(roughness) * slope;
-  calcFlowVelocity(mFormula, diameter, roughness, mCoeffManning, criticalSlope, mKinematicViscosity,
-                   filling);
-  return criticalSlope.value();
+  const RangeChecked<Real> finalCheck = tryFlowVelocity(
+      mFormula, diameter, roughness, mCoeffManning, criticalSlope, mKinematicViscosity, filling);
+  if (finalCheck.failed()) return RangeChecked<double>::rejected(finalCheck.fault);
+  return {criticalSlope.value(), 0};
 }
 
 }  // namespace ovra

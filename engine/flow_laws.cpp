@@ -1,5 +1,6 @@
 // The two flow laws of the partly filled pipe, Prandtl-Colebrook and Manning-Strickler, each
-// as an unchecked remembering routine and a checked one, and the dispatchers over them.
+// as an unchecked remembering routine and a checked one, and the dispatchers over them. The
+// checked routines raise what their try forms give back, so both report the same check.
 
 #include "engine/OvraCalculatorCls.h"
 #include "engine/engine_constants.h"
@@ -14,13 +15,15 @@ constexpr double kColebrookRough = 3.71;        // Prandtl-Colebrook, roughness 
 constexpr double kFillingExponent = 0.625;      // partial filling, (R / Rfull)^(5/8)
 constexpr double kManningExponent = 2.0 / 3.0;  // Manning-Strickler, R^(2/3)
 
-void checkDiameter(Real diameter) {
-  if (diameter < kMinDiameter || diameter > kMaxDiameter) raiseEngineError(kErrDiameter);
+// Each check gives the text id of the engine error it reports, 0 when the value passes.
+std::int32_t diameterFault(Real diameter) {
+  return diameter < kMinDiameter || diameter > kMaxDiameter ? kErrDiameter : 0;
 }
 
-void checkSlopeAndFilling(Real slope, Real filling) {
-  if (slope < kMinSlope || slope > kMaxSlope) raiseEngineError(kErrSlope);
-  if (filling > 0.0 && filling < kMinFilling) raiseEngineError(kErrLowFilling);
+std::int32_t slopeAndFillingFault(Real slope, Real filling) {
+  if (slope < kMinSlope || slope > kMaxSlope) return kErrSlope;
+  if (filling > 0.0 && filling < kMinFilling) return kErrLowFilling;
+  return 0;
 }
 
 // ln 10, which the full-pipe velocity divides by: the very same expression every time, so
@@ -30,8 +33,25 @@ Real logOfTen() {
   return value;
 }
 
-void checkVelocity(Real velocity) {
-  if (velocity > kMaxVelocity || velocity < kMinVelocity) raiseEngineError(kErrVelocity);
+std::int32_t velocityFault(Real velocity) {
+  return velocity > kMaxVelocity || velocity < kMinVelocity ? kErrVelocity : 0;
+}
+
+// Prandtl-Colebrook's checks before the law, in their order.
+std::int32_t prandtlColebrookInputFault(Real diameter, Real roughness, Real slope, Real filling) {
+  if (const std::int32_t fault = diameterFault(diameter)) return fault;
+  if (roughness < kMinRoughness || roughness > kMaxRoughness) return kErrRoughness;
+  if (kMinDiameterPerRoughness * roughness > diameter ||
+      kMaxDiameterPerRoughness * roughness < diameter)
+    return kErrRelRoughness;
+  return slopeAndFillingFault(slope, filling);
+}
+
+std::int32_t manningStricklerInputFault(Real diameter, Real coeffManning, Real slope,
+                                        Real filling) {
+  if (const std::int32_t fault = diameterFault(diameter)) return fault;
+  if (coeffManning < kMinCoeffManning || coeffManning > kMaxCoeffManning) return kErrCoeffManning;
+  return slopeAndFillingFault(slope, filling);
 }
 
 }  // namespace
@@ -61,20 +81,20 @@ OvraCalculatorCls::VelocityPC OvraCalculatorCls::calcVelocityPC_(Real diameter, 
   return {velocity, reynolds};
 }
 
-Real OvraCalculatorCls::calcVelocityPC(Real diameter, Real roughness, Real slope,
-                                       Real kinematicViscosity, Real filling) const {
-  checkDiameter(diameter);
-  if (roughness < kMinRoughness || roughness > kMaxRoughness) raiseEngineError(kErrRoughness);
-  if (kMinDiameterPerRoughness * roughness > diameter ||
-      kMaxDiameterPerRoughness * roughness < diameter)
-    raiseEngineError(kErrRelRoughness);
-  checkSlopeAndFilling(slope, filling);
+RangeChecked<Real> OvraCalculatorCls::tryVelocityPC(Real diameter, Real roughness, Real slope,
+                                                    Real kinematicViscosity, Real filling) const {
+  if (const std::int32_t fault = prandtlColebrookInputFault(diameter, roughness, slope, filling))
+    return RangeChecked<Real>::rejected(fault);
   const VelocityPC result =
       calcVelocityPC_(diameter, roughness, slope, kinematicViscosity, filling);
   if (result.reynolds < kMinReynolds || result.reynolds > kMaxReynolds)
-    raiseEngineError(kErrReynolds);
-  checkVelocity(result.velocity);
-  return result.velocity;
+    return RangeChecked<Real>::rejected(kErrReynolds);
+  return {result.velocity, velocityFault(result.velocity)};
+}
+
+Real OvraCalculatorCls::calcVelocityPC(Real diameter, Real roughness, Real slope,
+                                       Real kinematicViscosity, Real filling) const {
+  return tryVelocityPC(diameter, roughness, slope, kinematicViscosity, filling).orRaise();
 }
 
 Real OvraCalculatorCls::calcVelocityMS_(Real diameter, Real coeffManning, Real slope,
@@ -89,24 +109,34 @@ Real OvraCalculatorCls::calcVelocityMS_(Real diameter, Real coeffManning, Real s
   return velocity;
 }
 
+RangeChecked<Real> OvraCalculatorCls::tryVelocityMS(Real diameter, Real coeffManning, Real slope,
+                                                    Real filling) const {
+  if (const std::int32_t fault = manningStricklerInputFault(diameter, coeffManning, slope, filling))
+    return RangeChecked<Real>::rejected(fault);
+  const Real velocity = calcVelocityMS_(diameter, coeffManning, slope, filling);
+  return {velocity, velocityFault(velocity)};
+}
+
 Real OvraCalculatorCls::calcVelocityMS(Real diameter, Real coeffManning, Real slope,
                                        Real filling) const {
-  checkDiameter(diameter);
-  if (coeffManning < kMinCoeffManning || coeffManning > kMaxCoeffManning)
-    raiseEngineError(kErrCoeffManning);
-  checkSlopeAndFilling(slope, filling);
-  const Real velocity = calcVelocityMS_(diameter, coeffManning, slope, filling);
-  checkVelocity(velocity);
-  return velocity;
+  return tryVelocityMS(diameter, coeffManning, slope, filling).orRaise();
+}
+
+RangeChecked<Real> OvraCalculatorCls::tryFlowVelocity(std::int16_t formula, Real diameter,
+                                                      Real roughness, Real coeffManning, Real slope,
+                                                      Real kinematicViscosity, Real filling) const {
+  if (formula == kPrandtlColebrook)
+    return tryVelocityPC(diameter, roughness, slope, kinematicViscosity, filling);
+  if (formula == kManningStrickler) return tryVelocityMS(diameter, coeffManning, slope, filling);
+  return RangeChecked<Real>::rejected(kErrFormula);
 }
 
 Real OvraCalculatorCls::calcFlowVelocity(std::int16_t formula, Real diameter, Real roughness,
                                          Real coeffManning, Real slope, Real kinematicViscosity,
                                          Real filling) const {
-  if (formula == kPrandtlColebrook)
-    return calcVelocityPC(diameter, roughness, slope, kinematicViscosity, filling);
-  if (formula == kManningStrickler) return calcVelocityMS(diameter, coeffManning, slope, filling);
-  raiseEngineError(kErrFormula);
+  return tryFlowVelocity(formula, diameter, roughness, coeffManning, slope, kinematicViscosity,
+                         filling)
+      .orRaise();
 }
 
 Real OvraCalculatorCls::calcFlowVelocity_(std::int16_t formula, Real diameter, Real roughness,
@@ -118,12 +148,20 @@ Real OvraCalculatorCls::calcFlowVelocity_(std::int16_t formula, Real diameter, R
   raiseEngineError(kErrFormula);
 }
 
+RangeChecked<Real> OvraCalculatorCls::tryFlowRate(std::int16_t formula, Real diameter,
+                                                  Real roughness, Real coeffManning, Real slope,
+                                                  Real kinematicViscosity, Real filling) const {
+  const RangeChecked<Real> velocity = tryFlowVelocity(formula, diameter, roughness, coeffManning,
+                                                      slope, kinematicViscosity, filling);
+  if (velocity.failed()) return velocity;
+  return {velocity.value * calcWettedSection(diameter, filling), 0};
+}
+
 Real OvraCalculatorCls::calcFlowRate(std::int16_t formula, Real diameter, Real roughness,
                                      Real coeffManning, Real slope, Real kinematicViscosity,
                                      Real filling) const {
-  const Real velocity = calcFlowVelocity(formula, diameter, roughness, coeffManning, slope,
-                                         kinematicViscosity, filling);
-  return velocity * calcWettedSection(diameter, filling);
+  return tryFlowRate(formula, diameter, roughness, coeffManning, slope, kinematicViscosity, filling)
+      .orRaise();
 }
 
 double OvraCalculatorCls::calcFlowRate_(std::int16_t pFormula, double pDiameter, double pRoughness,
@@ -141,11 +179,13 @@ double OvraCalculatorCls::FlowVelocity() const {
       .value();
 }
 
-double OvraCalculatorCls::FlowRate() const {
-  if (mSewerType != kGravityLine) return 0;
-  return calcFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
-                      mFilling)
-      .value();
+double OvraCalculatorCls::FlowRate() const { return tryFlowRate().orRaise(); }
+
+RangeChecked<double> OvraCalculatorCls::tryFlowRate() const {
+  if (mSewerType != kGravityLine) return {0, 0};
+  const RangeChecked<Real> flowRate = tryFlowRate(mFormula, mDiameter, mRoughness, mCoeffManning,
+                                                  mSlope, mKinematicViscosity, mFilling);
+  return {flowRate.value.value(), flowRate.fault};
 }
 
 double OvraCalculatorCls::ReynoldsNumber() const {

@@ -2,7 +2,7 @@
 // a target flow rate, all other properties held fixed. Trials use the unchecked flow rate;
 // the found value is checked once with the checked flow velocity, whose range errors
 // (kErrFormula to kErrVelocity) end the solver, as do arithmetic errors of any evaluation. No
-// property changes.
+// property changes. Each solver's try form gives its range errors back; the solver raises them.
 
 #include <cmath>
 
@@ -18,16 +18,22 @@ constexpr double kFillingTolerance = 0.0001;     // h/D
 constexpr double kSlopeTolerance = 0.00005;      // m/m
 constexpr double kRoughnessTolerance = 0.00001;  // m
 
-// The answer in a fixed bracket [lo, hi] of a flow rate that rises with the unknown: raises
-// `tooMuchAtLo` when the lower end already carries more than the target, then
-// `tooLittleAtHi` when the upper end carries less, and bisects down to `tolerance`, a trial
-// carrying at least the target becoming the upper end.
+// The answer in a fixed bracket [lo, hi] of a flow rate that rises with the unknown:
+// `tooMuchAtLo` when the lower end already carries more than the target, then `tooLittleAtHi`
+// when the upper end carries less, else bisection down to `tolerance`, a trial carrying at
+// least the target becoming the upper end.
 template <class FlowRate>
-Real searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi, Real tolerance,
-                         int tooMuchAtLo, int tooLittleAtHi) {
-  if (flowRate(lo) > target) raiseEngineError(tooMuchAtLo);
-  if (flowRate(hi) < target) raiseEngineError(tooLittleAtHi);
-  return bisect(lo, hi, tolerance, [&](Real trial) { return flowRate(trial) >= target; });
+RangeChecked<Real> searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi,
+                                       Real tolerance, int tooMuchAtLo, int tooLittleAtHi) {
+  if (flowRate(lo) > target) return RangeChecked<Real>::rejected(tooMuchAtLo);
+  if (flowRate(hi) < target) return RangeChecked<Real>::rejected(tooLittleAtHi);
+  return {bisect(lo, hi, tolerance, [&](Real trial) { return flowRate(trial) >= target; }), 0};
+}
+
+// The found value, unless the final check of the flow law rejected it.
+RangeChecked<double> checkedAnswer(Real found, const RangeChecked<Real>& finalCheck) {
+  if (finalCheck.failed()) return RangeChecked<double>::rejected(finalCheck.fault);
+  return {found.value(), 0};
 }
 
 }  // namespace
@@ -41,7 +47,12 @@ Real searchRisingBracket(const FlowRate& flowRate, Real target, Real lo, Real hi
 // or when the step no longer moves the trial (a start of 0, which would double forever);
 // the final check then rejects that diameter with kErrDiameter.
 double OvraCalculatorCls::findDiameter(double pFlowRate) const {
-  if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0)) raiseEngineError(kErrDiameter);
+  return tryFindDiameter(pFlowRate).orRaise();
+}
+
+RangeChecked<double> OvraCalculatorCls::tryFindDiameter(double pFlowRate) const {
+  if (!(std::isfinite(pFlowRate) && pFlowRate > 0.0))
+    return RangeChecked<double>::rejected(kErrDiameter);
   const Real target = pFlowRate;
   const auto flowRate = [&](Real diameter) -> Real {
     return calcFlowRate_(mFormula, diameter.value(), mRoughness, mCoeffManning, mSlope,
@@ -69,9 +80,8 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
   }
   const Real found = bisect(lo, hi, kDiameterTolerance,
                             [&](Real diameter) { return flowRate(diameter) >= target; });
-  calcFlowVelocity(mFormula, found, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
-                   mFilling);
-  return found.value();
+  return checkedAnswer(found, tryFlowVelocity(mFormula, found, mRoughness, mCoeffManning, mSlope,
+                                              mKinematicViscosity, mFilling));
 }
 
 // Bracket [kMinFilling, kMaxFlowFilling], 0.5 % to 94.09 %: kErrFillingTooLow when the
@@ -79,32 +89,41 @@ double OvraCalculatorCls::findDiameter(double pFlowRate) const {
 // maximum flow carries less. Bisection to 0.0001, a trial
 // carrying at least the target becoming the upper end.
 double OvraCalculatorCls::findFilling(double pFlowRate) const {
+  return tryFindFilling(pFlowRate).orRaise();
+}
+
+RangeChecked<double> OvraCalculatorCls::tryFindFilling(double pFlowRate) const {
   const Real target = pFlowRate;
   const auto flowRate = [&](Real filling) -> Real {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope,
                          mKinematicViscosity, filling.value());
   };
-  const Real found = searchRisingBracket(flowRate, target, kMinFilling, kMaxFlowFilling,
-                                         kFillingTolerance, kErrFillingTooLow, kErrFillingTooHigh);
-  calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, mSlope, mKinematicViscosity,
-                   found);
-  return found.value();
+  const RangeChecked<Real> found =
+      searchRisingBracket(flowRate, target, kMinFilling, kMaxFlowFilling, kFillingTolerance,
+                          kErrFillingTooLow, kErrFillingTooHigh);
+  if (found.failed()) return RangeChecked<double>::rejected(found.fault);
+  return checkedAnswer(found.value, tryFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning,
+                                                    mSlope, mKinematicViscosity, found.value));
 }
 
 // Bracket [kMinSlope, kMaxSlope], 0.1 to 480 mm/m: kErrSlopeTooLow when the lowest slope
 // already carries more than the target, kErrSlopeTooHigh when the highest carries less. Bisection
 // to 0.00005, a trial carrying at least the target becoming the upper end.
 double OvraCalculatorCls::findSlope(double pFlowRate) const {
+  return tryFindSlope(pFlowRate).orRaise();
+}
+
+RangeChecked<double> OvraCalculatorCls::tryFindSlope(double pFlowRate) const {
   const Real target = pFlowRate;
   const auto flowRate = [&](Real slope) -> Real {
     return calcFlowRate_(mFormula, mDiameter, mRoughness, mCoeffManning, slope.value(),
                          mKinematicViscosity, mFilling);
   };
-  const Real found = searchRisingBracket(flowRate, target, kMinSlope, kMaxSlope, kSlopeTolerance,
-                                         kErrSlopeTooLow, kErrSlopeTooHigh);
-  calcFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning, found, mKinematicViscosity,
-                   mFilling);
-  return found.value();
+  const RangeChecked<Real> found = searchRisingBracket(
+      flowRate, target, kMinSlope, kMaxSlope, kSlopeTolerance, kErrSlopeTooLow, kErrSlopeTooHigh);
+  if (found.failed()) return RangeChecked<double>::rejected(found.fault);
+  return checkedAnswer(found.value, tryFlowVelocity(mFormula, mDiameter, mRoughness, mCoeffManning,
+                                                    found.value, mKinematicViscosity, mFilling));
 }
 
 // Bracket from the smoothest pipe the flow laws take, D / 80000 and at least 0.01 mm, to the
@@ -113,6 +132,10 @@ double OvraCalculatorCls::findSlope(double pFlowRate) const {
 // Bisection to 0.01 mm; the flow rate falls with roughness, so a trial carrying more than
 // the target becomes the lower end and a tie goes to the upper (rougher) end.
 double OvraCalculatorCls::findRoughness(double pFlowRate) const {
+  return tryFindRoughness(pFlowRate).orRaise();
+}
+
+RangeChecked<double> OvraCalculatorCls::tryFindRoughness(double pFlowRate) const {
   const Real target = pFlowRate;
   const auto flowRate = [&](Real roughness) -> Real {
     return calcFlowRate_(mFormula, mDiameter, roughness.value(), mCoeffManning, mSlope,
@@ -123,13 +146,12 @@ double OvraCalculatorCls::findRoughness(double pFlowRate) const {
   const Real roughest = diameter / kMinDiameterPerRoughness;
   const Real lo = smoothest > kMinRoughness ? smoothest : Real(kMinRoughness);
   const Real hi = roughest < kMaxRoughness ? roughest : Real(kMaxRoughness);
-  if (flowRate(lo) < target) raiseEngineError(kErrRoughnessTooLow);
-  if (flowRate(hi) > target) raiseEngineError(kErrRoughnessTooHigh);
+  if (flowRate(lo) < target) return RangeChecked<double>::rejected(kErrRoughnessTooLow);
+  if (flowRate(hi) > target) return RangeChecked<double>::rejected(kErrRoughnessTooHigh);
   const Real found = bisect(lo, hi, kRoughnessTolerance,
                             [&](Real roughness) { return flowRate(roughness) <= target; });
-  calcFlowVelocity(mFormula, mDiameter, found, mCoeffManning, mSlope, mKinematicViscosity,
-                   mFilling);
-  return found.value();
+  return checkedAnswer(found, tryFlowVelocity(mFormula, mDiameter, found, mCoeffManning, mSlope,
+                                              mKinematicViscosity, mFilling));
 }
 
 }  // namespace ovra

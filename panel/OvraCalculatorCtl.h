@@ -198,7 +198,9 @@ class OvraCalculatorCtl {
   // The text runs' writes, out of line so that a values-only write makes no room for a text.
   [[gnu::noinline]] void writeInputText(Field field, double shown);
   [[gnu::noinline]] void writeOutputText(int row, double shown, const char* pattern);
-  void storeSolved(Field field, double found);         // rounded to the places the box shows
+  // The solver's answer rounded to the places the box shows and stored; false when a range
+  // check rejected it, which has ended the run.
+  bool storeSolved(Field field, const RangeChecked<double>& found);
   double readNumber(Field field) const;                // as typed, in display units
   std::int16_t readCode(Field field) const;            // a 16-bit code such as the sewer type
   std::string failureMessage(const CalcError& error);  // and marks the box at fault
@@ -216,10 +218,15 @@ class OvraCalculatorCtl {
   // The runs capture `this`, formula and mode by value: 16 bytes, which std::function holds
   // in place, with no allocation per run.
   void guardedRun(const std::function<void()>& steps);
+  // Ends the run with `error`, raised or given back: what the handler of every run does.
+  void failRun(const CalcError& error);
+  // The value of a checked result; a failed check ends the run as its engine error raised
+  // would, and gives none.
+  std::optional<double> passed(const RangeChecked<double>& result);
   void readFlowLawCoefficient(std::int16_t formula);
   void writeFlowLawCoefficient(std::int16_t formula);
   void waterStep(std::int16_t formula, std::int16_t mode);
-  void writeFlowOutputs();
+  bool writeFlowOutputs();  // false when the flow law rejected the flow, ending the run
   void showComments();
 
   void buildControls();

@@ -6,6 +6,7 @@
 #include "panel/OvraCalculatorCtl.h"
 #include "panel/layout_table.h"
 #include "panel/run_values.h"
+#include "texts/texts.h"
 
 namespace ovra {
 namespace {
@@ -59,11 +60,24 @@ void OvraCalculatorCtl::guardedRun(const std::function<void()>& steps) {
   try {
     steps();
   } catch (const CalcError& error) {
-    lastRunFailed_ = true;
-    std::string message = failureMessage(error);  // which may write input boxes, clearing
-    outputsCleared_ = false;
-    tMessages_.setText(std::move(message));
+    failRun(error);
   }
+}
+
+// Every failed run ends here, whether its error was raised or a range check gave it back.
+void OvraCalculatorCtl::failRun(const CalcError& error) {
+  lastRunFailed_ = true;
+  std::string message = failureMessage(error);  // which may write input boxes, clearing
+  outputsCleared_ = false;
+  tMessages_.setText(std::move(message));
+}
+
+// A range check the engine gives back ends the run as the same check raised would: a batch
+// of pipes meets many of them, and an exception costs more than the whole row.
+std::optional<double> OvraCalculatorCtl::passed(const RangeChecked<double>& result) {
+  if (!result.failed()) return result.value;
+  failRun(CalcError(engineErrorNumber(result.fault), getText(result.fault)));
+  return std::nullopt;
 }
 
 // The water step: the typed viscosity where the layout shows it for a detailed
@@ -75,14 +89,18 @@ void OvraCalculatorCtl::waterStep(std::int16_t formula, std::int16_t mode) {
     calculator().setDefaultWaterParameters();
 }
 
-// The results every run shows after its unknown, in this order.
-void OvraCalculatorCtl::writeFlowOutputs() {
-  writeOutput(Field::FlowRate);
+// The results every run shows after its unknown, in this order. The flow rate comes first
+// and makes the flow law's checks; the velocity then reads the law's remembered result.
+bool OvraCalculatorCtl::writeFlowOutputs() {
+  const std::optional<double> flowRate = passed(calculator().tryFlowRate());
+  if (!flowRate) return false;
+  writeOutput(Field::FlowRate, *flowRate);
   writeOutput(Field::Velocity);
   writeOutput(Field::WettedPerimeter);
   writeOutput(Field::WettedSection);
   writeOutput(Field::HydraulicRadius);
   writeOutput(Field::Reynolds);
+  return true;
 }
 
 // Made in the panel's own buffer and copied into the box's, so that neither allocates once
@@ -121,8 +139,7 @@ void OvraCalculatorCtl::calcForFlowRate(const std::int16_t& formula, const std::
     writeInput(Field::Filling);
     if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 

@@ -70,9 +70,12 @@ void OvraCalculatorCtl::writeOutputText(int row, double shown, const char* patte
 }
 
 // From here on the engine computes every result from the rounded value.
-void OvraCalculatorCtl::storeSolved(Field field, double found) {
+bool OvraCalculatorCtl::storeSolved(Field field, const RangeChecked<double>& found) {
+  const std::optional<double> value = passed(found);
+  if (!value) return false;
   const FieldSpec& item = fieldSpec(field);
-  item.set(calculator(), roundHalfEven(found, item.solvedPlaces));
+  item.set(calculator(), roundHalfEven(*value, item.solvedPlaces));
+  return true;
 }
 
 // The text a layout puts into a shown input box: the engine's value, or a panel constant for

@@ -23,10 +23,9 @@ void OvraCalculatorCtl::calcForDiameter(const std::int16_t& formula, const std::
     writeInput(Field::Filling);
     if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
-    storeSolved(Field::Diameter, e.findDiameter(pFlowRate));  // whole millimetres
+    if (!storeSolved(Field::Diameter, e.tryFindDiameter(pFlowRate))) return;  // whole millimetres
     writeOutput(Field::Diameter);
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 
@@ -46,10 +45,9 @@ void OvraCalculatorCtl::calcForFilling(const std::int16_t& formula, const std::i
     writeInput(Field::Slope);
     if (showsViscosity(formula, mode)) writeInput(Field::Viscosity);
 
-    storeSolved(Field::Filling, e.findFilling(pFlowRate));  // 0.1 %
+    if (!storeSolved(Field::Filling, e.tryFindFilling(pFlowRate))) return;  // 0.1 %
     writeOutput(Field::Filling);
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 
@@ -70,10 +68,9 @@ void OvraCalculatorCtl::calcForSlope(const std::int16_t& formula, const std::int
     if (const FlowLaw* law = flowLaw(formula); law != nullptr && law->usesViscosity)
       writeInput(Field::Viscosity);
 
-    storeSolved(Field::Slope, e.findSlope(pFlowRate));  // 0.1 mm/m
+    if (!storeSolved(Field::Slope, e.tryFindSlope(pFlowRate))) return;  // 0.1 mm/m
     writeOutput(Field::Slope);
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 
@@ -93,10 +90,9 @@ void OvraCalculatorCtl::calcForRoughness(const std::int16_t& formula, const std:
     writeInput(Field::Filling);
     writeInput(Field::Viscosity);
 
-    storeSolved(Field::Roughness, e.findRoughness(pFlowRate));  // 0.01 mm
+    if (!storeSolved(Field::Roughness, e.tryFindRoughness(pFlowRate))) return;  // 0.01 mm
     writeOutput(Field::Roughness);
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 
@@ -120,11 +116,11 @@ void OvraCalculatorCtl::calcForCriticalSlope(const std::int16_t& formula,
     SetInputFieldValue(Field::SewageType, integerText(e.SewageType()));
     writeInput(Field::MinimumShearStress, minimumSlidingTension);
 
-    storeSolved(Field::CriticalSlope, e.findCriticalSlope(minimumSlidingTension));  // 0.01 mm/m
+    // 0.01 mm/m
+    if (!storeSolved(Field::CriticalSlope, e.tryFindCriticalSlope(minimumSlidingTension))) return;
     writeOutput(Field::CriticalSlope);
     writeOutput(Field::ShearStress);
-    writeFlowOutputs();
-    showComments();
+    if (writeFlowOutputs()) showComments();
   });
 }
 

@@ -203,5 +203,47 @@ TEST(FlowLaws, ViscosityAndUncheckedArgumentsFailArithmetically) {
         << c.name;
 }
 
+// The forms that give a failed range check back: the raising member's value where every check
+// passes, its error's text id where one fails, and still an exception for an arithmetic fault
+// or the geometry's filling range, which the flow law meets only while it computes.
+TEST(FlowLaws, TryFlowRateGivesRangeFaultsBackAndRaisesArithmeticOnes) {
+  struct Case {
+    const char* name;
+    std::int16_t formula;
+    double diameter, slope, viscosity, filling;
+    int fault;  // 0: passes
+  };
+  const Case cases[] = {
+      {"passes", 0, 0.3, 0.005, kNu, 0.5, 0},
+      {"passes, Manning-Strickler", 1, 0.3, 0.005, kNu, 0.5, 0},
+      {"diameter", 0, 9, 0.005, kNu, 0.5, kErrDiameter},
+      {"slope before filling", 1, 0.3, 1, kNu, 0.001, kErrSlope},
+      {"Reynolds", 0, 0.3, 0.005, 0.01, 0.5, kErrReynolds},
+      {"formula", 2, 0.3, 0.005, kNu, 0.5, kErrFormula},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OvraCalculatorCls engine;
+    engine.Formula(c.formula);
+    engine.CoeffManning(90);
+    engine.Diameter(c.diameter);
+    engine.Slope(c.slope);
+    engine.KinematicViscosity(c.viscosity);
+    engine.Filling(c.filling);
+    const RangeChecked<double> tried = engine.tryFlowRate();
+    EXPECT_EQ(tried.fault, c.fault);
+    if (c.fault == 0)
+      EXPECT_EQ(tried.value, engine.FlowRate());
+    else
+      EXPECT_RAISES(engine.FlowRate(), engineError(c.fault));
+  }
+  OvraCalculatorCls engine;
+  engine.KinematicViscosity(0);
+  EXPECT_RAISES(engine.tryFlowRate(), kDivisionByZero);
+  engine.KinematicViscosity(kNu);
+  engine.Filling(1.1);
+  EXPECT_RAISES(engine.tryFlowRate(), engineError(kErrFillingRange));
+}
+
 }  // namespace
 }  // namespace ovra

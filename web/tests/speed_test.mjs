@@ -8,19 +8,25 @@
 //
 // Twice: in a browser that paces its frames by a 60 Hz clock, as a display does, so that a
 // frame waits for the clock's next tick; and in one without the clock, where a frame is
-// drawn as soon as it is ready, so that the figures are what the page itself costs. Without
-// the clock a second pass traces the pipeline too and tells where the time goes: handler,
-// main thread (style, layout, paint, layerize, commit), raster tasks, display draw.
+// drawn as soon as it is ready, so that the figures are what the page itself costs (headless
+// Chromium may keep its clock all the same: the printed frame interval says). In each, a
+// second pass traces the pipeline too and tells where the time goes: handler, main thread
+// (style, layout, paint, layerize, commit), raster tasks, display draw.
 // The sulphide window's live link shows the calculator's run a frame later, measured in the
-// page up to that frame's rendering. The figures are printed, median and max; no test here
-// fails for being slow.
+// page up to that frame's rendering. The figures are printed, median and max, with the share
+// of the Enters painted within one frame (under 16 ms); no test here fails for being slow.
+//
+// The slowest Enters are those whose frame reached the display after it had drawn for the
+// clock's tick, so that it waited for the next one: the second pass counts them, and how many
+// of them had a frame of the browser's own window (its address bar and tab, which repaint
+// after the page's address has followed a run) drawn in their way.
 //
 //   node speed_test.mjs SITE_DIR OVRA_CALC
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { eventParts, kEventTimingCategories, kPipelineCategories, keydownTimings, medianAndMax,
-  pipelineParts, summary } from './frame_trace.mjs';
+import { eventParts, kEventTimingCategories, kPipelineCategories, keydownTimings, laterTicks,
+  medianAndMax, pipelineParts, shareWithinOneFrame, summary } from './frame_trace.mjs';
 import { launchBrowser, PageOpener, startSite, stopSite } from './harness.mjs';
 
 const [siteDir] = process.argv.slice(2);
@@ -31,11 +37,11 @@ const kClocked = 'paced by a 60 Hz frame clock';
 // says whether the second browser really ran without the clock.
 const kUnclocked =
   'asked to run without the frame clock (--disable-frame-rate-limit --disable-gpu-vsync)';
-const kWhereTimeGoes = 'where the time goes, in the browser asked to run without the clock ' +
-  '(trace of the pipeline)';
+const kWhereTimeGoes = 'where the time goes (a second pass, tracing the pipeline)';
 // What each figure holds, printed with them.
 const kAbout = {
   enterToPainted: 'the key\'s time stamp to the presentation of the next frame (Event Timing)',
+  paintedWithinOneFrame: 'Enters painted in under 16 ms, one frame of a 60 Hz display',
   inputDelay: 'until the handler starts',
   handler: 'the page\'s keydown handler: the model\'s run and the page mirroring it',
   renderedAndCommitted: 'handler end to commit: the wait for the main frame and its style, ' +
@@ -44,8 +50,12 @@ const kAbout = {
     'for its tick',
   whereTheTimeGoes: 'main-thread steps summed per frame; raster summed over the raster ' +
     'tasks, which may run side by side; displayDraw is the display compositor\'s draw',
+  laterTicks: 'of the second pass: Enters whose frame came after the display had drawn for ' +
+    'the tick and waited for a later one, those of them behind a frame of the browser\'s own ' +
+    'window, and the Enters of 16 ms or more that did not wait so',
 };
-const figures = { about: kAbout, [kClocked]: {}, [kUnclocked]: {}, [kWhereTimeGoes]: {} };
+const figures = { about: kAbout, [kClocked]: {}, [kUnclocked]: {},
+  [kWhereTimeGoes]: { [kClocked]: {}, [kUnclocked]: {} } };
 
 let server;
 let browser;
@@ -62,7 +72,28 @@ after(async () => {
   await unclocked?.browser.close();
   await stopSite(server, browser);
   console.log(`figures (ms, ${runs} runs each): ${JSON.stringify(figures, null, 2)}`);
+  console.log(digest());
 });
+
+// One line per selection and browser: median, max, the share within one frame, and the
+// second pass's Enters that waited for a later tick.
+function digest() {
+  const lines = [`Enter to painted, ms (${runs} runs each):`];
+  for (const kind of [kClocked, kUnclocked]) {
+    lines.push(`  ${kind}`);
+    for (const [name, f] of Object.entries(figures[kind])) {
+      if (!f.enterToPainted) continue;
+      const ticks = figures[kWhereTimeGoes][kind][name]?.laterTicks;
+      const waited = ticks ? `; second pass: ${ticks.paintedWithinOneFrame} under 16 ms, ` +
+        `${ticks.waitedForALaterDisplayTick} waited for a later tick ` +
+        `(${ticks.ofThemBehindABrowserWindowFrame} behind a browser window frame), ` +
+        `${ticks.oneFrameOrMoreWithoutALaterTick} took 16 ms or more without` : '';
+      lines.push(`    ${name}: median ${f.enterToPainted.median}, max ${f.enterToPainted.max}, ` +
+        `${f.paintedWithinOneFrame} under 16 ms${waited}`);
+    }
+  }
+  return lines.join('\n');
+}
 
 // The calculator in detailed mode with function `f`, and Enter in the box of field `field`.
 const calculator = (f, field) => ({
@@ -122,22 +153,23 @@ async function tracedEnters(on, page, { box, value, shows }, categories) {
 }
 
 // The Event Timing of the Enters into `page` as figures[kind][name]; with `pipeline`, also
-// where their time went as figures[kWhereTimeGoes][name].
+// where their time went as figures[kWhereTimeGoes][kind][name].
 async function measure(kind, name, chosen, { browser: on, page, pipeline = false }) {
   const timings = keydownTimings(await tracedEnters(on, page, chosen, kEventTimingCategories));
   assert.equal(timings.length, runs, `${name}: one timing for every Enter`);
   const reported = await page.evaluate(() => window.reportedEnters.length);
   figures[kind][name] = { ...summary(timings.map(eventParts)),
+    paintedWithinOneFrame: shareWithinOneFrame(timings.map((t) => t.duration)),
     reportedByPageAt16MsOrMore: reported };
   if (!pipeline) return;
   const traced = pipelineParts(await tracedEnters(on, page, chosen, kPipelineCategories));
   assert.equal(traced.length, runs, `${name}: one pipeline for every Enter`);
-  figures[kWhereTimeGoes][name] = summary(traced);
+  figures[kWhereTimeGoes][kind][name] = { ...summary(traced), laterTicks: laterTicks(traced) };
 }
 
 // Both browsers, each page as `open` leaves it.
 const bothBrowsers = () => [
-  { kind: kClocked, browser, pages },
+  { kind: kClocked, browser, pages, pipeline: true },
   { kind: kUnclocked, ...unclocked, pipeline: true },
 ];
 
