@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "panel/OvraCalculatorCtl.h"
 #include "texts/calc_error.h"
@@ -23,6 +24,16 @@ inline void typeField(OvraCalculatorCtl& panel, Field field, const std::string& 
     if (panel.txtInput(i).fieldId == fieldId(field)) return panel.typeInput(i, text);
   }
   ADD_FAILURE() << "no input box holds field " << fieldId(field);
+}
+
+// One box's text as a test table types it.
+struct Typed {
+  Field field;
+  const char* text;
+};
+
+inline void typeAll(OvraCalculatorCtl& panel, const std::vector<Typed>& typed) {
+  for (const Typed& t : typed) typeField(panel, t.field, t.text);
 }
 
 inline void pressEnter(OvraCalculatorCtl& panel) {

@@ -20,11 +20,6 @@ namespace {
 
 using enum Field;
 
-struct Typed {
-  Field field;
-  const char* text;
-};
-
 struct Case {
   const char* name;
   Function function;
@@ -157,7 +152,7 @@ TEST_P(RangeFaults, EndTheRunAsTheRaisedErrorDid) {
   panel.optMode_Click(Mode::Detailed);
   panel.optFunct_Click(c.function);
   panel.optFormula_Click(c.formula);
-  for (const Typed& t : c.typed) typeField(panel, t.field, t.text);
+  typeAll(panel, c.typed);
   const OvraCalculatorCls before = panel.engine();
   pressEnter(panel);
 

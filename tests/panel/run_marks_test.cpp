@@ -18,11 +18,6 @@ namespace {
 
 using enum Field;
 
-struct Typed {
-  Field field;
-  const char* text;
-};
-
 struct Case {
   const char* name;
   Function function;
@@ -172,7 +167,7 @@ TEST_P(RunMarks, MarkTheBoxAtFaultAndSayWhatThePipeCanDo) {
   panel.optMode_Click(Mode::Detailed);
   panel.optFunct_Click(c.function);
   panel.optMode_Click(c.mode);
-  for (const Typed& t : c.typed) typeField(panel, t.field, t.text);
+  typeAll(panel, c.typed);
   pressEnter(panel);
   ASSERT_TRUE(panel.lastRunFailed());
   EXPECT_EQ(panel.tMessages().text(), getText(c.engineText));
